@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace zelmar {
+
+// The application object: shows what an event handler throws in the default error box and keeps running.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    using ErrorSink = std::function<void(const QString&)>;
+    // Where uncaught handler errors go; the production sink is the dialogs seam's error box.
+    void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
+    void reportError(const QString& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    static Application* instance();
+
+private:
+    ErrorSink errorSink_;
+};
+
+// Runs a handler the way the event loop would: a thrown error reaches the default error box instead of the caller.
+void runGuarded(const std::function<void()>& handler);
+
+} // namespace zelmar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmar {
+
+// The first line of the server address file; empty when the file is missing or has no lines.
+QString readServerAddressFile(const QString& path);
+// Writes the file with exactly one line; throws on failure.
+void writeServerAddressFile(const QString& path, const QString& address);
+
+struct ResolvedAddress {
+    QString serverAddress;
+    QString fileError; // set when the server address file could not be created
+};
+
+// Start-up's address rule: a provider value shorter than six characters (trimmed) stands as it is;
+// otherwise a non-blank first line of the file wins, and a missing file is created with the provider's value.
+ResolvedAddress resolveServerAddress(const QString& providerValue, const QString& addressFilePath);
+
+// "host:path" for a server address, the bare local path otherwise.
+QString databaseNameFor(const QString& serverAddress, const QString& localPath);
+
+} // namespace zelmar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmar {
+
+// The installation folder and the installation settings kept in zelmar.ini inside it.
+class Settings {
+public:
+    // Reads <installation folder>/zelmar.ini; a missing file means defaults.
+    Settings();
+    explicit Settings(const QString& installationFolder);
+
+    static QString defaultInstallationFolder();
+
+    const QString& installationFolder() const { return folder_; }
+    QString filePath(const QString& fileName) const; // a file in the installation folder
+
+    QString databasePassword() const;
+    QString defaultOperatorPassword() const;
+    QString databasePath() const;
+    QString calculatorCommand() const; // empty when none is configured or found
+    QString addressProviderLibrary() const;
+    QString addressProviderValue() const;
+    QString companyName() const;
+    QString companyAddress() const;
+    QString companyCity() const;
+    QString companyState() const;
+
+private:
+    QString value(const QString& key, const QString& fallback) const;
+
+    QString folder_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelmar {
+
+// Shown when the server named by the address cannot be reached: abort, or try the local database.
+class TFormErro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormErro(const QString& serverAddress, QWidget* parent = nullptr);
+    bool aborted() const { return aborted_; }
+
+private:
+    void BitBtnAbortarClick();
+    void BitBtnConectarClick();
+
+    bool aborted_ = false;
+};
+
+} // namespace zelmar

@@ -1,0 +1,8 @@
+#include "app/Application.h"
+#include "app/Startup.h"
+
+int main(int argc, char** argv)
+{
+    zelmar::Application app(argc, argv);
+    return zelmar::runApplication(app);
+}

@@ -1,0 +1,89 @@
+#include "support/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace zelmar::test {
+
+QStringList ScriptedDialogs::texts(Kind kind) const
+{
+    QStringList result;
+    for (const Shown& entry : shown)
+        if (entry.kind == kind)
+            result << entry.text;
+    return result;
+}
+
+QString ScriptedDialogs::lastMessage() const
+{
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (it->kind == Kind::Message || it->kind == Kind::Error)
+            return it->text;
+    return QString();
+}
+
+void ScriptedDialogs::message(QWidget*, const QString& text) { shown.push_back({Kind::Message, text}); }
+
+void ScriptedDialogs::error(QWidget*, const QString& text) { shown.push_back({Kind::Error, text}); }
+
+bool ScriptedDialogs::question(QWidget*, const QString& text, const QString&)
+{
+    shown.push_back({Kind::Question, text});
+    if (questionAnswers.empty())
+        return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString&, const QString& prompt, const QString&)
+{
+    shown.push_back({Kind::Input, prompt});
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString&)
+{
+    shown.push_back({Kind::OpenFile, caption});
+    if (fileAnswers.empty())
+        return QString();
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter, QString* selectedFilter)
+{
+    shown.push_back({Kind::SaveFile, caption});
+    if (fileAnswers.empty())
+        return QString();
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (selectedFilter && selectedFilter->isEmpty())
+        *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return answer;
+}
+
+void ScriptedDialogs::beep() { shown.push_back({Kind::Beep, QString()}); }
+
+int ScriptedDialogs::exec(QDialog& dialog)
+{
+    shown.push_back({Kind::Window, QString::fromLatin1(dialog.metaObject()->className()).section(QStringLiteral("::"), -1)});
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QCoreApplication::processEvents();
+    if (!windowHandlers.empty()) {
+        WindowHandler handler = std::move(windowHandlers.front());
+        windowHandlers.pop_front();
+        handler(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
+}
+
+} // namespace zelmar::test
