@@ -1,0 +1,129 @@
+#include "app/FieldBinding.h"
+
+#include "app/DateEdit.h"
+#include "app/DateText.h"
+#include "app/InputRules.h"
+#include "app/NumberFormat.h"
+#include "app/ZelmarError.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace zelmar {
+
+double numberOrZero(const QString& text) { return parseNumber(text).value_or(0.0); }
+
+namespace {
+QString plainNumber(double value)
+{
+    // Enough decimals to edit any stored value, none of the display's thousands separators.
+    return formatNumber(QStringLiteral("0.##########"), value);
+}
+} // namespace
+
+FieldBinding::FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& displayPattern)
+    : QObject(edit), dataset_(&dataset), field_(field), edit_(edit), displayPattern_(displayPattern)
+{
+    dataset_->addDataLink(this);
+    connect(dataset_, &Dataset::afterScroll, this, &FieldBinding::show);
+    connect(dataset_, &Dataset::stateChanged, this, [this] {
+        if (!dirty_)
+            show();
+    });
+    connect(dataset_, &Dataset::fieldChanged, this, [this](const QString& changed) {
+        if (changed.compare(field_, Qt::CaseInsensitive) == 0 && !dirty_)
+            show();
+    });
+    connect(edit_, &QLineEdit::textEdited, this, [this] {
+        if (showing_ || !dataset_)
+            return;
+        dirty_ = true;
+        if (dataset_->state() == DatasetState::Browse && !dataset_->isEmpty())
+            dataset_->edit();
+    });
+    onFocusIn(edit_, [this] {
+        if (dataset_ && !displayPattern_.isEmpty() && !dirty_ && dataset_->isOpen() && !dataset_->isEmpty()) {
+            showing_ = true;
+            edit_->setText(editingText());
+            showing_ = false;
+        }
+    });
+    onFocusOut(edit_, [this] {
+        updateRecord();
+        show();
+    });
+    show();
+}
+
+FieldBinding::~FieldBinding()
+{
+    if (dataset_)
+        dataset_->removeDataLink(this);
+}
+
+QString FieldBinding::editingText() const
+{
+    const QVariant value = dataset_->value(field_);
+    if (value.isNull())
+        return QString();
+    switch (dataset_->field(field_).kind) {
+    case FieldKind::Float: return plainNumber(value.toDouble());
+    case FieldKind::Date: return formatShortDate(value.toDate());
+    default: return value.toString();
+    }
+}
+
+void FieldBinding::show()
+{
+    if (!edit_ || !dataset_)
+        return;
+    showing_ = true;
+    dirty_ = false;
+    QString text;
+    if (dataset_->isOpen() && !dataset_->isEmpty() && dataset_->fieldIndex(field_) >= 0) {
+        const QVariant value = dataset_->value(field_);
+        const FieldKind kind = dataset_->field(field_).kind;
+        const bool numeric = kind == FieldKind::Float || kind == FieldKind::Integer;
+        if (!value.isNull() && numeric && !displayPattern_.isEmpty() && !edit_->hasFocus())
+            text = formatNumber(displayPattern_, value.toDouble());
+        else
+            text = editingText();
+    }
+    edit_->setText(text);
+    showing_ = false;
+}
+
+void FieldBinding::updateRecord()
+{
+    if (!dirty_ || !edit_ || !dataset_ || !dataset_->isOpen() || dataset_->isEmpty())
+        return;
+    dirty_ = false;
+    const QString text = edit_->text();
+    QVariant value;
+    switch (dataset_->field(field_).kind) {
+    case FieldKind::Integer: {
+        const double number = numberOrZero(text);
+        value = std::abs(number) < 2147483648.0 ? int(number) : 0;
+        break;
+    }
+    case FieldKind::Float:
+        value = numberOrZero(text);
+        break;
+    case FieldKind::Date: {
+        auto* dateEdit = qobject_cast<DateEdit*>(edit_.data());
+        if (dateEdit ? dateEdit->isBlank() : text.trimmed().isEmpty())
+            break;
+        const auto date = parseShortDate(text);
+        if (!date)
+            throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(text));
+        value = *date;
+        break;
+    }
+    default:
+        value = text;
+    }
+    dataset_->setValue(field_, value);
+}
+
+} // namespace zelmar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Dataset.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+
+namespace zelmar {
+
+// Shows a field of a dataset's current row in a box and hands what the operator typed back to the row
+// (when the box is left, and before the dataset posts or moves).
+class FieldBinding : public QObject, public DataLink {
+    Q_OBJECT
+public:
+    // `displayPattern` formats number fields while the box is not being edited ("##,##0.00").
+    FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& displayPattern = QString());
+    ~FieldBinding() override;
+
+    void updateRecord() override;
+    void show(); // the current row's value, as the box shows it
+
+private:
+    QString editingText() const;
+
+    QPointer<Dataset> dataset_; // the window may destroy its datasets before its boxes
+    QString field_;
+    QPointer<QLineEdit> edit_;
+    QString displayPattern_;
+    bool dirty_ = false;
+    bool showing_ = false;
+};
+
+// A text of a number box as a number; what is not a number counts as 0, as the boxes treat it.
+double numberOrZero(const QString& text);
+
+} // namespace zelmar
