@@ -1,0 +1,155 @@
+#include "reports/ReportInputs.h"
+
+#include "app/Connection.h"
+#include "app/DateEdit.h"
+#include "app/Dialogs.h"
+#include "app/InputRules.h"
+#include "app/NumberFormat.h"
+#include "app/RadioGroup.h"
+#include "app/Routines.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QSqlQuery>
+
+namespace zelmar::reports {
+
+QString periodHint()
+{
+    return QStringLiteral("Informar o periodo em que o sistema deva\rGerar o balancete, pode ser de qualquer\rperiodo");
+}
+
+QString printButtonHint()
+{
+    return QStringLiteral("Imprimir Relatorio\rCaso haja problema com a impressão\r"
+                          "talves seja necessario configurar a impressora\rno menu \"Configuração da impressora\"");
+}
+
+void wirePeriodEnter(DateEdit* first, DateEdit* second, QWidget* next)
+{
+    moveOnEnter(first, second);
+    moveOnEnter(second, next);
+}
+
+std::optional<QDate> readReportDate(DateEdit* edit, DateMessage style, Dialogs& dialogs, QWidget* parent,
+                                    DateEdit* firstDate)
+{
+    if (const auto date = edit->date())
+        return date;
+    switch (style) {
+    case DateMessage::WrongDate:
+        dialogs.message(parent, QStringLiteral("      data informada errada...      "));
+        break;
+    case DateMessage::InformDate:
+        dialogs.message(parent, QStringLiteral("   Informar a data      "));
+        break;
+    case DateMessage::ErrorInDates:
+        dialogs.message(parent, QStringLiteral("Erro em uma das datas") + QStringLiteral("'%1' is not a valid date").arg(edit->text()));
+        (firstDate ? firstDate : edit)->setFocus();
+        break;
+    case DateMessage::Silent:
+        break;
+    }
+    return std::nullopt;
+}
+
+void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& separator)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral("000000") + separator + QStringLiteral("Todos"));
+    QSqlQuery groups = connection.execute(QStringLiteral("SELECT CODIGO, NOME FROM TIPOS ORDER BY CODIGO"));
+    while (groups.next())
+        combo->addItem(formatNumber(QStringLiteral("000000"), groups.value(0).toDouble()) + separator
+                       + groups.value(1).toString());
+    groups.finish();
+    combo->setCurrentIndex(0);
+}
+
+QString selectedGroup(const QComboBox* combo) { return combo->currentText().left(6); }
+
+bool isAllGroups(const QString& group) { return group == QLatin1String("000000"); }
+
+RadioGroup* makeOutputChoice(const QString& caption, QWidget* parent)
+{
+    return new RadioGroup(caption, {QStringLiteral("Impressora"), QStringLiteral("Video/Impressora")}, 1, parent);
+}
+
+bool printsDirectly(const RadioGroup* outputChoice) { return outputChoice->itemIndex() == 0; }
+
+ValueBasisTexts standardValueBasis()
+{
+    return {QStringLiteral("| Usar valores |"),
+            {QStringLiteral("Valor de custo"), QStringLiteral("Valor de venda"), QStringLiteral("Cusro medio")},
+            {QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Medio")}};
+}
+
+ValueBasisTexts stockPositionValueBasis()
+{
+    ValueBasisTexts texts = standardValueBasis();
+    texts.headings = {QStringLiteral("CUSTO"), QStringLiteral("VENDA"), QStringLiteral("Medio")};
+    return texts;
+}
+
+ValueBasisTexts clientValueBasis()
+{
+    return {QStringLiteral("| Selecione |"),
+            {QStringLiteral("Valor Custo"), QStringLiteral("Valor Venda"), QStringLiteral("Valor C Medio")},
+            {QStringLiteral("CUSTO"), QStringLiteral("VALOR"), QStringLiteral("MEDIO")}};
+}
+
+RadioGroup* makeValueBasis(const ValueBasisTexts& texts, int selected, QWidget* parent)
+{
+    return new RadioGroup(texts.caption, texts.items, selected, parent);
+}
+
+ValueBasis valueBasisOf(const RadioGroup* group)
+{
+    switch (group->itemIndex()) {
+    case 1: return ValueBasis::Sale;
+    case 2: return ValueBasis::Average;
+    default: return ValueBasis::Cost;
+    }
+}
+
+QString valueColumn(ValueBasis basis)
+{
+    switch (basis) {
+    case ValueBasis::Sale: return QStringLiteral("VALOR");
+    case ValueBasis::Average: return QStringLiteral("MEDIO");
+    default: return QStringLiteral("CUSTO");
+    }
+}
+
+QString valueHeading(const ValueBasisTexts& texts, ValueBasis basis) { return texts.headings.value(int(basis)); }
+
+RadioGroup* makePrintOrder(QWidget* parent)
+{
+    return new RadioGroup(QStringLiteral("| Ordem de Impressao |"), {QStringLiteral("Codigo"), QStringLiteral("Alfabetica")},
+                          0, parent);
+}
+
+bool ordersByName(const RadioGroup* printOrder) { return printOrder->itemIndex() == 1; }
+
+std::optional<int> progressValue(int recordNumber, int recordCount)
+{
+    const long long divisor = (static_cast<long long>(recordCount) - 1) * 100;
+    if (divisor == 0)
+        return std::nullopt;
+    return int((static_cast<long long>(recordNumber) * 10000) / divisor);
+}
+
+void showProgress(QProgressBar* bar, int recordNumber, int recordCount)
+{
+    if (const auto value = progressValue(recordNumber, recordCount)) {
+        bar->setValue(*value);
+        bar->repaint();
+    }
+}
+
+QString numberCell(const QString& pattern, double value) { return RightAlignNumber(pattern, 12, value).trimmed(); }
+
+QString quantityCell(double value) { return numberCell(QStringLiteral("##,##0.0"), value); }
+
+QString moneyCell(double value) { return numberCell(QStringLiteral("##,##0.00"), value); }
+
+} // namespace zelmar::reports
