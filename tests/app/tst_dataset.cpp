@@ -266,6 +266,26 @@ private slots:
         QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC").toDate(), QDate(2012, 3, 5));
     }
 
+    void postedRowsAreCommittedAtOnce()
+    {
+        TestApp app;
+        Connection otherWorkstation;
+        otherWorkstation.setDatabaseName(app.database.path());
+        otherWorkstation.setPassword(app.settings.databasePassword());
+        otherWorkstation.open();
+        Dataset groups(app.connection(), "TIPOS");
+        groups.setGenerator("Tipo");
+        groups.open();
+        groups.append();
+        groups.setValue("CODIGO", 7);
+        groups.post();
+        QCOMPARE(otherWorkstation.scalar("SELECT COUNT(*) FROM TIPOS WHERE CODIGO = 7").toInt(), 1);
+        // And this side sees the other's writes on its next read.
+        otherWorkstation.execute("UPDATE TIPOS SET NOME = 'OUTRO' WHERE CODIGO = 7");
+        groups.refresh();
+        QCOMPARE(groups.text("NOME"), QString("OUTRO"));
+    }
+
     void databaseErrorsCarryTheDatabaseText()
     {
         TestApp app;

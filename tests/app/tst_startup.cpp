@@ -242,6 +242,18 @@ private slots:
         QCOMPARE(readWholeFile(database.path()).toLatin1(), before);
     }
 
+    void handlerErrorsReachTheDefaultErrorBox()
+    {
+        TestApp app;
+        QDialog window;
+        auto* button = new QPushButton("&Confirmar", &window);
+        QObject::connect(button, &QPushButton::clicked, [] { throw ZelmarError("Falhou"); });
+        window.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(app.dialogs.errors(), QStringList({"Falhou"}));
+        QVERIFY(window.isVisible());
+    }
+
     void scriptSplitting()
     {
         const QStringList statements = splitSqlScript(
