@@ -13,7 +13,7 @@ struct GridColumn {
     QString field;
     QString title;
     int width = 0;           // pixels; 0 leaves the view's default
-    QString pattern;         // number pattern for numeric fields
+    QString pattern = {};    // number pattern for numeric fields
 };
 
 // A dataset's rows as a table model; reads values without moving the cursor.

@@ -26,9 +26,9 @@ void ScriptedDialogs::message(QWidget*, const QString& text) { shown.push_back({
 
 void ScriptedDialogs::error(QWidget*, const QString& text) { shown.push_back({Kind::Error, text}); }
 
-bool ScriptedDialogs::question(QWidget*, const QString& text, const QString&)
+bool ScriptedDialogs::question(QWidget*, const QString& text, const QString& title)
 {
-    shown.push_back({Kind::Question, text});
+    shown.push_back({Kind::Question, text, title});
     if (questionAnswers.empty())
         return false;
     const bool answer = questionAnswers.front();
@@ -36,9 +36,9 @@ bool ScriptedDialogs::question(QWidget*, const QString& text, const QString&)
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::input(QWidget*, const QString&, const QString& prompt, const QString&)
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& title, const QString& prompt, const QString&)
 {
-    shown.push_back({Kind::Input, prompt});
+    shown.push_back({Kind::Input, prompt, title});
     if (inputAnswers.empty())
         return std::nullopt;
     auto answer = inputAnswers.front();

@@ -18,7 +18,8 @@ public:
     enum class Kind { Message, Error, Question, Input, OpenFile, SaveFile, Beep, Window };
     struct Shown {
         Kind kind;
-        QString text; // message text, question, input prompt, file caption or window class name
+        QString text;  // message text, question, input prompt, file caption or window class name
+        QString title = {}; // the box's title, where it has one
     };
 
     // Answers, taken in order; an unscripted question is answered No, an unscripted input is cancelled,

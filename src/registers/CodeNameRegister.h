@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// What tells the group window from the cost-centre window.
+struct CodeNameKind {
+    QString objectName;
+    QString caption;
+    QString table;
+    QString sql;
+    QString generator;
+    QString nameField;
+    QString nameTitle;   // of the grid's name column
+    bool sixDigitCodes;  // the code on opening, by the navigation buttons and proposed by "Novo"
+};
+
+// A register of codes with a name: the code can be typed freely; confirming a code that exists renames
+// its row, confirming a new code adds one.
+class CodeNameRegister : public QDialog {
+    Q_OBJECT
+public:
+    CodeNameRegister(AppContext& context, const CodeNameKind& kind, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void BitBtnNovoClick();
+    void BitBtnConfirmeClick();
+    void BitBtnExcluirClick();
+    void showRow(bool sixDigits);
+
+    AppContext& context_;
+    const CodeNameKind& kind_;
+    Dataset* dataset_;
+    QLineEdit* edit1_;
+    QLineEdit* edit2_;
+    QTableView* dbGrid1_;
+};
+
+} // namespace zelmar

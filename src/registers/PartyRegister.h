@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// A bound box of a register, in Enter order.
+struct PartyBox {
+    QString label;
+    QString field;
+    bool lowerCase = false; // e-mail and web addresses; every other box is in capitals
+};
+
+// What tells the client register from the supplier register.
+struct PartyRegisterKind {
+    QString objectName;
+    QString caption;
+    QString table;
+    QString sql;
+    QString generator;
+    QList<PartyBox> boxes;
+    QString frameCaption;          // the frame around the boxes; none when empty
+    bool showsOperator;            // the last operator, read-only, after "Ultima Alteração feita por"
+    QString confirmCaption;
+    QString newHint, deleteHint, locateHint, codeHint, confirmHint;
+    QString countPrefix;           // the count line; none when empty
+    bool codeNotNumberCloses;      // otherwise the box becomes "0" and keeps the focus
+    bool codeEnterGoesToProcura;   // otherwise to the first box
+    bool newProposesNextCode;      // otherwise "Novo" leaves the code to be typed
+    bool deleteFocusesCode;
+    QString createQuestion;
+    std::function<std::unique_ptr<QDialog>(AppContext&, QWidget*)> openSearch;
+};
+
+// A register of people the stock deals with: the code box looks the row up or creates it, the other boxes
+// edit the row, which is saved by confirming or by moving to another row.
+class PartyRegister : public QDialog {
+    Q_OBJECT
+public:
+    PartyRegister(AppContext& context, const PartyRegisterKind& kind, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void Edit1Exit();
+    void BitBtnNovoClick();
+    void BitBtnConfirmaClick();
+    void BitBtnExcluirClick();
+    void BitBtnLocalizarClick();
+    void navigate(void (Dataset::*step)());
+    void reopen();
+    void showCode();
+    void showCount();
+
+    AppContext& context_;
+    const PartyRegisterKind& kind_;
+    Dataset* dataset_;
+    QLineEdit* edit1_;
+    QLineEdit* firstBox_ = nullptr;
+    QLabel* labelQuant_ = nullptr;
+};
+
+} // namespace zelmar

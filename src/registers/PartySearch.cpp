@@ -1,0 +1,79 @@
+#include "registers/PartySearch.h"
+
+#include "app/AppContext.h"
+#include "app/Dataset.h"
+#include "app/DatasetGrid.h"
+#include "app/InputRules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent)
+    : QDialog(parent), context_(context)
+{
+    setObjectName(kind.objectName);
+    setWindowTitle(kind.caption);
+
+    auto* label = new QLabel(QStringLiteral("Digite"), this);
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setToolTip(kind.hint);
+    applyInputRules(edit1_, {.upperCase = true});
+    // One blank, selected so that the first key typed replaces it.
+    edit1_->setText(QStringLiteral(" "));
+    edit1_->selectAll();
+    label->setBuddy(edit1_);
+
+    dataset_ = new Dataset(context_.connection(), kind.table, this);
+    dataset_->setSql(kind.sql);
+    dataset_->setReadOnly(true);
+    if (kind.sortByName)
+        dataset_->setSort({QStringLiteral("NOME")});
+    dataset_->open();
+
+    dbGrid1_ = new QTableView(this);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(dbGrid1_, *dataset_,
+             {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}},
+              {QStringLiteral("NOME"), QStringLiteral("NOME"), 260, {}},
+              {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 140, {}}});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(edit1_);
+    layout->addWidget(dbGrid1_);
+    resize(520, 360);
+
+    connect(edit1_, &QLineEdit::textChanged, this, &PartySearch::Edit1Change);
+    onEnterKey(edit1_, [this] { accept(); });
+    onEnterKey(dbGrid1_, [this] { accept(); });
+    if (kind.closeOnDoubleClick)
+        connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
+}
+
+void PartySearch::Edit1Change()
+{
+    const QString text = edit1_->text().toUpper();
+    if (text != edit1_->text()) {
+        edit1_->setText(text); // comes back here with the capitals
+        return;
+    }
+    if (!text.isEmpty())
+        dataset_->locate(QStringLiteral("NOME"), text, Dataset::PartialKey);
+}
+
+void PartySearch::done(int result)
+{
+    // However the window closes, the row under the cursor is the pick.
+    if (dataset_->isOpen()) {
+        context_.session.selectedCode = dataset_->isEmpty() ? QString() : dataset_->text(QStringLiteral("CODIGO"));
+        dataset_->close();
+    }
+    QDialog::done(result);
+}
+
+} // namespace zelmar

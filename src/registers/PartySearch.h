@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// What tells the client search from the supplier search.
+struct PartySearchKind {
+    QString objectName;
+    QString caption;
+    QString table;
+    QString sql;
+    bool sortByName;          // the supplier search lists by name, the client search by code
+    QString hint;             // of the "Digite" box
+    bool closeOnDoubleClick;
+};
+
+// Picks a client or supplier by the beginning of its name; the chosen code goes to the session's
+// selected code when the window closes.
+class PartySearch : public QDialog {
+    Q_OBJECT
+public:
+    PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void Edit1Change();
+
+    AppContext& context_;
+    Dataset* dataset_;
+    QLineEdit* edit1_;
+    QTableView* dbGrid1_;
+};
+
+} // namespace zelmar

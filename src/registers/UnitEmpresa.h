@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// The company row that heads the reports; only its tax numbers are kept here.
+class TFormEmpresa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormEmpresa(AppContext& context, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void BitBtnRetornarClick();
+
+    AppContext& context_;
+    Dataset* tabEmpresa_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// The list of which supplier delivers which product, where links are deleted.
+class TFormforpro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormforpro(AppContext& context, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void BitBtnExcluirClick();
+
+    AppContext& context_;
+    Dataset* tabForneProd_;
+};
+
+} // namespace zelmar
