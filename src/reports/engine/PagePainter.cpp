@@ -1,0 +1,174 @@
+#include "reports/engine/PagePainter.h"
+
+#include "reports/engine/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+namespace zelmar::reports {
+
+namespace {
+
+Qt::Alignment horizontalFlag(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRectF fitted(const QRectF& box, const QSize& imageSize)
+{
+    QSizeF size = QSizeF(imageSize).scaled(box.size(), Qt::KeepAspectRatio);
+    QRectF result(QPointF(), size);
+    result.moveCenter(box.center());
+    return result;
+}
+
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, const ReportDocument& document, const PageMapping& mapping);
+    void paint(const Page& page, const PageItem& item);
+
+private:
+    QRectF toDevice(const QRectF& rect) const;
+    void usePen(int pen); // -1: the text pen
+
+    QPainter& painter_;
+    const ReportDocument& document_;
+    PageMapping mapping_;
+    std::vector<QFont> fonts_;
+    std::vector<QFontMetricsF> metrics_;
+    std::vector<QPen> pens_;
+    int activeFont_ = -1;
+    int activePen_ = -2;
+};
+
+ItemPainter::ItemPainter(QPainter& painter, const ReportDocument& document, const PageMapping& mapping)
+    : painter_(painter), document_(document), mapping_(mapping)
+{
+    for (const FontSpec& spec : document.fonts) {
+        fonts_.push_back(deviceFont(spec, mapping.dotsPerMm, *painter.device()));
+        metrics_.emplace_back(fonts_.back(), painter.device());
+    }
+    for (double penMm : document.pens)
+        pens_.emplace_back(Qt::black, penMm * mapping.dotsPerMm, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+QRectF ItemPainter::toDevice(const QRectF& rect) const
+{
+    return QRectF(mapping_.origin + rect.topLeft() * mapping_.dotsPerMm, rect.size() * mapping_.dotsPerMm);
+}
+
+void ItemPainter::usePen(int pen)
+{
+    if (pen == activePen_)
+        return;
+    painter_.setPen(pen < 0 ? QPen(Qt::black) : pens_.at(pen));
+    activePen_ = pen;
+}
+
+void ItemPainter::paint(const Page& page, const PageItem& item)
+{
+    const QRectF box = toDevice(item.rect());
+    switch (item.kind) {
+    case ItemKind::Text: {
+        usePen(-1);
+        if (item.style != activeFont_) {
+            painter_.setFont(fonts_.at(item.style));
+            activeFont_ = item.style;
+        }
+        const QStringView view = page.view(item);
+        const QString text = QString::fromRawData(view.data(), view.size());
+        int flags = int(horizontalFlag(item.align)) | Qt::AlignTop | Qt::TextSingleLine;
+        // Clipping costs a saved state per text on a PDF; most texts fit their box anyway.
+        if (!item.clipped || metrics_.at(item.style).horizontalAdvance(text) <= box.width())
+            flags |= Qt::TextDontClip;
+        painter_.drawText(box, flags, text);
+        break;
+    }
+    case ItemKind::Line:
+        usePen(item.style);
+        painter_.drawLine(box.topLeft(), box.bottomRight());
+        break;
+    case ItemKind::Frame:
+        usePen(item.style);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(box);
+        break;
+    case ItemKind::Image: {
+        const QImage& image = document_.images.at(item.data);
+        painter_.drawImage(item.keepAspect ? fitted(box, image.size()) : box, image);
+        break;
+    }
+    case ItemKind::Barcode: {
+        const BarcodePainter& barcode = document_.barcodePainters.at(item.style);
+        if (!barcode)
+            break;
+        painter_.save();
+        barcode(painter_, box, page.text(item), mapping_.dotsPerMm);
+        painter_.restore();
+        activePen_ = -2;
+        activeFont_ = -1;
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const ReportDocument& document, int page, const PageMapping& mapping)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    ItemPainter items(painter, document, mapping);
+    const Page& sheet = document.pages.at(page);
+    for (const PageItem& item : sheet.items)
+        items.paint(sheet, item);
+    painter.restore();
+}
+
+QPageLayout sheetLayout(const ReportDocument& document)
+{
+    const bool landscape = document.orientation == Orientation::Landscape;
+    const QSizeF fed = landscape ? document.paperSize.transposed() : document.paperSize;
+    return QPageLayout(QPageSize(fed, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+bool paintDocument(QPagedPaintDevice& device, const ReportDocument& document, int first, int last,
+                   const std::function<bool(int page)>& beforePage)
+{
+    // The layout's own margins place everything; the device's origin must be the paper's corner.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
+    device.setPageLayout(sheetLayout(document));
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const PageMapping mapping{QPointF(0, 0), device.logicalDpiX() / kMmPerInch};
+    for (int page = first; page <= last; ++page) {
+        const bool stopped = beforePage && !beforePage(page);
+        if (stopped || (page > first && !device.newPage())) {
+            if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && stopped)
+                printer->abort();
+            painter.end();
+            return false;
+        }
+        paintPage(painter, document, page, mapping);
+    }
+    return painter.end();
+}
+
+} // namespace zelmar::reports
