@@ -82,7 +82,14 @@ void moveOnEnter(QWidget* from, QWidget* to)
 
 void onFocusOut(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [](QEvent* e) { return e->type() == QEvent::FocusOut; }, std::move(action), false);
+    // A box is left when the focus moves on inside its window; a message box, a modal child window or a
+    // drop-down list taking the focus for a while does not leave it.
+    new EventHook(widget, [](QEvent* e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    }, std::move(action), false);
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> action)

@@ -27,8 +27,10 @@ public:
     QString companyCity() const;
     QString companyState() const;
 
+    // Any key of zelmar.ini ("group/key"); the named accessors above give the installation's defaults.
+    QString value(const QString& key, const QString& fallback = QString()) const;
+
 private:
-    QString value(const QString& key, const QString& fallback) const;
 
     QString folder_;
 };

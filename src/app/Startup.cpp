@@ -4,17 +4,25 @@
 #include "app/Application.h"
 #include "app/QtDialogs.h"
 #include "app/Settings.h"
+#include "app/Unit1.h"
 #include "app/UnitLogon.h"
 #include "app/UnitTabela.h"
 #include "app/ZelmarError.h"
+#include "reports/engine/ReportFonts.h"
 
 #include <QDir>
+#include <QIcon>
 
 namespace zelmar {
 
 int runApplication(Application& app)
 {
-    app.setApplicationDisplayName(QStringLiteral("Controle de Zelmar / Tessina - Firebird"));
+    // The application's title: message boxes carry it and the desktop names the application by it. As the
+    // name rather than the display name, so that it is not appended to every window's caption.
+    app.setApplicationName(QStringLiteral("Controle de Zelmar / Tessina - Firebird"));
+    // Without a desktop's platform theme the glyphs still come from the usual icon theme when it is installed.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    reports::installReportFontSubstitutions();
     Settings settings;
     QDir().mkpath(settings.installationFolder());
     QtDialogs dialogs;
@@ -35,11 +43,11 @@ int runApplication(Application& app)
     AppContext context{settings, dialogs, logon, tables, Session{}};
     context.session.serverAddress = serverAddress;
 
-    dialogs.message(nullptr, started == TLOGON::StartResult::Connected
-                                 ? QStringLiteral("Conectado ao banco de dados %1.\nA janela principal ainda não está disponível.")
-                                       .arg(logon.Logon().databaseName())
-                                 : QStringLiteral("Sem conexão com o banco de dados.\nA janela principal ainda não está disponível."));
-    return 0;
+    TForm1 form(context);
+    if (!form.loggedIn())
+        return 0;
+    form.show();
+    return app.exec();
 }
 
 } // namespace zelmar

@@ -1,0 +1,200 @@
+#include "app/MainCommands.h"
+
+#include "app/AppContext.h"
+#include "app/Dialogs.h"
+#include "app/Unit1.h"
+#include "app/UnitAjuda.h"
+#include "app/UnitLogo.h"
+#include "app/UnitManSen.h"
+#include "app/UnitSetupRede.h"
+#include "app/ZelmarError.h"
+#include "registers/UnitCCustos.h"
+#include "registers/UnitCliente.h"
+#include "registers/UnitEmpresa.h"
+#include "registers/UnitForPro.h"
+#include "registers/UnitForne.h"
+#include "registers/UnitTipos.h"
+#include "reports/UnitLogs.h"
+
+#include <QCoreApplication>
+
+namespace zelmar {
+
+namespace {
+
+template <class Window>
+WindowFactory opens()
+{
+    return [](AppContext& context, QWidget* parent) { return std::make_unique<Window>(context, parent); };
+}
+
+WindowFactory opensSetupRede()
+{
+    return [](AppContext& context, QWidget* parent) {
+        return std::make_unique<TFormSetupRede>(context.settings, context.dialogs, parent);
+    };
+}
+
+void endWhenAddressConfirmed(TForm1&, QDialog& window)
+{
+    // The new server address takes effect at the next start; no closing message, no exit line.
+    if (static_cast<TFormSetupRede&>(window).endApplication())
+        QCoreApplication::exit(0);
+}
+
+void showBackupMessage(TForm1& form)
+{
+    form.context().dialogs.message(&form, QStringLiteral("**     Utilize o Aplicativo instalado          /\n"
+                                                         "**     junto com o programa\n"
+                                                         "**     para fazer o Backup e restauração\n"
+                                                         "**     da base de dados"));
+}
+
+} // namespace
+
+const std::vector<MainCommand>& mainCommands()
+{
+    static const std::vector<MainCommand> commands{
+        {QStringLiteral("TFormMovEst2"), Gate::Right, 2},
+        {QStringLiteral("TFormAjuda"), Gate::None, 0, opens<TFormAjuda>()},
+        {QStringLiteral("TFormAltLan"), Gate::Right, 2},
+        {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
+        {QStringLiteral("TFormImpRap"), Gate::Right, 4},
+        {QStringLiteral("TFormBalMen"), Gate::Right, 4},
+        {QStringLiteral("TFormEstFor"), Gate::Right, 4},
+        {QStringLiteral("TFormBalCen"), Gate::Right, 4},
+        {QStringLiteral("TFormBalCli"), Gate::Right, 4},
+        {QStringLiteral("TFormFicMov2"), Gate::Right, 8},
+        {QStringLiteral("TFormListGeral")},
+        {QStringLiteral("TFormEtiqueta2")},
+        {QStringLiteral("TFormEtiqueta")},
+        {QStringLiteral("TFormEtiqsimples")},
+        {QStringLiteral("TFormVenda")},
+        {QStringLiteral("TFormEntrada"), Gate::Right, 2},
+        {QStringLiteral("TFormRelSai"), Gate::Right, 2},
+        {QStringLiteral("TFormRelFor")},
+        {QStringLiteral("TFormRelCli")},
+        {QStringLiteral("TFormInve")},
+        {QStringLiteral("TFormEstMin")},
+        {QStringLiteral("TFormContar")},
+        {QStringLiteral("TFormDatValid")},
+        {QStringLiteral("TFormProd"), Gate::Right, 1},
+        {QStringLiteral("TFormForne"), Gate::Right, 16, opens<TFormForne>()},
+        {QStringLiteral("TFormCliente"), Gate::Right, 16, opens<TFormCliente>()},
+        {QStringLiteral("TFormEmpresa"), Gate::None, 0, opens<TFormEmpresa>()},
+        {QStringLiteral("TFormTipos"), Gate::Right, 16, opens<TFormTipos>()},
+        {QStringLiteral("TFormCCustos"), Gate::Right, 16, opens<TFormCCustos>()},
+        {QStringLiteral("TFormManSen"), Gate::Master, 0, opens<TFormManSen>()},
+        {QStringLiteral("TFormforpro"), Gate::None, 0, opens<TFormforpro>()},
+        {QStringLiteral("TFormCompras"), Gate::Right, 64},
+        {QStringLiteral("TFormKit"), Gate::Right, 32},
+        {QStringLiteral("TFormExpExcel")},
+        {QStringLiteral("TFormLogo"), Gate::None, 0, opens<TFormLogo>(), [](TForm1& form, QDialog&) { form.reloadLogo(); }},
+        {QStringLiteral("TAboutBox"), Gate::None, 0, {}, {}, [](TForm1& form) { form.showAbout(); }},
+        {QStringLiteral("TFormSetupRede"), Gate::None, 0, opensSetupRede(), endWhenAddressConfirmed},
+        {QStringLiteral("TFormAtuPreco")},
+        {QStringLiteral("Backup"), Gate::None, 0, {}, {}, showBackupMessage},
+        {QStringLiteral("TFormLimpa"), Gate::Authoriser, 1},
+        {QStringLiteral("Close"), Gate::None, 0, {}, {}, [](TForm1& form) { form.close(); }},
+    };
+    return commands;
+}
+
+const MainCommand& mainCommand(const QString& name)
+{
+    for (const MainCommand& command : mainCommands())
+        if (command.name == name)
+            return command;
+    throw ZelmarError(QStringLiteral("Unknown main window command '%1'").arg(name));
+}
+
+const std::vector<MainMenu>& mainMenus()
+{
+    const MenuItem separator;
+    static const std::vector<MainMenu> menus{
+        {QStringLiteral("&1-Arquivos"),
+         {{QStringLiteral("&A-Movimenta Estoque"), QStringLiteral("TFormMovEst2")},
+          separator,
+          {QStringLiteral("&B-Manual / Ajuda"), QStringLiteral("TFormAjuda")},
+          {QStringLiteral("&C-Altera Lançamento"), QStringLiteral("TFormAltLan")},
+          {QStringLiteral("&D-Arquivo de Log do Sistema"), QStringLiteral("TFormLogs")},
+          separator,
+          {QStringLiteral("&E-Sair do Programa"), QStringLiteral("Close")}}},
+        {QStringLiteral("&2-Relatorios"),
+         {{QStringLiteral("&A-Posição do Estoque Atual"), QStringLiteral("TFormImpRap")},
+          {QStringLiteral("&B-Balancete mensal p/mês"), QStringLiteral("TFormBalMen")},
+          {QStringLiteral("&C-Relatório entrada/saida p/Fornecedor"), QStringLiteral("TFormEstFor")},
+          {QStringLiteral("&D-Relatório de Saida p/Centro de Custo  "), QStringLiteral("TFormBalCen")},
+          {QStringLiteral("&E-Relatório de Saida por Cliente"), QStringLiteral("TFormBalCli")},
+          {QStringLiteral("&F-Ficha de Movimento"), QStringLiteral("TFormFicMov2")},
+          {QStringLiteral("&G-Listagem Geral dos Produtos"), QStringLiteral("TFormListGeral")},
+          {QStringLiteral("I&-Etiqueta Argox"), QStringLiteral("TFormEtiqueta2")},
+          {QStringLiteral("&H-Etiquetas Cod Barra (Grandes)"), QStringLiteral("TFormEtiqueta")},
+          {QStringLiteral("&Z-Etiquetas Cod Barra (Pequenas)"), QStringLiteral("TFormEtiqsimples")},
+          {QStringLiteral("&R-Tabela de Venda"), QStringLiteral("TFormVenda")},
+          separator,
+          {QStringLiteral("&J-Relatorio de Entrada"), QStringLiteral("TFormEntrada")},
+          {QStringLiteral("&L-Relatorio de Saida"), QStringLiteral("TFormRelSai")},
+          separator,
+          {QStringLiteral("&M-Listagem de Fornecedor"), QStringLiteral("TFormRelFor")},
+          {QStringLiteral("&N-Listagem de Clientes"), QStringLiteral("TFormRelCli")},
+          {QStringLiteral("&O-Inventário"), QStringLiteral("TFormInve")},
+          {QStringLiteral("&P-Estoque Minimo"), QStringLiteral("TFormEstMin")},
+          {QStringLiteral("&Q-Contar Estoque"), QStringLiteral("TFormContar")},
+          {QStringLiteral("&R-Relatório validade produtos"), QStringLiteral("TFormDatValid")}}},
+        {QStringLiteral("&3-Cadastros"),
+         {{QStringLiteral("&A-Cadastro de Produtos"), QStringLiteral("TFormProd")},
+          {QStringLiteral("&B-Cadastro de Fornecedor"), QStringLiteral("TFormForne")},
+          {QStringLiteral("&C-Cadastro de Cliente"), QStringLiteral("TFormCliente")},
+          {QStringLiteral("&D-Cadastro da Empresa"), QStringLiteral("TFormEmpresa")},
+          separator,
+          {QStringLiteral("&E-Cadastro de Familia / Grupos"), QStringLiteral("TFormTipos")},
+          {QStringLiteral("&F-Cadastro de Centro de Custo "), QStringLiteral("TFormCCustos")},
+          separator,
+          {QStringLiteral("&G-Manutenção de Senha"), QStringLiteral("TFormManSen")},
+          {QStringLiteral("&J-Alterar Arq (Forne x Prod)"), QStringLiteral("TFormforpro")}}},
+        {QStringLiteral("&4-Controle de Compras"),
+         {separator, {QStringLiteral("&A-Cadastro de Pedido"), QStringLiteral("TFormCompras")}, separator}},
+        {QStringLiteral("&5-Exporta"), {{QStringLiteral("&A-Exporta arquivo para Excel"), QStringLiteral("TFormExpExcel")}}},
+        {QStringLiteral("&6-Setup"),
+         {{QStringLiteral("&X-Altera o Logo da Empresa"), QStringLiteral("TFormLogo")},
+          {QStringLiteral("&B-About Tessina"), QStringLiteral("TAboutBox")},
+          {QStringLiteral("&C-Ajuda / Manual"), QStringLiteral("TFormAjuda")},
+          separator,
+          {QStringLiteral("&E-Setup Configura Rede (IP Servidor)"), QStringLiteral("TFormSetupRede")},
+          separator,
+          {QStringLiteral("&D-Atualiza Preços (Custo/Venda)"), QStringLiteral("TFormAtuPreco")},
+          separator,
+          {QStringLiteral("&H-Copia de Segurança (Backup)"), QStringLiteral("Backup")},
+          {QStringLiteral("&J-Copia de Segurança (Restore)"), QStringLiteral("Backup")},
+          separator,
+          {QStringLiteral("&L-Inicializar todos os arquivos  (Zerar)"), QStringLiteral("TFormLimpa")}}},
+        {QStringLiteral("&7-Sair do Programa"), {{QStringLiteral("&A-Sair do Programa"), QStringLiteral("Close")}}},
+    };
+    return menus;
+}
+
+const std::vector<PictureButton>& pictureButtons()
+{
+    static const std::vector<PictureButton> buttons{
+        {QStringLiteral("Produtos"), QStringLiteral("Cadastro de produtos e serviços"), QStringLiteral("TFormProd"),
+         QStringLiteral("package-x-generic"), QStyle::SP_DirIcon},
+        {QStringLiteral("Movimento Estoque"), QStringLiteral("Lançar entradas e saidas de produtos no estoque."),
+         QStringLiteral("TFormMovEst2"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload},
+        {QStringLiteral("Composição de produtos"), QStringLiteral("Agendamente de serviços"), QStringLiteral("TFormKit"),
+         QStringLiteral("view-list"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("Controle de compras"), QStringLiteral("Lançar despesas diarias"), QStringLiteral("TFormCompras"),
+         QStringLiteral("document-new"), QStyle::SP_FileDialogNewFolder},
+        {QStringLiteral("Relatorio do estoque"), QStringLiteral("Imprimir movimento diario do caixa"),
+         QStringLiteral("TFormImpRap"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("Ficha do produto"), QStringLiteral("Imprimir movimento diario do caixa"),
+         QStringLiteral("TFormFicMov2"), QStringLiteral("document-properties"), QStyle::SP_FileIcon},
+        {QStringLiteral("Sair do Sistema"), QStringLiteral("Sair do sistema."), QStringLiteral("Close"),
+         QStringLiteral("system-log-out"), QStyle::SP_DialogCloseButton},
+    };
+    return buttons;
+}
+
+QString notAvailableText() { return QStringLiteral("Esta função ainda não está disponível nesta versão."); }
+
+} // namespace zelmar

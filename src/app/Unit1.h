@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+
+namespace zelmar {
+
+struct AppContext;
+struct MainCommand;
+class TAboutBox;
+
+// The main window. Its creation runs the operator login; when nobody logged in (loggedIn() false) the
+// application ends without showing it. Closing it ends the application.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `regional` gives the system's date separator for the date-format check.
+    explicit TForm1(AppContext& context, const QLocale& regional = QLocale::system(), QWidget* parent = nullptr);
+
+    bool loggedIn() const;
+    AppContext& context() { return context_; }
+
+    // A command of the command table, after its gate.
+    void runCommand(const MainCommand& command);
+    void reloadLogo();
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createPictureButtons();
+    QWidget* createDateWarning(QWidget* parent);
+    bool passesGate(const MainCommand& command);
+    void openCalculator();
+    void openCalendar();
+
+    AppContext& context_;
+    QLabel* image1_;
+    QWidget* dateWarning_;
+    QLabel* statusLabel_;
+    TAboutBox* aboutBox_ = nullptr;
+    bool calendarOpen_ = false;
+    // The key event last seen by the key hook and where, to tell a new key from one travelling to the parents.
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelmar {
+
+class Settings;
+
+// Who makes the system and where to find them; created at start-up and shown again on each request.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(const Settings& settings, QWidget* parent = nullptr);
+};
+
+} // namespace zelmar

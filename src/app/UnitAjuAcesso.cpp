@@ -1,0 +1,44 @@
+#include "app/UnitAjuAcesso.h"
+
+#include "app/AppContext.h"
+#include "app/MakerInfo.h"
+#include "app/Settings.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+TFormAjuAcesso::TFormAjuAcesso(AppContext& context, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormAjuAcesso"));
+    setWindowTitle(QStringLiteral("Ajuda ao Primeiro acesso."));
+
+    const MakerInfo maker = makerInfo(context.settings);
+    QStringList lines{QStringLiteral("Senha padrão"), QStringLiteral("Nome  TESSINA"),
+                      QStringLiteral("Senha ") + context.settings.defaultOperatorPassword(),
+                      QStringLiteral("Apos o primeiro acesso,  essa senha pode ser"),
+                      QStringLiteral("trocada por outra, utilizando no memu, "), QStringLiteral("Manutenção de Senha")};
+    for (const QString& address : {maker.web, maker.email})
+        if (!address.isEmpty())
+            lines << address;
+
+    auto* text = new QLabel(lines.join(QLatin1Char('\n')), this);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setFrameShape(QFrame::Panel);
+    text->setFrameShadow(QFrame::Sunken);
+    text->setMargin(12);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+    close->setObjectName(QStringLiteral("BitBtn1"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace zelmar

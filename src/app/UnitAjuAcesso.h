@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelmar {
+
+struct AppContext;
+
+// First-access help: how to log in with the delivered operator.
+class TFormAjuAcesso : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAjuAcesso(AppContext& context, QWidget* parent = nullptr);
+};
+
+} // namespace zelmar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Dataset.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace zelmar {
+
+struct AppContext;
+
+// The help topics of this product line, read from AJUDA.
+class TFormAjuda : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAjuda(AppContext& context, QWidget* parent = nullptr);
+
+private:
+    void showTopic();
+
+    Dataset tabAjuda_;
+    QPlainTextEdit* memo1_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,80 @@
+#include "app/UnitCalender.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+TFormCalender::TFormCalender(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormCalender"));
+    setWindowTitle(QStringLiteral("Calendario Tessina"));
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette tip = panel->palette();
+    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
+    panel->setPalette(tip);
+
+    auto* previous = new QToolButton(panel);
+    previous->setObjectName(QStringLiteral("SpeedButton1"));
+    previous->setArrowType(Qt::LeftArrow);
+    label1_ = new QLabel(panel);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAlignment(Qt::AlignCenter);
+    QFont bold = label1_->font();
+    bold.setBold(true);
+    label1_->setFont(bold);
+    auto* next = new QToolButton(panel);
+    next->setObjectName(QStringLiteral("SpeedButton2"));
+    next->setArrowType(Qt::RightArrow);
+
+    calendar1_ = new QCalendarWidget(panel);
+    calendar1_->setObjectName(QStringLiteral("Calendar1"));
+    calendar1_->setFirstDayOfWeek(Qt::Sunday);
+    calendar1_->setNavigationBarVisible(false);
+    calendar1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar1_->setSelectedDate(QDate::currentDate());
+    connect(previous, &QToolButton::clicked, calendar1_, &QCalendarWidget::showPreviousMonth);
+    connect(next, &QToolButton::clicked, calendar1_, &QCalendarWidget::showNextMonth);
+    connect(calendar1_, &QCalendarWidget::currentPageChanged, this, &TFormCalender::showTitle);
+    connect(calendar1_, &QCalendarWidget::selectionChanged, this, &TFormCalender::showTitle);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(previous);
+    header->addWidget(label1_, 1);
+    header->addWidget(next);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addLayout(header);
+    panelLayout->addWidget(calendar1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showTitle();
+}
+
+void TFormCalender::showTitle()
+{
+    label1_->setText(QLocale().monthName(calendar1_->monthShown(), QLocale::LongFormat) + QStringLiteral(", ")
+                     + QString::number(calendar1_->yearShown()));
+}
+
+} // namespace zelmar

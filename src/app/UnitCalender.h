@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QCalendarWidget;
+class QLabel;
+
+namespace zelmar {
+
+// The month calendar the F3 key opens above any window.
+class TFormCalender : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormCalender(QWidget* parent = nullptr);
+
+private:
+    void showTitle();
+
+    QCalendarWidget* calendar1_;
+    QLabel* label1_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QTimer;
+
+namespace zelmar {
+
+struct AppContext;
+class PictureArea;
+
+// Logo set-up: the chosen picture, scaled to the chosen screen size, becomes templogo.bmp.
+class TFormLogo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormLogo(AppContext& context, QWidget* parent = nullptr);
+
+private:
+    struct ScreenSize {
+        const char* caption;
+        QSize window;
+        QSize captured;
+    };
+    static const ScreenSize kScreenSizes[4];
+
+    void chooseScreenSize(const ScreenSize& size);
+    void ProcurarClick();
+
+    AppContext& context_;
+    QSize captured_;
+    PictureArea* image1_; // back: the saved logo
+    PictureArea* image2_; // front: the chosen picture
+    QTimer* timer1_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// Operator maintenance on the shared operators dataset: names, passwords, master flag and rights.
+class TFormManSen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormManSen(AppContext& context, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void loadCheckBoxes();
+    void BitBtn2Click(); // &Excluir
+    void BitBtn3Click(); // &Novo
+    void BitBtn4Click(); // &Confirmar
+
+    AppContext& context_;
+    Dataset& tabSenha_;
+    QLineEdit* dbEdit1_;
+    std::array<QCheckBox*, 7> checkBoxes_{};
+};
+
+} // namespace zelmar

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/PasswordHash.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+
+#include <optional>
+
+namespace zelmar::test {
+
+// An operator row with the hash of its password; IDs far above what the generator hands out.
+inline void addOperator(TestApp& app, const QString& name, const QString& password, std::optional<int> rights,
+                        const QString& master = QStringLiteral("N"))
+{
+    static int id = 1000;
+    app.exec(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) VALUES (:ID, :N, :S, :M, :R)"),
+             {{QStringLiteral("ID"), ++id},
+              {QStringLiteral("N"), name},
+              {QStringLiteral("S"), hashPassword(password)},
+              {QStringLiteral("M"), master},
+              {QStringLiteral("R"), rights ? QVariant(*rights) : QVariant()}});
+}
+
+inline void setInstallationSetting(TestApp& app, const QString& key, const QVariant& value)
+{
+    QSettings ini(app.settings.filePath(QStringLiteral("zelmar.ini")), QSettings::IniFormat);
+    ini.setValue(key, value);
+}
+
+inline void click(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void retype(QWidget& window, const QString& name, const QString& text)
+{
+    auto* edit = window.findChild<QLineEdit*>(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Types an operator and a password into the login window and confirms.
+inline void typeLogin(QWidget& login, const QString& name, const QString& password)
+{
+    auto* operators = login.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    QVERIFY(operators);
+    operators->clearEditText();
+    QTest::keyClicks(operators, name);
+    retype(login, QStringLiteral("Edit1"), password);
+    click(login, QStringLiteral("BitBtn1"));
+}
+
+// Answers the next login or authorisation window with a name and password.
+inline void answerLogin(TestApp& app, const QString& name, const QString& password)
+{
+    app.dialogs.onWindow([name, password](QDialog& window) { typeLogin(window, name, password); });
+}
+
+inline void answerAuthorisation(TestApp& app, const QString& name, const QString& password)
+{
+    app.dialogs.onWindow([name, password](QDialog& window) {
+        retype(window, QStringLiteral("Edit1"), name);
+        retype(window, QStringLiteral("Edit2"), password);
+        click(window, QStringLiteral("BitBtn1"));
+    });
+}
+
+inline int logLines(TestApp& app) { return app.scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS")).toInt(); }
+
+inline int windowsShown(TestApp& app, const QString& className)
+{
+    int count = 0;
+    for (const auto& entry : app.dialogs.shown)
+        count += entry.kind == ScriptedDialogs::Kind::Window && entry.text == className;
+    return count;
+}
+
+} // namespace zelmar::test

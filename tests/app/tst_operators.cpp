@@ -1,0 +1,288 @@
+#include "app/UnitAcessos.h"
+#include "app/UnitManSen.h"
+#include "app/UnitTabela.h"
+#include "support/TestMain.h"
+#include "ShellFixtures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+const QString kRefused = QStringLiteral("Usuário ou Senha -> Está Incorreta");
+
+void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// The rights the seven boxes show, as the bit sum they stand for.
+int tickedRights(QWidget& window)
+{
+    int rights = 0;
+    for (int box = 1; box <= 7; ++box)
+        if (window.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(box))->isChecked())
+            rights += 1 << (box - 1);
+    return rights;
+}
+
+void tick(QWidget& window, int bit, bool on)
+{
+    int box = 1;
+    while ((1 << (box - 1)) != bit)
+        ++box;
+    auto* check = window.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(box));
+    if (check->isChecked() != on)
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+}
+
+void clickGridRow(QWidget& window, int row)
+{
+    auto* grid = window.findChild<QTableView*>("DBGrid1");
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QString storedHash(TestApp& app, const QString& name)
+{
+    return app.scalar("SELECT SENHA FROM TESSINA WHERE NOME = :N", {{"N", name}}).toString();
+}
+
+QLineEdit* box(QWidget& window, const char* name) { return window.findChild<QLineEdit*>(name); }
+
+} // namespace
+
+class OperatorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void authorisation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<QString>("master");
+        QTest::newRow("master") << "TESSINA" << "5273" << true << 127 << "S";
+        QTest::newRow("small letters and blanks") << " ana " << " x9 " << true << 20 << "N";
+        QTest::newRow("empty rights count as none") << "BIA" << "1" << true << 0 << "N";
+        QTest::newRow("wrong password") << "ANA" << "x8" << false << 0 << "";
+        QTest::newRow("unknown name") << "ZE" << "x9" << false << 0 << "";
+    }
+
+    void authorisation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        QFETCH(int, rights);
+        QFETCH(QString, master);
+        TestApp app;
+        addOperator(app, "ANA", "X9", 20, "N");
+        addOperator(app, "BIA", "1", std::nullopt, "N");
+        TFormAcessos authorisation(app.context);
+        showActive(authorisation);
+        retype(authorisation, "Edit1", name);
+        retype(authorisation, "Edit2", password);
+        click(authorisation, "BitBtn1");
+
+        QCOMPARE(authorisation.isVisible(), !accepted);
+        QCOMPARE(app.context.session.authorisedRights, rights);
+        QCOMPARE(app.context.session.authorisedMaster, master);
+        QCOMPARE(app.dialogs.messages(), accepted ? QStringList() : QStringList{kRefused});
+        if (!accepted)
+            QCOMPARE(QApplication::focusWidget(), box(authorisation, "Edit1"));
+        QCOMPARE(logLines(app), 0);
+    }
+
+    void authorisationKeysAndCancel()
+    {
+        TestApp app;
+        TFormAcessos authorisation(app.context);
+        showActive(authorisation);
+        auto* name = box(authorisation, "Edit1");
+        auto* password = box(authorisation, "Edit2");
+        name->setFocus();
+        QTest::keyClicks(name, "tessina");
+        QCOMPARE(name->text(), QString("TESSINA"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), password);
+        QTest::keyClicks(password, "5273");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), authorisation.findChild<QPushButton*>("BitBtn1"));
+        click(authorisation, "BitBtn2");
+        QVERIFY(!authorisation.isVisible());
+        QCOMPARE(app.context.session.authorisedRights, 0);
+        QVERIFY(app.context.session.authorisedMaster.isEmpty());
+    }
+
+    void maintenanceOpensOnTheFirstRow()
+    {
+        TestApp app;
+        addOperator(app, "ANA", "1", 4);
+        TFormManSen window(app.context);
+        window.show();
+        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
+        QCOMPARE(box(window, "DBEdit3")->text(), QString("S"));
+        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        QCOMPARE(tickedRights(window), 127);
+    }
+
+    void newOperator_data()
+    {
+        QTest::addColumn<QList<int>>("bits");
+        QTest::addColumn<int>("rights");
+        QTest::newRow("no box ticked") << QList<int>{} << 0;
+        QTest::newRow("stock movement and registers") << QList<int>{2, 16} << 18;
+        QTest::newRow("every box") << QList<int>{1, 2, 4, 8, 16, 32, 64} << 127;
+    }
+
+    void newOperator()
+    {
+        QFETCH(QList<int>, bits);
+        QFETCH(int, rights);
+        TestApp app;
+        TFormManSen window(app.context);
+        showActive(window);
+        click(window, "BitBtn3");
+        QCOMPARE(QApplication::focusWidget(), box(window, "DBEdit1"));
+        QCOMPARE(tickedRights(window), 0);
+        QTest::keyClicks(box(window, "DBEdit1"), "maria");
+        QTest::keyClick(box(window, "DBEdit1"), Qt::Key_Return);
+        QTest::keyClicks(box(window, "DBEdit2"), "ab12");
+        QTest::keyClick(box(window, "DBEdit2"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(window, "DBEdit3"));
+        QTest::keyClicks(box(window, "DBEdit3"), "n");
+        for (int bit : bits)
+            tick(window, bit, true);
+        click(window, "BitBtn4");
+
+        QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'MARIA'").toInt(), rights);
+        QCOMPARE(app.scalar("SELECT MASTER FROM TESSINA WHERE NOME = 'MARIA'").toString(), QString("N"));
+        QVERIFY(verifyPassword(storedHash(app, "MARIA"), "ab12"));
+        QVERIFY(app.dialogs.errors().isEmpty());
+        // Reopened: back on the first row, the password box empty.
+        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
+        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 2);
+    }
+
+    void passwordKeptUnlessTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("box untouched") << "";
+        QTest::newRow("only blanks typed") << "   ";
+        QTest::newRow("new password") << "nova";
+    }
+
+    void passwordKeptUnlessTyped()
+    {
+        QFETCH(QString, typed);
+        TestApp app;
+        addOperator(app, "ANA", "velha", 4);
+        const QString before = storedHash(app, "ANA");
+        TFormManSen window(app.context);
+        showActive(window);
+        clickGridRow(window, 1);
+        QCOMPARE(box(window, "DBEdit1")->text(), QString("ANA"));
+        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        tick(window, 8, true);
+        QTest::keyClicks(box(window, "DBEdit2"), typed);
+        click(window, "BitBtn4");
+
+        QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'ANA'").toInt(), 12);
+        const QString after = storedHash(app, "ANA");
+        if (typed.trimmed().isEmpty()) {
+            QCOMPARE(after, before);
+        } else {
+            QVERIFY(verifyPassword(after, typed));
+            QVERIFY(!verifyPassword(after, "velha"));
+        }
+    }
+
+    void keyboardMovementShowsTheRowsRights()
+    {
+        TestApp app;
+        addOperator(app, "ANA", "1", 4);
+        addOperator(app, "BIA", "1", std::nullopt);
+        TFormManSen window(app.context);
+        showActive(window);
+        auto* grid = window.findChild<QTableView*>("DBGrid1");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(box(window, "DBEdit1")->text(), QString("ANA"));
+        QCOMPARE(tickedRights(window), 4);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(tickedRights(window), 0);
+        // Confirming now writes what the boxes show into the row they show it for.
+        tick(window, 32, true);
+        click(window, "BitBtn4");
+        QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'BIA'").toInt(), 32);
+        QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'ANA'").toInt(), 4);
+    }
+
+    void remove_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void remove()
+    {
+        QFETCH(bool, yes);
+        TestApp app;
+        addOperator(app, "ANA", "1", 4);
+        TFormManSen window(app.context);
+        window.show();
+        clickGridRow(window, 1);
+        tick(window, 1, true); // not confirmed: the boxes are loaded again either way
+        if (yes)
+            app.dialogs.answerYes();
+        else
+            app.dialogs.answerNo();
+        click(window, "BitBtn2");
+        QCOMPARE(app.dialogs.questions(), QStringList{"Excluir Usuario?"});
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA WHERE NOME = 'ANA'").toInt(), yes ? 0 : 1);
+        QCOMPARE(tickedRights(window), yes ? 127 : 4);
+    }
+
+    void postFailureIsShownAndTheStoredRowsReread()
+    {
+        TestApp app;
+        app.exec("ALTER TABLE TESSINA ADD CONSTRAINT NOME_PERMITIDO CHECK (NOME <> 'RECUSADO')");
+        TFormManSen window(app.context);
+        window.show();
+        click(window, "BitBtn3");
+        QTest::keyClicks(box(window, "DBEdit1"), "recusado");
+        click(window, "BitBtn4");
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA").toInt(), 1);
+        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 1);
+        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
+    }
+
+    void returnDropsTheUnpostedEditAndClosesTheTable()
+    {
+        TestApp app;
+        TFormManSen window(app.context);
+        window.show();
+        retype(window, "DBEdit1", "OUTRO");
+        click(window, "BitBtn1");
+        QVERIFY(!window.isVisible());
+        QVERIFY(!app.tables.TabSenha().isOpen());
+        QCOMPARE(app.scalar("SELECT NOME FROM TESSINA").toString(), QString("TESSINA"));
+    }
+};
+
+ZELMAR_TEST_MAIN(OperatorsTest)
+#include "tst_operators.moc"
