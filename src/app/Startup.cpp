@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace zelmar {
 
@@ -23,6 +25,10 @@ int runApplication(Application& app)
     // Without a desktop's platform theme the glyphs still come from the usual icon theme when it is installed.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     reports::installReportFontSubstitutions();
+    // The operators work in Brazilian Portuguese: Qt's own buttons ("Sim", "Não", "Cancelar") too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     Settings settings;
     QDir().mkpath(settings.installationFolder());
     QtDialogs dialogs;
