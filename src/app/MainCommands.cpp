@@ -13,6 +13,7 @@
 #include "registers/UnitEmpresa.h"
 #include "registers/UnitForPro.h"
 #include "registers/UnitForne.h"
+#include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
 #include "reports/UnitLogs.h"
 
@@ -78,7 +79,7 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormEstMin")},
         {QStringLiteral("TFormContar")},
         {QStringLiteral("TFormDatValid")},
-        {QStringLiteral("TFormProd"), Gate::Right, 1},
+        {QStringLiteral("TFormProd"), Gate::Right, 1, opens<TFormProd>()},
         {QStringLiteral("TFormForne"), Gate::Right, 16, opens<TFormForne>()},
         {QStringLiteral("TFormCliente"), Gate::Right, 16, opens<TFormCliente>()},
         {QStringLiteral("TFormEmpresa"), Gate::None, 0, opens<TFormEmpresa>()},

@@ -1,0 +1,105 @@
+#include "registers/UnitCaptura.h"
+
+#include "app/AppContext.h"
+#include "app/Connection.h"
+#include "app/Dataset.h"
+#include "app/Dialogs.h"
+#include "app/FittedPicture.h"
+#include "app/Settings.h"
+#include "app/ZelmarError.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zelmar {
+
+namespace {
+const QSize photoFrame(177, 134);
+const QSize photoSize(183, 165);
+const int aboveFrame = 18;
+} // namespace
+
+QImage reducedPhoto(const QImage& picture, const QColor& background)
+{
+    QImage photo(photoSize, QImage::Format_RGB888);
+    photo.fill(background);
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(fittedRect(picture.size(), QRect(QPoint(0, aboveFrame), photoFrame), true), picture);
+    return photo;
+}
+
+TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("FormCaptura"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(210, 188);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->hide();
+
+    image1_ = new PictureArea(true, this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(QRect(QPoint(16, 12), photoFrame));
+
+    auto* store = new QPushButton(QStringLiteral("Cad Foto"), this);
+    store->setObjectName(QStringLiteral("BitBtn1"));
+    store->setGeometry(16, 152, 85, 28);
+    store->setAutoDefault(false);
+    connect(store, &QPushButton::clicked, this, &TFormCaptura::BitBtn1Click);
+    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+    close->setObjectName(QStringLiteral("BitBtn2"));
+    close->setGeometry(108, 152, 85, 28);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormCaptura::BitBtn1Click()
+{
+    try {
+        storePhoto(edit1_->text().trimmed());
+    } catch (const std::exception&) {
+        // Whatever fails, the window closes; the product may be left without a photo.
+    }
+    accept();
+}
+
+void TFormCaptura::storePhoto(const QString& code)
+{
+    Dataset tabFoto(context_.connection(), QStringLiteral("FOTOS"));
+    tabFoto.setSql(QStringLiteral("SELECT * FROM FOTOS WHERE CODIGO = :CODIGO"));
+    tabFoto.setParam(QStringLiteral("CODIGO"), code);
+    tabFoto.setGenerator(QStringLiteral("FOTO"));
+    tabFoto.open();
+    while (!tabFoto.isEmpty())
+        tabFoto.remove();
+
+    const QString file = context_.dialogs.openFileName(this, QString(), QStringLiteral("JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp)"));
+    if (file.isEmpty())
+        return;
+    const QImage picture(file);
+    if (picture.isNull())
+        throw ZelmarError(QStringLiteral("Bitmap image is not valid"));
+    image1_->setPicture(picture);
+
+    const QString temporary = context_.settings.filePath(QStringLiteral("temp.bmp"));
+    if (!reducedPhoto(picture, palette().color(QPalette::Window)).save(temporary, "BMP"))
+        throw ZelmarError(QStringLiteral("Cannot create file \"%1\"").arg(temporary));
+    QFile stored(temporary);
+    if (!stored.open(QIODevice::ReadOnly))
+        throw ZelmarError(QStringLiteral("Cannot open file \"%1\"").arg(temporary));
+
+    tabFoto.append();
+    tabFoto.setValue(QStringLiteral("CODIGO"), code);
+    tabFoto.setValue(QStringLiteral("FOTO"), stored.readAll());
+    tabFoto.post();
+}
+
+} // namespace zelmar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// Finds a product by part of its name; the code under the cursor goes to the session's selected code
+// when the window closes, however it closes.
+class TFormLcPro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormLcPro(AppContext& context, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BitBtn1Click();
+    void showCurrent();
+
+    AppContext& context_;
+    Dataset* tabProd_;
+    QLineEdit* edit1_;
+    QLabel* label2_;
+    QTableView* dbGrid1_;
+};
+
+} // namespace zelmar

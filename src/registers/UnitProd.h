@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Dataset.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class PictureArea;
+
+// The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
+// and see the average cost, the margin over cost and the stock balance from the ledger.
+class TFormProd : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormProd(AppContext& context, QWidget* parent = nullptr);
+    ~TFormProd() override;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoxes();
+    void buildButtons();
+    void connectBoxes();
+    QPushButton* addButton(const char* name, const QString& caption, bool takesFocus, void (TFormProd::*handler)());
+
+    void Edit1Enter();
+    void Edit1Exit();
+    void SpeedButton1Click(); // new, typed code
+    void SpeedButton6Click(); // new, automatic number
+    void BitBtn5Click();      // clone
+    void SpeedButton3Click(); // delete
+    void BitBtn1Click();      // confirm
+    void SpeedButton4Click(); // search by name
+    void SpeedButton9Click(); // supplier picker
+    void DBGrid2Exit();
+    void BitBtn7Click();      // photo capture
+    void SpeedButton5Click(); // photo help
+    void navigate(void (Dataset::*move)());
+
+    void showProduct();
+    void showAverage();
+    void showMargin();
+    void showCount();
+    void showPhoto();
+    void fillSuppliers();
+    void fillGroups();
+    void showBalance();
+    void normaliseCodeBox();
+    void openInitialStock(const QString& code);
+    void postIgnoringFailure();
+    bool hasNoStockFigure(const QString& code);
+    void reopenDatasets(const QString& code);
+    QString currentCode() const;
+
+    AppContext& context_;
+    Dataset tabProd_;
+    Dataset tabForProd_;
+    Dataset tabFoto_;
+    Dataset tabTipos_;
+    Dataset tabForne_;
+    bool newProduct_ = false;
+    bool closing_ = false; // boxes left while the window goes away are not left by the operator
+
+    QLineEdit* edit1_ = nullptr;
+    QComboBox* dbComboBox1_ = nullptr;
+    QComboBox* comboBox2_ = nullptr;
+    QLabel* labelMedio_ = nullptr;
+    QLabel* labelMargem_ = nullptr;
+    QLabel* labelEstoque_ = nullptr;
+    QLabel* labelCount_ = nullptr;
+    QTableView* dbGrid1_ = nullptr;
+    QTableView* dbGrid2_ = nullptr;
+    PictureArea* imagemProduto_ = nullptr;
+    QPushButton* bitBtn5_ = nullptr;
+};
+
+} // namespace zelmar

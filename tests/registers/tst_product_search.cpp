@@ -1,0 +1,114 @@
+#include "registers/UnitLcProd.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+#include "ProductRows.h"
+#include "WindowDriving.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+void addNamedProducts(TestApp& app)
+{
+    const QList<std::pair<QString, QVariant>> rows{
+        {"000001", "PARAFUSO 3/8"}, {"000002", "ARRUELA"},      {"000003", "BUCHA P/ PARAFUSO"},
+        {"000004", "TINTA 50% OFF"}, {"000005", "CABO_FLEX"},   {"000006", "D'AGUA"},
+        {"000007", "FITA *ISOL*"},   {"000008", QVariant()},   {"000009", "CABOXFLEX"},
+        {"000010", "TINTA 50 OFF"}};
+    for (const auto& [code, name] : rows)
+        addProduct(app, {{"CODIGO", code}, {"NOME", name}});
+}
+
+QStringList listedCodes(TFormLcPro& search)
+{
+    auto* grid = search.findChild<QTableView*>("DBGrid1");
+    QStringList codes;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        codes << grid->model()->index(row, 0).data().toString();
+    return codes;
+}
+
+QString shownProduct(TFormLcPro& search) { return search.findChild<QLabel*>("Label2")->text(); }
+
+} // namespace
+
+class ProductSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The typed text is matched as it stands: quotes, "%", "_" and "*" are characters like any other.
+    void filterMatchesThePlainText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("PARAF anywhere, by name") << "paraf" << QStringList{"000003", "000001"};
+        QTest::newRow("percent") << "50%" << QStringList{"000004"};
+        QTest::newRow("underscore") << "O_F" << QStringList{"000005"};
+        QTest::newRow("quote") << "D'A" << QStringList{"000006"};
+        QTest::newRow("asterisks") << "*ISOL*" << QStringList{"000007"};
+        QTest::newRow("nothing matches") << "XYZ" << QStringList{};
+        QTest::newRow("blank: every product with a name")
+            << "   " << QStringList{"000002", "000003", "000009", "000005", "000006", "000007", "000001", "000010", "000004"};
+    }
+
+    void filterMatchesThePlainText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, codes);
+        TestApp app;
+        addNamedProducts(app);
+        TFormLcPro search(app.context);
+        QVERIFY(showActive(search));
+        QLineEdit* name = box(search, "Edit1");
+        typeInto(name, typed);
+        QCOMPARE(name->text(), typed.toUpper());
+        QTest::mouseClick(search.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        QCOMPARE(listedCodes(search), codes);
+        QCOMPARE(QApplication::focusWidget(), search.findChild<QTableView*>("DBGrid1"));
+        QVERIFY(app.dialogs.errors().isEmpty());
+    }
+
+    // The search box has the focus from the start, so the list is in name order at once.
+    void closingWithoutMovingHandsBackTheFirstProduct()
+    {
+        TestApp app;
+        addNamedProducts(app);
+        app.context.session.selectedCode = "earlier";
+        TFormLcPro search(app.context);
+        QCOMPARE(shownProduct(search), QString("000001 - PARAFUSO 3/8"));
+        QVERIFY(showActive(search));
+        QCOMPARE(QApplication::focusWidget(), box(search, "Edit1"));
+        QCOMPARE(box(search, "Edit1")->text(), QString(" "));
+        QCOMPARE(listedCodes(search).first(), QString("000008"));
+        search.close();
+        QCOMPARE(app.context.session.selectedCode, QString("000001"));
+    }
+
+    void enterInTheGridClosesWithTheProductUnderTheCursor()
+    {
+        TestApp app;
+        addNamedProducts(app);
+        TFormLcPro search(app.context);
+        QVERIFY(showActive(search));
+        QLineEdit* name = box(search, "Edit1");
+        typeInto(name, "TINTA");
+        // Enter in the search box moves to the grid without filtering.
+        QTest::keyClick(name, Qt::Key_Return);
+        auto* grid = search.findChild<QTableView*>("DBGrid1");
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(listedCodes(search).size(), 10);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(shownProduct(search), QString("000010 - TINTA 50 OFF"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!search.isVisible());
+        QCOMPARE(app.context.session.selectedCode, QString("000010"));
+    }
+};
+
+ZELMAR_TEST_MAIN(ProductSearchTest)
+#include "tst_product_search.moc"
