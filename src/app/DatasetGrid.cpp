@@ -34,14 +34,14 @@ QString DatasetGridModel::displayText(int row, int column) const
 {
     if (!dataset_)
         return QString();
-    const GridColumn& spec = columns_[column];
-    const QVariant value = dataset_->valueAt(row, spec.field);
+    const GridColumn& shown = columns_[column];
+    const QVariant value = dataset_->valueAt(row, shown.field);
     if (value.isNull())
         return QString();
-    const int fieldIndex = dataset_->fieldIndex(spec.field);
+    const int fieldIndex = dataset_->fieldIndex(shown.field);
     const FieldKind kind = fieldIndex >= 0 ? dataset_->fields()[fieldIndex].kind : FieldKind::Other;
-    if ((kind == FieldKind::Float || kind == FieldKind::Integer) && !spec.pattern.isEmpty())
-        return formatNumber(spec.pattern, value.toDouble());
+    if ((kind == FieldKind::Float || kind == FieldKind::Integer) && !shown.pattern.isEmpty())
+        return formatNumber(shown.pattern, value.toDouble());
     if (kind == FieldKind::Float)
         return formatNumber(QStringLiteral("0.##########"), value.toDouble());
     if (kind == FieldKind::Date)

@@ -175,14 +175,14 @@ void ReportEngineTest::fontSubstitutions()
 void ReportEngineTest::fontSizesOnDevice()
 {
     // The same layout font measures the same in mm whatever the device's resolution.
-    const FontSpec spec = FontSpec::pixels(QStringLiteral("Arial"), 13);
+    const FontSpec fontSpec = FontSpec::pixels(QStringLiteral("Arial"), 13);
     for (const double dotsPerMm : {3.0, 11.811, 47.244}) {
         QImage device(10, 10, QImage::Format_RGB32);
         device.setDotsPerMeterX(int(dotsPerMm * 1000));
         device.setDotsPerMeterY(int(dotsPerMm * 1000));
-        const QFontMetricsF metrics(deviceFont(spec, dotsPerMm, device), &device);
+        const QFontMetricsF metrics(deviceFont(fontSpec, dotsPerMm, device), &device);
         // Within a device pixel of rounding.
-        QCOMPARE_LT(qAbs(metrics.height() / dotsPerMm - lineHeightMm(spec)), 1.0 / dotsPerMm + 0.01);
+        QCOMPARE_LT(qAbs(metrics.height() / dotsPerMm - lineHeightMm(fontSpec)), 1.0 / dotsPerMm + 0.01);
     }
     // 10 points are 13 1/3 layout pixels.
     QCOMPARE_LT(qAbs(FontSpec::points(QStringLiteral("Arial"), 10).pixelSize - 40.0 / 3), 1e-9);

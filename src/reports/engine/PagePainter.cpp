@@ -55,8 +55,8 @@ private:
 ItemPainter::ItemPainter(QPainter& painter, const ReportDocument& document, const PageMapping& mapping)
     : painter_(painter), document_(document), mapping_(mapping)
 {
-    for (const FontSpec& spec : document.fonts) {
-        fonts_.push_back(deviceFont(spec, mapping.dotsPerMm, *painter.device()));
+    for (const FontSpec& fontSpec : document.fonts) {
+        fonts_.push_back(deviceFont(fontSpec, mapping.dotsPerMm, *painter.device()));
         metrics_.emplace_back(fonts_.back(), painter.device());
     }
     for (double penMm : document.pens)

@@ -7,10 +7,10 @@ namespace zelmar::reports {
 
 namespace {
 
-QFont baseFont(const FontSpec& spec)
+QFont baseFont(const FontSpec& fontSpec)
 {
-    QFont font(spec.family);
-    font.setBold(spec.bold);
+    QFont font(fontSpec.family);
+    font.setBold(fontSpec.bold);
     return font;
 }
 
@@ -21,21 +21,21 @@ void installReportFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"));
 }
 
-QFont deviceFont(const FontSpec& spec, double dotsPerMm, const QPaintDevice& device)
+QFont deviceFont(const FontSpec& fontSpec, double dotsPerMm, const QPaintDevice& device)
 {
-    QFont font = baseFont(spec);
+    QFont font = baseFont(fontSpec);
     // Point sizes keep fractions, and the painter turns them into device units with the device's resolution.
-    font.setPointSizeF(spec.heightMm() * dotsPerMm * 72.0 / device.logicalDpiY());
+    font.setPointSizeF(fontSpec.heightMm() * dotsPerMm * 72.0 / device.logicalDpiY());
     return font;
 }
 
-double lineHeightMm(const FontSpec& spec)
+double lineHeightMm(const FontSpec& fontSpec)
 {
     // Measured at a large size so rounding to whole pixels does not show, then scaled down.
     constexpr int kProbePixels = 200;
-    QFont font = baseFont(spec);
+    QFont font = baseFont(fontSpec);
     font.setPixelSize(kProbePixels);
-    return QFontMetricsF(font).height() / kProbePixels * spec.heightMm();
+    return QFontMetricsF(font).height() / kProbePixels * fontSpec.heightMm();
 }
 
 } // namespace zelmar::reports

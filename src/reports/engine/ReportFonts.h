@@ -13,9 +13,9 @@ namespace zelmar::reports {
 void installReportFontSubstitutions();
 
 // The font of a layout at the size it has on `device` when `dotsPerMm` device units make a millimetre.
-QFont deviceFont(const FontSpec& spec, double dotsPerMm, const QPaintDevice& device);
+QFont deviceFont(const FontSpec& fontSpec, double dotsPerMm, const QPaintDevice& device);
 
 // The height of one line of the font, in mm.
-double lineHeightMm(const FontSpec& spec);
+double lineHeightMm(const FontSpec& fontSpec);
 
 } // namespace zelmar::reports
