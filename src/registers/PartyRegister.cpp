@@ -178,8 +178,11 @@ void PartyRegister::Edit1Exit()
         dataset_->append();
         dataset_->setValue(codigo, *code);
         dataset_->post();
+        if (kind_.createdShowsCode)
+            showCode();
+    } else {
+        showCode();
     }
-    showCode();
     if (firstBox_)
         firstBox_->setFocus();
 }
@@ -214,9 +217,8 @@ void PartyRegister::BitBtnConfirmaClick()
 
 void PartyRegister::BitBtnExcluirClick()
 {
-    if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
-        return;
-    dataset_->remove();
+    if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+        dataset_->remove();
     showCode();
     if (kind_.deleteFocusesCode)
         edit1_->setFocus();

@@ -38,6 +38,7 @@ struct PartyRegisterKind {
     bool codeNotNumberCloses;      // otherwise the box becomes "0" and keeps the focus
     bool codeEnterGoesToProcura;   // otherwise to the first box
     bool newProposesNextCode;      // otherwise "Novo" leaves the code to be typed
+    bool createdShowsCode;         // a row just created shows its code as "000000"; otherwise as typed
     bool deleteFocusesCode;
     QString createQuestion;
     std::function<std::unique_ptr<QDialog>(AppContext&, QWidget*)> openSearch;

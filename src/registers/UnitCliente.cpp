@@ -32,6 +32,7 @@ const PartyRegisterKind clientRegister{
     .codeNotNumberCloses = true,
     .codeEnterGoesToProcura = true,
     .newProposesNextCode = false,
+    .createdShowsCode = false,
     .deleteFocusesCode = true,
     .createQuestion = QStringLiteral("Cliente Nao Cadastrado"),
     .openSearch = [](AppContext& context, QWidget* parent) -> std::unique_ptr<QDialog> {

@@ -35,6 +35,7 @@ const PartyRegisterKind supplierRegister{
     .codeNotNumberCloses = false,
     .codeEnterGoesToProcura = false,
     .newProposesNextCode = true,
+    .createdShowsCode = true,
     .deleteFocusesCode = false,
     .createQuestion = QStringLiteral("Fornecedor Nao Cadastrado"),
     .openSearch = [](AppContext& context, QWidget* parent) -> std::unique_ptr<QDialog> {

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include "WindowDriving.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -147,12 +148,14 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("question");
-        QTest::newRow("client yes") << Party::Client << "7" << 7 << true << "Cliente Nao Cadastrado";
-        QTest::newRow("client no") << Party::Client << "7" << 7 << false << "Cliente Nao Cadastrado";
-        QTest::newRow("client zero is a code") << Party::Client << "0" << 0 << true << "Cliente Nao Cadastrado";
-        QTest::newRow("supplier yes") << Party::Supplier << " 7 " << 7 << true << "Fornecedor Nao Cadastrado";
-        QTest::newRow("supplier no") << Party::Supplier << "7" << 7 << false << "Fornecedor Nao Cadastrado";
-        QTest::newRow("supplier negative") << Party::Supplier << "-3" << -3 << true << "Fornecedor Nao Cadastrado";
+        QTest::addColumn<QString>("codeShown");
+        // The client box keeps the code as typed; the supplier box shows the new row's code.
+        QTest::newRow("client yes") << Party::Client << "7" << 7 << true << "Cliente Nao Cadastrado" << "7";
+        QTest::newRow("client no") << Party::Client << "7" << 7 << false << "Cliente Nao Cadastrado" << "";
+        QTest::newRow("client zero is a code") << Party::Client << "0" << 0 << true << "Cliente Nao Cadastrado" << "0";
+        QTest::newRow("supplier yes") << Party::Supplier << " 7 " << 7 << true << "Fornecedor Nao Cadastrado" << "000007";
+        QTest::newRow("supplier no") << Party::Supplier << "7" << 7 << false << "Fornecedor Nao Cadastrado" << "";
+        QTest::newRow("supplier negative") << Party::Supplier << "-3" << -3 << true << "Fornecedor Nao Cadastrado" << "-000003";
     }
     void unknownCodeAsksToCreate()
     {
@@ -161,6 +164,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, yes);
         QFETCH(QString, question);
+        QFETCH(QString, codeShown);
         TestApp app;
         addParty(app, party, 1, "UM");
         auto window = openRegister(party, app);
@@ -168,6 +172,7 @@ private slots:
         app.dialogs.questionAnswers.push_back(yes);
         leaveCodeBoxWith(*window, typed);
         QCOMPARE(app.dialogs.questions(), QStringList{question});
+        QCOMPARE(box(*window, "Edit1")->text(), codeShown);
         if (yes) {
             QCOMPARE(rows(app, party), 2);
             QCOMPARE(column(app, party, code, "ID"), app.scalar(QString("SELECT GEN_ID(%1, 0) FROM GERAID").arg(generatorOf(party))));
@@ -176,9 +181,46 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), box(*window, "DBEdit1"));
         } else {
             QCOMPARE(rows(app, party), 1);
-            QCOMPARE(box(*window, "Edit1")->text(), QString());
             QCOMPARE(QApplication::focusWidget(), box(*window, "Edit1"));
         }
+    }
+
+    void enterLeadsThroughTheLabelledBoxes_data()
+    {
+        addPartyColumn();
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("confirmCaption");
+        QTest::newRow("client") << Party::Client
+                                << QStringList{"Cliente", "Endereço", "Cidade", "Estado", "CEP", "CPF", "Identitade", "Fone"}
+                                << "Confirma / Alterar";
+        QTest::newRow("supplier") << Party::Supplier
+                                  << QStringList{"Fornecedor", "Endereço", "Cidade", "Estado", "CEP", "CNPJ/CPF",
+                                                 "I Estadual/Identidade", "Telefone", "Fax", "Email", "homepage", "Contato"}
+                                  << "Confirme";
+    }
+    void enterLeadsThroughTheLabelledBoxes()
+    {
+        QFETCH(Party, party);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, confirmCaption);
+        TestApp app;
+        addParty(app, party, 1, "UM");
+        auto window = openRegister(party, app);
+        QVERIFY(showActive(*window));
+        leaveCodeBoxWith(*window, "1"); // found: on to the first box
+        for (int i = 0; i < labels.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused->objectName(), QString("DBEdit%1").arg(i + 1));
+            auto* form = qobject_cast<QFormLayout*>(focused->parentWidget()->layout());
+            QVERIFY(form);
+            auto* label = qobject_cast<QLabel*>(form->labelForField(focused));
+            QCOMPARE(label ? label->text() : QString(), labels[i]);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        auto* confirm = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(confirm);
+        QCOMPARE(confirm->objectName(), "BitBtnConfirma");
+        QCOMPARE(confirm->text(), confirmCaption);
     }
 
     void confirmWritesTypedBoxes_data()
@@ -321,6 +363,7 @@ private slots:
                 codes << code;
         QCOMPARE(codes, left);
         QCOMPARE(box(*window, "Edit1")->text(), codeShown);
+        QCOMPARE(QApplication::focusWidget() == box(*window, "Edit1"), party == Party::Client);
     }
 
     void excluirOnAnEmptyTableWritesNothing()

@@ -1,4 +1,5 @@
 #include "registers/UnitEmpresa.h"
+#include "reports/CompanyHeader.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "WindowDriving.h"
@@ -41,6 +42,9 @@ private slots:
         QTest::mouseClick(window.findChild<QPushButton*>("BitBtnRetornar"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(companyRow(app), (QStringList{"LOJA", "RUA A", "SALVADOR", "BA", "X5", "X6"}));
+        const reports::CompanyRow printed = reports::readCompanyRow(app.context.connection());
+        QCOMPARE(printed.cnpj, "X5");
+        QCOMPARE(printed.stateRegistration, "X6");
         QCOMPARE(app.context.session.companyName, "LOJA");
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM EMPRESA").toInt(), 1);
     }

@@ -66,7 +66,9 @@ private slots:
         TestApp app;
         addNames(app, party);
         auto search = openSearch(party, app);
+        QVERIFY(showActive(*search));
         QLineEdit* digite = box(*search, "Edit1");
+        QCOMPARE(QApplication::focusWidget(), digite);
         QCOMPARE(digite->text(), " ");
         QTest::keyClicks(digite, typed);
         QCOMPARE(digite->text(), typed.toUpper());
