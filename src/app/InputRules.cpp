@@ -64,8 +64,11 @@ private:
 
 void applyInputRules(QLineEdit* edit, const InputRules& rules)
 {
-    if (rules.password)
+    if (rules.password) {
         edit->setEchoMode(QLineEdit::Password);
+        // Masked with an asterisk, whatever the style's own mask character.
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    }
     if (rules.upperCase || rules.lowerCase || rules.dotToComma)
         edit->setValidator(new RewritingValidator(rules, edit));
 }

@@ -108,6 +108,8 @@ void TForm1::createMenus()
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     for (const MainMenu& menu : mainMenus()) {
         QMenu* items = menuBar()->addMenu(menu.title);
+        // A separator at either end of a menu is shown, not folded away.
+        items->setSeparatorsCollapsible(false);
         for (const MenuItem& item : menu.items) {
             if (item.command.isEmpty()) {
                 items->addSeparator();

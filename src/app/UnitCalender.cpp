@@ -26,6 +26,9 @@ TFormCalender::TFormCalender(QWidget* parent)
     QPalette tip = panel->palette();
     tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
     tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
+    // The month grid paints its days on the base colour: the tip colour too.
+    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
     panel->setPalette(tip);
 
     auto* previous = new QToolButton(panel);

@@ -5,6 +5,7 @@
 #include "app/ServerAddress.h"
 #include "app/Settings.h"
 #include "app/UnitErro.h"
+#include "app/ZelmarError.h"
 
 namespace zelmar {
 
@@ -15,8 +16,14 @@ TLOGON::TLOGON() : tabLogs_(logon_, QStringLiteral("LOGS"))
 
 TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Dialogs& dialogs, QString& serverAddress)
 {
-    const ResolvedAddress resolved =
-        resolveServerAddress(addressProviderValue(settings), settings.filePath(QStringLiteral("SetupRede.Ini")));
+    QString provided;
+    try {
+        provided = addressProviderValue(settings);
+    } catch (const ZelmarError& e) {
+        // A provider that cannot answer gives nothing: the local database is used.
+        dialogs.error(nullptr, e.text());
+    }
+    const ResolvedAddress resolved = resolveServerAddress(provided, settings.filePath(QStringLiteral("SetupRede.Ini")));
     serverAddress = resolved.serverAddress;
     if (!resolved.fileError.isEmpty())
         dialogs.error(nullptr, resolved.fileError);

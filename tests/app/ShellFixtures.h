@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 
 #include <optional>
@@ -72,6 +73,12 @@ inline void answerAuthorisation(TestApp& app, const QString& name, const QString
         retype(window, QStringLiteral("Edit2"), password);
         click(window, QStringLiteral("BitBtn1"));
     });
+}
+
+// What a password box shows in place of each typed character.
+inline QChar maskCharacter(const QLineEdit* edit)
+{
+    return QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
 }
 
 inline int logLines(TestApp& app) { return app.scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS")).toInt(); }

@@ -172,6 +172,7 @@ private slots:
         QTest::keyClicks(password, "ab");
         QCOMPARE(password->text(), QString("AB"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(maskCharacter(password), QChar('*'));
         QTest::keyClick(password, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), login.findChild<QPushButton*>("BitBtn1"));
         QVERIFY(app.dialogs.shown.empty());

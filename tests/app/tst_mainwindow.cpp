@@ -176,6 +176,7 @@ private slots:
         for (QAction* item : menus[position]->menu()->actions())
             shown << (item->isSeparator() ? QString("-") : item->text());
         QCOMPARE(shown, items);
+        QVERIFY(!menus[position]->menu()->separatorsCollapsible());
     }
 
     void pictureButtons()

@@ -116,6 +116,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), password);
         QTest::keyClicks(password, "5273");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(maskCharacter(password), QChar('*'));
         QTest::keyClick(password, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), authorisation.findChild<QPushButton*>("BitBtn1"));
         click(authorisation, "BitBtn2");
@@ -134,6 +135,8 @@ private slots:
         QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
         QCOMPARE(box(window, "DBEdit3")->text(), QString("S"));
         QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        QCOMPARE(box(window, "DBEdit2")->echoMode(), QLineEdit::Password);
+        QCOMPARE(maskCharacter(box(window, "DBEdit2")), QChar('*'));
         QCOMPARE(tickedRights(window), 127);
     }
 
@@ -252,6 +255,7 @@ private slots:
             app.dialogs.answerNo();
         click(window, "BitBtn2");
         QCOMPARE(app.dialogs.questions(), QStringList{"Excluir Usuario?"});
+        QCOMPARE(app.dialogs.shown.back().title, QString("Confirma"));
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA WHERE NOME = 'ANA'").toInt(), yes ? 0 : 1);
         QCOMPARE(tickedRights(window), yes ? 127 : 4);
     }

@@ -1,10 +1,16 @@
 #include "app/UnitAbout.h"
+#include "app/UnitAcessos.h"
+#include "app/UnitAjuAcesso.h"
 #include "app/UnitAjuda.h"
 #include "app/UnitCalender.h"
 #include "app/UnitLogo.h"
+#include "app/UnitManSen.h"
+#include "app/UnitProtecao.h"
+#include "app/UnitSetupRede.h"
 #include "support/TestMain.h"
 #include "ShellFixtures.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +23,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -45,6 +54,42 @@ QString writePicture(const QString& folder)
     const QString path = folder + "/picture.png";
     picture.save(path);
     return path;
+}
+
+using WindowMaker = std::function<std::unique_ptr<QDialog>(TestApp&)>;
+
+template <class Window>
+WindowMaker maker()
+{
+    return [](TestApp& app) { return std::make_unique<Window>(app.context); };
+}
+
+// The windows of the shell, by class name, made the way their openers make them.
+const QMap<QString, WindowMaker>& shellWindows()
+{
+    static const QMap<QString, WindowMaker> windows{
+        {"TFormProtecao", maker<TFormProtecao>()},
+        {"TFormAjuAcesso", maker<TFormAjuAcesso>()},
+        {"TFormAcessos", maker<TFormAcessos>()},
+        {"TFormManSen", maker<TFormManSen>()},
+        {"TFormAjuda", maker<TFormAjuda>()},
+        {"TFormSetupRede",
+         [](TestApp& app) { return std::make_unique<TFormSetupRede>(app.settings, app.dialogs); }},
+        {"TFormCalender", [](TestApp&) { return std::make_unique<TFormCalender>(); }},
+        {"TAboutBox", [](TestApp& app) { return std::make_unique<TAboutBox>(app.settings); }},
+    };
+    return windows;
+}
+
+// The captions of a window's push buttons, in the order they were made; an address button without an
+// address has none.
+QStringList buttonCaptions(const QWidget& window)
+{
+    QStringList captions;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (!button->text().isEmpty())
+            captions << button->text();
+    return captions;
 }
 
 void addTopic(TestApp& app, int id, const QString& product, const QString& topic, const QString& text)
@@ -136,6 +181,34 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    void captionsAndButtons_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("login") << "TFormProtecao" << ".: Controle de Zelmar :." << QStringList{"Confirmar", "Sair do Sistema"};
+        QTest::newRow("first-access help") << "TFormAjuAcesso" << "Ajuda ao Primeiro acesso." << QStringList{"Fechar"};
+        QTest::newRow("authorisation") << "TFormAcessos" << "Operação Restrita" << QStringList{"&Ok", "Cancela"};
+        QTest::newRow("operator maintenance") << "TFormManSen" << "Manutenção de Senha"
+                                              << QStringList{"&Retornar", "&Excluir", "&Novo", "&Confirmar"};
+        QTest::newRow("help topics") << "TFormAjuda" << "Ajuda do Sistema" << QStringList{"Fechar"};
+        QTest::newRow("network set-up") << "TFormSetupRede" << "..::  Setup da Rede::.."
+                                        << QStringList{"&C-Confirmar", "&R-Retornar"};
+        QTest::newRow("calendar") << "TFormCalender" << "Calendario Tessina" << QStringList{"&OK"};
+        QTest::newRow("about") << "TAboutBox" << "Tessina" << QStringList{"&Retornar"};
+    }
+
+    void captionsAndButtons()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        TestApp app;
+        const std::unique_ptr<QDialog> shown = shellWindows().value(window)(app);
+        QCOMPARE(shown->windowTitle(), caption);
+        QCOMPARE(buttonCaptions(*shown), buttons);
+    }
+
     void helpTopicsOfThisProductLine()
     {
         TestApp app;
@@ -177,6 +250,9 @@ private slots:
         auto* title = window.findChild<QLabel*>("Label1");
         QCOMPARE(calendar->selectedDate(), QDate::currentDate());
         QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+        // The days stand on the pale tip colour.
+        const QPalette days = calendar->findChild<QTableView*>()->palette();
+        QCOMPARE(days.color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
         calendar->setCurrentPage(2024, 3);
         QCOMPARE(title->text(), QString("março, 2024"));
         QTest::mouseClick(window.findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);

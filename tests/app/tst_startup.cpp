@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ZelmarError, products.open());
     }
 
+    void providerThatCannotBeLoadedLeavesTheLocalDatabase()
+    {
+        TestDatabase database;
+        {
+            QSettings ini(database.home() + "/zelmar.ini", QSettings::IniFormat);
+            ini.setValue("network/providerLibrary", database.home() + "/naoexiste.so");
+        }
+        Settings settings(database.home());
+        ScriptedDialogs dialogs;
+        TLOGON logon;
+        QString serverAddress;
+        QCOMPARE(logon.DataModuleCreate(settings, dialogs, serverAddress), TLOGON::StartResult::Connected);
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(serverAddress.isEmpty());
+        QCOMPARE(logon.Logon().databaseName(), database.path());
+        QVERIFY(!QFile::exists(database.home() + "/SetupRede.Ini"));
+    }
+
     void wrongPasswordAfterTheFailureWindowShowsTheDatabaseError()
     {
         TestDatabase database;
@@ -227,6 +246,21 @@ private slots:
         QTest::mouseClick(window.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
         QCOMPARE(readWholeFile(home.filePath("SetupRede.Ini")), QString(" 10.0.0.9\r\n"));
         QVERIFY(!window.endApplication());
+    }
+
+    void setupWindowThatCannotWriteShowsTheErrorAndStays()
+    {
+        TestApp app;
+        // A folder in the file's place cannot be replaced by a file.
+        QVERIFY(QDir().mkpath(app.settings.filePath("SetupRede.Ini")));
+        TFormSetupRede window(app.settings, app.dialogs);
+        window.show();
+        window.findChild<QLineEdit*>("Edit1")->setText("192.168.0.10");
+        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY(app.dialogs.messages().isEmpty());
+        QVERIFY(!window.endApplication());
+        QVERIFY(window.isVisible());
     }
 
     void createDatabaseRefusesAnExistingFile()
