@@ -101,6 +101,12 @@ const QStringList clonedTexts{QStringLiteral("NOME"),   QStringLiteral("REFERENC
 const QStringList clonedValues{QStringLiteral("FORNECEDOR"), QStringLiteral("CUSTO"), QStringLiteral("VALOR"),
                                QStringLiteral("VALIDADE")};
 
+// Text boxes edit at most the column's width; COR is declared narrower here than in the table.
+int boxWidth(const Dataset& products, const QString& field)
+{
+    return field == QLatin1String("COR") ? 10 : products.field(field).width;
+}
+
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -214,6 +220,8 @@ void TFormProd::buildBoxes()
         box->setObjectName(QLatin1String(entry.name));
         applyInputRules(box, entry.rules);
         box->setToolTip(entry.hint);
+        if (tabProd_.field(QLatin1String(entry.field)).kind == FieldKind::Text)
+            box->setMaxLength(boxWidth(tabProd_, QLatin1String(entry.field)));
         new FieldBinding(tabProd_, QLatin1String(entry.field), box, entry.pattern);
         if (entry.wide && column != 0) {
             ++row;

@@ -46,6 +46,7 @@ private slots:
         TestApp& app = *app_;
         InitialStock form(app);
         QVERIFY(showActive(form.window));
+        QCOMPARE(form.window.windowTitle(), QString("Estoque Inicial"));
         QCOMPARE(form.date()->text(), QString("31/01/24"));
         QCOMPARE(form.quantity()->text(), QString("0"));
         typeInto(form.date(), "050324");

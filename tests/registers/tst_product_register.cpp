@@ -48,6 +48,16 @@ struct Register {
     }
 };
 
+// Each question or input box of a kind as its title, ": " and its text.
+QStringList titled(TestApp& app, Kind kind)
+{
+    QStringList boxes;
+    for (const ScriptedDialogs::Shown& entry : app.dialogs.shown)
+        if (entry.kind == kind)
+            boxes << entry.title + ": " + entry.text;
+    return boxes;
+}
+
 int windowsShown(TestApp& app, const QString& className)
 {
     return int(app.dialogs.texts(Kind::Window).count(className));
@@ -112,7 +122,7 @@ private slots:
 
         QCOMPARE(form.code()->text(), codeBox);
         const bool asked = !existing.contains(normaliseProductCode(typed));
-        QCOMPARE(app.dialogs.questions(), asked ? QStringList{"Produto nao Localizado, Cadastra?"} : QStringList{});
+        QCOMPARE(titled(app, Kind::Question), asked ? QStringList{"Aviso: Produto nao Localizado, Cadastra?"} : QStringList{});
         QStringList stored;
         QSqlQuery rows = app.connection().execute("SELECT CODIGO FROM PRODUTOS ORDER BY CODIGO");
         while (rows.next())
@@ -289,7 +299,7 @@ private slots:
             app.dialogs.answerYes();
         form.click("SpeedButton3");
 
-        QCOMPARE(app.dialogs.questions(), QStringList{"Deseja Excluir Este Registro ?"});
+        QCOMPARE(titled(app, Kind::Question), QStringList{"Excluir: Deseja Excluir Este Registro ?"});
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM PRODUTOS WHERE CODIGO = '000001'").toInt(), yes ? 0 : 1);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE TRIM(CODIGO) = '000001'").toInt(), yes ? 0 : 2);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000002'").toInt(), 1);
@@ -384,6 +394,97 @@ private slots:
         QVERIFY(app.dialogs.errors().isEmpty());
     }
 
+    // The window title (no object) and the button captions.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("window") << "" << ".:  Cadastro de Produto  :.";
+        QTest::newRow("new") << "SpeedButton1" << "&Novo";
+        QTest::newRow("automatic") << "SpeedButton6" << "Novo numeração\n&Automatico";
+        QTest::newRow("clone") << "BitBtn5" << "Copiar/Colar Reg";
+        QTest::newRow("delete") << "SpeedButton3" << "&Excluir";
+        QTest::newRow("confirm") << "BitBtn1" << "&Confirme";
+        QTest::newRow("search") << "SpeedButton4" << "&Loc p/Nome";
+        QTest::newRow("close") << "SpeedButton7" << "&Retornar";
+        QTest::newRow("photo") << "BitBtn7" << "Cad/Alt &Foto";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, caption);
+        TestApp app;
+        Register form(app);
+        QCOMPARE(object.isEmpty() ? form.window->windowTitle() : form.button(qPrintable(object))->text(), caption);
+    }
+
+    // Enter walks the boxes from the code box to the confirm button.
+    void enterWalksTheBoxes()
+    {
+        TestApp app;
+        addProduct(app, {{"CODIGO", "000001"}, {"ESTGERAL", 0.0}});
+        Register form(app);
+        QVERIFY(showActive(*form.window));
+        const QStringList order{"DBEdit15", "DBComboBox1", "DBEdit2", "DBEdit7", "DBEdit1", "DBEdit10", "DBEdit4",
+                                "DBEdit11", "DBEdit5", "DBEdit12", "DBEdit6", "DBEdit14", "DBEdit17", "DBEdit16",
+                                "DBEdit19", "DBEdit18", "DBEdit9", "DBEdit8", "DBEdit3", "BitBtn1"};
+        form.code()->setFocus(Qt::MouseFocusReason);
+        QStringList walked;
+        for (int step = 0; step < order.size(); ++step) {
+            QWidget* from = QApplication::focusWidget();
+            QTest::keyClick(from, Qt::Key_Return);
+            QWidget* to = QApplication::focusWidget();
+            // The group box is a combo whose focus lands on its line edit.
+            if (auto* combo = qobject_cast<QComboBox*>(to ? to->parentWidget() : nullptr))
+                to = combo;
+            walked << (to ? to->objectName() : QString());
+        }
+        QCOMPARE(walked, order);
+        QVERIFY(app.dialogs.shown.empty());
+    }
+
+    // Each text box takes at most its column's width; both colour boxes ("Cor", "Serie") take 10.
+    void textBoxesKeepTheirWidths_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Cor") << "DBEdit1" << "COR" << "azul marinho" << "AZUL MARIN";
+        QTest::newRow("Serie") << "DBEdit17" << "COR" << "serie 123456" << "SERIE 1234";
+        QTest::newRow("Unidade") << "DBEdit4" << "UNIDADE" << "kgs" << "KG";
+        QTest::newRow("Num/Tamanho") << "DBEdit18" << "NUMERO" << "123456" << "12345";
+        QTest::newRow("Localização") << "DBEdit14" << "LOCACAO" << "a-001-b-002-c" << "A-001-B-00";
+    }
+
+    void textBoxesKeepTheirWidths()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestApp app;
+        addProduct(app, {{"CODIGO", "000001"}, {"ESTGERAL", 0.0}});
+        Register form(app);
+        QVERIFY(showActive(*form.window));
+        form.type(qPrintable(box), typed);
+        QCOMPARE(form.edit(qPrintable(box))->text(), stored);
+        form.click("BitBtn1");
+        QCOMPARE(productColumn(app, "000001", column).toString(), stored);
+    }
+
+    // A colour stored wider by another window is shown, and saved when edited, at the box's width.
+    void widerColourIsShownAtTheBoxWidth()
+    {
+        TestApp app;
+        addProduct(app, {{"CODIGO", "000001"}, {"ESTGERAL", 0.0}, {"COR", "AZUL MARINHO"}});
+        Register form(app);
+        QVERIFY(showActive(*form.window));
+        QCOMPARE(form.edit("DBEdit1")->text(), QString("AZUL MARIN"));
+        QCOMPARE(form.edit("DBEdit17")->text(), QString("AZUL MARIN"));
+    }
+
     void cloneCopiesTheDescriptiveFields_data()
     {
         QTest::addColumn<QString>("source");
@@ -407,7 +508,7 @@ private slots:
         app.dialogs.inputAnswers.push_back(source);
         form.click("BitBtn5");
 
-        QCOMPARE(app.dialogs.texts(Kind::Input), QStringList{"Digiteo Codigo a ser clonado.."});
+        QCOMPARE(titled(app, Kind::Input), QStringList{"Clonar Codigo: Digiteo Codigo a ser clonado.."});
         QCOMPARE(productColumn(app, "000002", "NOME"), copied ? QVariant("PARAFUSO") : QVariant());
         QCOMPARE(productColumn(app, "000002", "UNIDADE"), copied ? QVariant("PC") : QVariant());
         QCOMPARE(productColumn(app, "000002", "CUSTO"), copied ? QVariant(2.5) : QVariant());

@@ -80,6 +80,7 @@ private slots:
         addNamedProducts(app);
         app.context.session.selectedCode = "earlier";
         TFormLcPro search(app.context);
+        QCOMPARE(search.windowTitle(), QString("Localiza Produto pelo Nome"));
         QCOMPARE(shownProduct(search), QString("000001 - PARAFUSO 3/8"));
         QVERIFY(showActive(search));
         QCOMPARE(QApplication::focusWidget(), box(search, "Edit1"));
