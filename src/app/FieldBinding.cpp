@@ -22,8 +22,9 @@ QString plainNumber(double value)
 }
 } // namespace
 
-FieldBinding::FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& displayPattern)
-    : QObject(edit), dataset_(&dataset), field_(field), edit_(edit), displayPattern_(displayPattern)
+FieldBinding::FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& pattern,
+                           PatternUse use)
+    : QObject(edit), dataset_(&dataset), field_(field), edit_(edit), displayPattern_(pattern), patternUse_(use)
 {
     dataset_->addDataLink(this);
     connect(dataset_, &Dataset::afterScroll, this, &FieldBinding::show);
@@ -68,7 +69,10 @@ QString FieldBinding::editingText() const
     if (value.isNull())
         return QString();
     switch (dataset_->field(field_).kind) {
-    case FieldKind::Float: return plainNumber(value.toDouble());
+    case FieldKind::Float:
+        return patternUse_ == PatternUse::DisplayAndEdit && !displayPattern_.isEmpty()
+                   ? formatNumber(displayPattern_, value.toDouble())
+                   : plainNumber(value.toDouble());
     case FieldKind::Date: return formatShortDate(value.toDate());
     default: return value.toString();
     }

@@ -14,8 +14,12 @@ namespace zelmar {
 class FieldBinding : public QObject, public DataLink {
     Q_OBJECT
 public:
-    // `displayPattern` formats number fields while the box is not being edited ("##,##0.00").
-    FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& displayPattern = QString());
+    // Whether a number pattern only formats the box while it is not being edited, or while editing too.
+    enum class PatternUse { Display, DisplayAndEdit };
+    // `pattern` formats number fields ("##,##0.00"); while editing the box shows a plain number unless
+    // the pattern is for editing too.
+    FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& pattern = QString(),
+                 PatternUse use = PatternUse::Display);
     ~FieldBinding() override;
 
     void updateRecord() override;
@@ -28,6 +32,7 @@ private:
     QString field_;
     QPointer<QLineEdit> edit_;
     QString displayPattern_;
+    PatternUse patternUse_;
     bool dirty_ = false;
     bool showing_ = false;
 };

@@ -222,7 +222,8 @@ void TFormProd::buildBoxes()
         box->setToolTip(entry.hint);
         if (tabProd_.field(QLatin1String(entry.field)).kind == FieldKind::Text)
             box->setMaxLength(boxWidth(tabProd_, QLatin1String(entry.field)));
-        new FieldBinding(tabProd_, QLatin1String(entry.field), box, entry.pattern);
+        // The money boxes are shown and edited with their pattern.
+        new FieldBinding(tabProd_, QLatin1String(entry.field), box, entry.pattern, FieldBinding::PatternUse::DisplayAndEdit);
         if (entry.wide && column != 0) {
             ++row;
             column = 0;

@@ -63,6 +63,22 @@ private slots:
         QCOMPARE(f.price->text(), QString("7,00"));
     }
 
+    void patternForEditingToo()
+    {
+        Fixture f;
+        auto* cost = new QLineEdit(&f.window);
+        new FieldBinding(f.products, "VALOR", cost, "0.00", FieldBinding::PatternUse::DisplayAndEdit);
+        QCOMPARE(cost->text(), QString("1234,50"));
+        cost->setFocus();
+        QCOMPARE(cost->text(), QString("1234,50"));
+        cost->selectAll();
+        QTest::keyClicks(cost, "2,5");
+        f.other->setFocus();
+        f.products.post();
+        QCOMPARE(f.app.scalar("SELECT VALOR FROM PRODUTOS WHERE ID = 1").toDouble(), 2.5);
+        QCOMPARE(cost->text(), QString("2,50"));
+    }
+
     void typedTextReachesTheDatabaseOnPost()
     {
         Fixture f;

@@ -201,6 +201,17 @@ private slots:
         QCOMPARE(form.label("LabelCount"), QString("001"));
     }
 
+    void moneyBoxesAreEditedWithTheirPattern()
+    {
+        TestApp app;
+        addProduct(app, {{"CODIGO", "000001"}, {"CUSTO", 2.5}, {"VALOR", 1234.0}});
+        Register form(app);
+        QVERIFY(showActive(*form.window));
+        form.edit("DBEdit9")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(form.edit("DBEdit9")->text(), QString("2,50"));
+        QCOMPARE(form.edit("DBEdit8")->text(), QString("1234,00"));
+    }
+
     void balanceCountsRowsFrom2001ToToday()
     {
         TestApp app;
