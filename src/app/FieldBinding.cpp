@@ -24,7 +24,7 @@ QString plainNumber(double value)
 
 FieldBinding::FieldBinding(Dataset& dataset, const QString& field, QLineEdit* edit, const QString& pattern,
                            PatternUse use)
-    : QObject(edit), dataset_(&dataset), field_(field), edit_(edit), displayPattern_(pattern), patternUse_(use)
+    : QObject(edit), dataset_(&dataset), field_(field), box_(edit), displayPattern_(pattern), patternUse_(use)
 {
     dataset_->addDataLink(this);
     connect(dataset_, &Dataset::afterScroll, this, &FieldBinding::show);
@@ -36,21 +36,22 @@ FieldBinding::FieldBinding(Dataset& dataset, const QString& field, QLineEdit* ed
         if (changed.compare(field_, Qt::CaseInsensitive) == 0 && !dirty_)
             show();
     });
-    connect(edit_, &QLineEdit::textEdited, this, [this] {
+    connect(edit, &QLineEdit::textEdited, this, [this] {
         if (showing_ || !dataset_)
             return;
         dirty_ = true;
         if (dataset_->state() == DatasetState::Browse && !dataset_->isEmpty())
             dataset_->edit();
     });
-    onFocusIn(edit_, [this] {
+    onFocusIn(edit, [this] {
         if (dataset_ && !displayPattern_.isEmpty() && !dirty_ && dataset_->isOpen() && !dataset_->isEmpty()) {
             showing_ = true;
-            edit_->setText(editingText());
+            if (QLineEdit* box = this->edit())
+                box->setText(editingText());
             showing_ = false;
         }
     });
-    onFocusOut(edit_, [this] {
+    onFocusOut(edit, [this] {
         updateRecord();
         show();
     });
@@ -80,7 +81,8 @@ QString FieldBinding::editingText() const
 
 void FieldBinding::show()
 {
-    if (!edit_ || !dataset_)
+    QLineEdit* box = edit();
+    if (!box || !dataset_)
         return;
     showing_ = true;
     dirty_ = false;
@@ -89,21 +91,22 @@ void FieldBinding::show()
         const QVariant value = dataset_->value(field_);
         const FieldKind kind = dataset_->field(field_).kind;
         const bool numeric = kind == FieldKind::Float || kind == FieldKind::Integer;
-        if (!value.isNull() && numeric && !displayPattern_.isEmpty() && !edit_->hasFocus())
+        if (!value.isNull() && numeric && !displayPattern_.isEmpty() && !box->hasFocus())
             text = formatNumber(displayPattern_, value.toDouble());
         else
             text = editingText();
     }
-    edit_->setText(text);
+    box->setText(text);
     showing_ = false;
 }
 
 void FieldBinding::updateRecord()
 {
-    if (!dirty_ || !edit_ || !dataset_ || !dataset_->isOpen() || dataset_->isEmpty())
+    QLineEdit* box = edit();
+    if (!dirty_ || !box || !dataset_ || !dataset_->isOpen() || dataset_->isEmpty())
         return;
     dirty_ = false;
-    const QString text = edit_->text();
+    const QString text = box->text();
     QVariant value;
     switch (dataset_->field(field_).kind) {
     case FieldKind::Integer: {
@@ -115,7 +118,7 @@ void FieldBinding::updateRecord()
         value = numberOrZero(text);
         break;
     case FieldKind::Date: {
-        auto* dateEdit = qobject_cast<DateEdit*>(edit_.data());
+        auto* dateEdit = qobject_cast<DateEdit*>(box);
         if (dateEdit ? dateEdit->isBlank() : text.trimmed().isEmpty())
             break;
         const auto date = parseShortDate(text);

@@ -27,10 +27,12 @@ public:
 
 private:
     QString editingText() const;
+    // The box, or null once it is gone or being destroyed.
+    QLineEdit* edit() const { return qobject_cast<QLineEdit*>(box_.data()); }
 
     QPointer<Dataset> dataset_; // the window may destroy its datasets before its boxes
     QString field_;
-    QPointer<QLineEdit> edit_;
+    QPointer<QObject> box_;
     QString displayPattern_;
     PatternUse patternUse_;
     bool dirty_ = false;

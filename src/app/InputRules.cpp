@@ -13,21 +13,25 @@ class EventHook : public QObject {
 public:
     using Test = std::function<bool(QEvent*)>;
     EventHook(QObject* parent, Test test, std::function<void()> action, bool swallow)
-        : QObject(parent), test_(std::move(test)), action_(std::move(action)), swallow_(swallow)
+        : QObject(parent), watchedType_(parent->metaObject()), test_(std::move(test)), action_(std::move(action)),
+          swallow_(swallow)
     {
         parent->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!test_(event))
+        // While a widget is being destroyed it still gets events (the focus leaving it), but it is no longer
+        // the widget the action was written for: its type has fallen back to QWidget.
+        if (watched->metaObject() != watchedType_ || !test_(event))
             return false;
         action_();
         return swallow_;
     }
 
 private:
+    const QMetaObject* watchedType_;
     Test test_;
     std::function<void()> action_;
     bool swallow_;

@@ -90,10 +90,7 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
     new KeyReleaseWatcher(dbGrid1_, [this] { showRow(false); });
 
     auto* buttons = new QHBoxLayout;
-    addNavigationButtons(buttons, this, [this](DatasetStep step) {
-        (dataset_->*step)();
-        showRow(kind_.sixDigitCodes);
-    });
+    addNavigationButtons(buttons, this, *dataset_, [this] { showRow(kind_.sixDigitCodes); });
     auto* novo = button(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this);
     auto* excluir = button(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this);
     auto* retornar = button(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);

@@ -8,24 +8,27 @@
 
 namespace zelmar {
 
-void addNavigationButtons(QBoxLayout* layout, QWidget* parent, const std::function<void(DatasetStep)>& navigate)
+void addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset, std::function<void()> navigate)
 {
     struct Step {
         const char* objectName;
         QStyle::StandardPixmap picture;
-        DatasetStep step;
+        void (*move)(Dataset&);
     };
     static const Step steps[] = {
-        {"BitBtnPrimeiro", QStyle::SP_MediaSkipBackward, &Dataset::first},
-        {"BitBtnAnterior", QStyle::SP_MediaSeekBackward, &Dataset::prior},
-        {"BitBtnProximo", QStyle::SP_MediaSeekForward, &Dataset::next},
-        {"BitBtnUltimo", QStyle::SP_MediaSkipForward, &Dataset::last},
+        {"BitBtnPrimeiro", QStyle::SP_MediaSkipBackward, [](Dataset& rows) { rows.first(); }},
+        {"BitBtnAnterior", QStyle::SP_MediaSeekBackward, [](Dataset& rows) { rows.prior(); }},
+        {"BitBtnProximo", QStyle::SP_MediaSeekForward, [](Dataset& rows) { rows.next(); }},
+        {"BitBtnUltimo", QStyle::SP_MediaSkipForward, [](Dataset& rows) { rows.last(); }},
     };
     for (const Step& step : steps) {
         auto* button = new QPushButton(parent);
         button->setObjectName(QLatin1String(step.objectName));
         button->setIcon(parent->style()->standardIcon(step.picture));
-        QObject::connect(button, &QPushButton::clicked, parent, [navigate, dataStep = step.step] { navigate(dataStep); });
+        QObject::connect(button, &QPushButton::clicked, parent, [&dataset, navigate, move = step.move] {
+            move(dataset);
+            navigate();
+        });
         layout->addWidget(button);
     }
 }

@@ -9,9 +9,8 @@ namespace zelmar {
 
 class Dataset;
 
-using DatasetStep = void (Dataset::*)();
-
 // The four picture buttons of the registers, left to right: first, previous, next and last row.
-void addNavigationButtons(QBoxLayout* layout, QWidget* parent, const std::function<void(DatasetStep)>& navigate);
+// `navigate` runs after the button has moved the dataset's cursor.
+void addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset, std::function<void()> navigate);
 
 } // namespace zelmar

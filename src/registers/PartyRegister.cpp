@@ -117,7 +117,7 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
     }
 
     auto* buttons = new QHBoxLayout;
-    addNavigationButtons(buttons, this, [this](void (Dataset::*step)()) { navigate(step); });
+    addNavigationButtons(buttons, this, *dataset_, [this] { showCode(); });
     auto* novo = button(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), kind.newHint, this);
     auto* alterar = button(QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar"), QString(), this);
     auto* excluir = button(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), kind.deleteHint, this);
@@ -233,12 +233,6 @@ void PartyRegister::BitBtnLocalizarClick()
     dataset_->open();
     if (const std::optional<int> code = codeNumber(context_.session.selectedCode))
         dataset_->locate(codigo, *code);
-    showCode();
-}
-
-void PartyRegister::navigate(void (Dataset::*step)())
-{
-    (dataset_->*step)();
     showCode();
 }
 

@@ -59,7 +59,6 @@ private:
     void BitBtnConfirmaClick();
     void BitBtnExcluirClick();
     void BitBtnLocalizarClick();
-    void navigate(void (Dataset::*step)());
     void reopen();
     void showCode();
     void showCount();

@@ -480,6 +480,8 @@ void TFormProd::showEvent(QShowEvent* event)
 
 bool TFormProd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (closing_) // the grids may already be gone
+        return QDialog::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if ((watched == dbGrid1_ && type == QEvent::KeyRelease)
         || (watched == dbGrid1_->viewport() && type == QEvent::MouseButtonRelease))
