@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace zelmar {
@@ -25,6 +26,9 @@ int runApplication(Application& app)
     // Without a desktop's platform theme the glyphs still come from the usual icon theme when it is installed.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     reports::installReportFontSubstitutions();
+    // Numbers follow the system's Portuguese settings, and Brazil's where the system is set otherwise.
+    if (QLocale::system().language() != QLocale::Portuguese)
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // The operators work in Brazilian Portuguese: Qt's own buttons ("Sim", "Não", "Cancelar") too.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -237,6 +237,8 @@ void TFormProd::buildBoxes()
         }
     }
 
+    if (column != 0) // the supplier gets a line of its own
+        ++row;
     comboBox2_ = new QComboBox(frame);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     grid->addWidget(new QLabel(QStringLiteral("Fornecedor"), frame), row, 0);
