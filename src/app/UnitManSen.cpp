@@ -8,6 +8,7 @@
 #include "app/PasswordBinding.h"
 #include "app/Routines.h"
 #include "app/UnitTabela.h"
+#include "app/WindowParts.h"
 #include "app/ZelmarError.h"
 
 #include <QCheckBox>
@@ -47,13 +48,6 @@ QLineEdit* boundBox(Dataset& dataset, const QString& field, const QString& name,
     return edit;
 }
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 } // namespace
 
@@ -89,13 +83,16 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
         rightsLayout->addWidget(checkBoxes_[i]);
     }
 
-    auto* back = button(QStringLiteral("&Retornar"), QStringLiteral("BitBtn1"), this);
+    auto* back = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), this);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    auto* remove = button(QStringLiteral("&Excluir"), QStringLiteral("BitBtn2"), this);
+    auto* remove = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("&Excluir"), this);
     connect(remove, &QPushButton::clicked, this, &TFormManSen::BitBtn2Click);
-    auto* add = button(QStringLiteral("&Novo"), QStringLiteral("BitBtn3"), this);
+    auto* add = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("&Novo"), this);
     connect(add, &QPushButton::clicked, this, &TFormManSen::BitBtn3Click);
-    auto* confirm = button(QStringLiteral("&Confirmar"), QStringLiteral("BitBtn4"), this);
+    auto* confirm = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("&Confirmar"), this);
+    // Enter moves between the boxes here; it must not press a button by itself.
+    for (QPushButton* button : {back, remove, add, confirm})
+        button->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, &TFormManSen::BitBtn4Click);
 
     auto* note = new QLabel(

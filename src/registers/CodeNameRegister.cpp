@@ -5,6 +5,7 @@
 #include "app/DatasetGrid.h"
 #include "app/Dialogs.h"
 #include "app/InputRules.h"
+#include "app/WindowParts.h"
 #include "registers/NavigationButtons.h"
 #include "registers/RegisterCode.h"
 
@@ -45,13 +46,6 @@ private:
 
 QString codeText(qint64 code, bool sixDigits) { return sixDigits ? sixDigitCode(code) : QString::number(code); }
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(objectName);
-    return result;
-}
-
 } // namespace
 
 CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind, QWidget* parent)
@@ -74,7 +68,7 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
     edit2_->setObjectName(QStringLiteral("Edit2"));
     applyInputRules(edit1_, {.upperCase = true});
     applyInputRules(edit2_, {.upperCase = true});
-    auto* confirme = button(QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"), frame);
+    auto* confirme = namedButton(QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"), frame);
     auto* form = new QFormLayout(frame);
     form->addRow(QStringLiteral("Codigo"), edit1_);
     form->addRow(QStringLiteral("SubIten"), edit2_);
@@ -91,9 +85,9 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showRow(kind_.sixDigitCodes); });
-    auto* novo = button(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this);
-    auto* excluir = button(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this);
-    auto* retornar = button(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);
+    auto* novo = namedButton(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this);
+    auto* excluir = namedButton(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this);
+    auto* retornar = namedButton(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);
     buttons->addWidget(novo);
     buttons->addWidget(excluir);
     buttons->addWidget(retornar);

@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/FieldBinding.h"
 #include "app/InputRules.h"
+#include "app/WindowParts.h"
 #include "app/ZelmarError.h"
 #include "registers/NavigationButtons.h"
 #include "registers/RegisterCode.h"
@@ -41,14 +42,6 @@ private:
     std::function<void()> left_;
 };
 
-QPushButton* button(const QString& objectName, const QString& caption, const QString& hint, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(objectName);
-    result->setToolTip(hint);
-    return result;
-}
-
 const QString codigo = QStringLiteral("CODIGO");
 
 } // namespace
@@ -68,7 +61,7 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setToolTip(kind.codeHint);
     applyInputRules(edit1_, {.upperCase = true});
-    auto* procura = button(QStringLiteral("BitBtnProcura"), QStringLiteral("Procura"), QString(), this);
+    auto* procura = namedButton(QStringLiteral("BitBtnProcura"), QStringLiteral("Procura"), this);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(new QLabel(QStringLiteral("Codigo"), this));
     codeRow->addWidget(edit1_);
@@ -91,7 +84,7 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
             firstBox_ = edit;
         previous = edit;
     }
-    auto* confirm = button(QStringLiteral("BitBtnConfirma"), kind.confirmCaption, kind.confirmHint, frame);
+    auto* confirm = namedButton(QStringLiteral("BitBtnConfirma"), kind.confirmCaption, frame, kind.confirmHint);
     form->addRow(QString(), confirm);
     if (previous)
         moveOnEnter(previous, confirm);
@@ -118,11 +111,11 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showCode(); });
-    auto* novo = button(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), kind.newHint, this);
-    auto* alterar = button(QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar"), QString(), this);
-    auto* excluir = button(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), kind.deleteHint, this);
-    auto* localizar = button(QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), kind.locateHint, this);
-    auto* retornar = button(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), QString(), this);
+    auto* novo = namedButton(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this, kind.newHint);
+    auto* alterar = namedButton(QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar"), this);
+    auto* excluir = namedButton(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this, kind.deleteHint);
+    auto* localizar = namedButton(QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), this, kind.locateHint);
+    auto* retornar = namedButton(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);
     for (QPushButton* b : {novo, alterar, excluir, localizar, retornar})
         buttons->addWidget(b);
     layout->addLayout(buttons);
