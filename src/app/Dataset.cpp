@@ -96,8 +96,6 @@ QVariant DatasetRow::value(const QString& field) const
     return index < 0 ? QVariant() : values_[index];
 }
 
-QString DatasetRow::text(const QString& field) const { return value(field).toString(); }
-
 double DatasetRow::number(const QString& field) const { return value(field).toDouble(); }
 
 Dataset::Dataset(Connection& connection, const QString& table, QObject* parent)
@@ -136,7 +134,6 @@ void Dataset::close()
     view_.clear();
     current_ = -1;
     bof_ = eof_ = true;
-    modified_ = false;
     state_ = DatasetState::Inactive;
     emit stateChanged();
     emit rowsChanged();
@@ -149,7 +146,7 @@ void Dataset::refresh()
         open();
         return;
     }
-    postPendingChanges();
+    post(); // a pending edit is written first
     const QVariant key = (current_ >= 0 && hasKey()) ? currentRow()[keyIndex_] : QVariant();
     const int position = current_;
     readRows();
@@ -239,7 +236,7 @@ void Dataset::setCurrent(int position)
 
 void Dataset::first()
 {
-    postPendingChanges();
+    post();
     setCurrent(0);
     bof_ = true;
     emit afterScroll();
@@ -247,7 +244,7 @@ void Dataset::first()
 
 void Dataset::last()
 {
-    postPendingChanges();
+    post();
     setCurrent(count() - 1);
     eof_ = true;
     emit afterScroll();
@@ -255,7 +252,7 @@ void Dataset::last()
 
 void Dataset::next()
 {
-    postPendingChanges();
+    post();
     if (current_ >= 0 && current_ < count() - 1) {
         ++current_;
         bof_ = eof_ = false;
@@ -267,7 +264,7 @@ void Dataset::next()
 
 void Dataset::prior()
 {
-    postPendingChanges();
+    post();
     if (current_ > 0) {
         --current_;
         bof_ = eof_ = false;
@@ -281,7 +278,7 @@ void Dataset::moveTo(int position)
 {
     if (position == current_)
         return;
-    postPendingChanges();
+    post();
     setCurrent(position);
     emit afterScroll();
 }
@@ -392,24 +389,22 @@ void Dataset::setValue(const QString& name, const QVariant& value)
         edit();
     const QVariant stored = cutToWidth(index, converted(fields_[index].name, value, fields_[index].kind));
     QVariant& slot = currentRow()[index];
-    if (sameValue(slot, stored) && slot.isNull() == stored.isNull())
+    if (sameValue(slot, stored))
         return;
     slot = stored;
-    modified_ = true;
     emit fieldChanged(fields_[index].name);
 }
 
 void Dataset::append()
 {
     requireWritable();
-    postPendingChanges();
+    post();
     rows_.emplace_back(int(fields_.size()));
     view_.push_back(int(rows_.size()) - 1);
     current_ = count() - 1;
     bof_ = false;
     eof_ = true;
     state_ = DatasetState::Insert;
-    modified_ = false;
     original_.clear();
     if (!generator_.isEmpty() && hasKey())
         currentRow()[keyIndex_] = connection_.drawId(generator_);
@@ -427,16 +422,7 @@ void Dataset::edit()
     requireRow();
     original_ = currentRow();
     state_ = DatasetState::Edit;
-    modified_ = false;
     emit stateChanged();
-}
-
-void Dataset::postPendingChanges()
-{
-    for (DataLink* link : links_)
-        link->updateRecord();
-    if (state_ == DatasetState::Insert || state_ == DatasetState::Edit)
-        post();
 }
 
 void Dataset::post()
@@ -452,7 +438,6 @@ void Dataset::post()
     else
         updateRow(rows_[raw], original_);
     state_ = DatasetState::Browse;
-    modified_ = false;
     original_.clear();
     rebuildView(raw);
     emit stateChanged();
@@ -474,7 +459,6 @@ void Dataset::cancel()
         return;
     }
     state_ = DatasetState::Browse;
-    modified_ = false;
     original_.clear();
     emit stateChanged();
     emit rowsChanged();
@@ -553,7 +537,7 @@ void Dataset::updateRow(const QVector<QVariant>& row, const QVector<QVariant>& o
 
 void Dataset::setSort(const QStringList& fields)
 {
-    postPendingChanges();
+    post();
     sort_ = fields;
     if (!isOpen())
         return;
@@ -564,7 +548,7 @@ void Dataset::setSort(const QStringList& fields)
 
 void Dataset::setFilter(std::function<bool(const DatasetRow&)> predicate)
 {
-    postPendingChanges();
+    post();
     filter_ = std::move(predicate);
     if (!isOpen())
         return;

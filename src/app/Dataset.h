@@ -32,7 +32,6 @@ class DatasetRow {
 public:
     DatasetRow(const Dataset& dataset, const QVector<QVariant>& values) : dataset_(dataset), values_(values) {}
     QVariant value(const QString& field) const;
-    QString text(const QString& field) const;
     double number(const QString& field) const;
 
 private:
@@ -54,7 +53,6 @@ public:
 
     void setSql(const QString& sql) { sql_ = sql; }
     void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
-    void clearParams() { params_.clear(); }
     // The generator whose value the new row's ID gets as soon as a row is appended.
     void setGenerator(const QString& generator) { generator_ = generator; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -97,10 +95,9 @@ public:
     void setValue(const QString& field, const QVariant& value);
 
     DatasetState state() const { return state_; }
-    bool isModified() const { return modified_; }
     void append();
     void edit();
-    void post();
+    void post(); // hands the bound boxes' text to the row, then writes a pending insert or edit (none: nothing)
     void cancel();
     void remove();
 
@@ -128,7 +125,6 @@ private:
     void readRows();
     void rebuildView(int keepRawRow);
     void setCurrent(int position);
-    void postPendingChanges();
     void requireRow() const;
     void requireWritable() const;
     bool hasKey() const { return keyIndex_ >= 0; }
@@ -154,7 +150,6 @@ private:
     bool eof_ = true;
 
     DatasetState state_ = DatasetState::Inactive;
-    bool modified_ = false;
     QVector<QVariant> original_; // the row before an edit, to restore on cancel and to find changed columns
 
     QStringList sort_;

@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace zelmar;
@@ -32,6 +33,11 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, expected);
         QCOMPARE(progressValue(record, count).value_or(-1), expected);
+        QProgressBar bar;
+        bar.setRange(0, 200);
+        bar.setValue(5);
+        showProgress(&bar, record, count);
+        QCOMPARE(bar.value(), expected < 0 ? 5 : expected);
     }
 
     void numberCells_data()
@@ -51,6 +57,10 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(numberCell(pattern, value), expected);
+        if (pattern == "##,##0.0")
+            QCOMPARE(quantityCell(value), expected);
+        if (pattern == "##,##0.00")
+            QCOMPARE(moneyCell(value), expected);
     }
 
     void groupCombo_data()

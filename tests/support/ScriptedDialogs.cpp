@@ -14,14 +14,6 @@ QStringList ScriptedDialogs::texts(Kind kind) const
     return result;
 }
 
-QString ScriptedDialogs::lastMessage() const
-{
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (it->kind == Kind::Message || it->kind == Kind::Error)
-            return it->text;
-    return QString();
-}
-
 void ScriptedDialogs::message(QWidget*, const QString& text) { shown.push_back({Kind::Message, text}); }
 
 void ScriptedDialogs::error(QWidget*, const QString& text) { shown.push_back({Kind::Error, text}); }

@@ -40,7 +40,6 @@ public:
     QStringList errors() const { return texts(Kind::Error); }
     QStringList questions() const { return texts(Kind::Question); }
     int count(Kind kind) const { return int(texts(kind).size()); }
-    QString lastMessage() const;
     void clear() { shown.clear(); }
 
     void message(QWidget* parent, const QString& text) override;
