@@ -4,12 +4,12 @@
 // "async" switches the database's forced writes off (gfix), so the disk flush of each commit no longer
 // hides what the layers cost in processor time.
 
-#include "app/Connection.h"
-#include "app/DatabaseCreator.h"
-#include "app/Settings.h"
-#include "stock/LedgerBalance.h"
-#include "stock/PostingRules.h"
-#include "stock/StockPosting.h"
+#include "data/Connection.h"
+#include "data/DatabaseCreator.h"
+#include "core/Settings.h"
+#include "ledger/LedgerBalance.h"
+#include "ledger/PostingRules.h"
+#include "ledger/StockPosting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

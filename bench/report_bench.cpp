@@ -1,7 +1,7 @@
 // Renders a long grouped report and exports it to PDF and .xlsx, printing rows per second for each step and
 // the peak resident memory. Usage: report_bench [rows] [output folder]
 
-#include "app/NumberFormat.h"
+#include "core/NumberFormat.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"

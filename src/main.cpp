@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "ui/Application.h"
 #include "app/Startup.h"
 
 int main(int argc, char** argv)

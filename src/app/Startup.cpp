@@ -1,13 +1,14 @@
 #include "app/Startup.h"
 
-#include "app/AppContext.h"
-#include "app/Application.h"
-#include "app/QtDialogs.h"
-#include "app/Settings.h"
+#include "ui/AppContext.h"
+#include "ui/Application.h"
+#include "ui/QtDialogs.h"
+#include "core/Settings.h"
+#include "app/StartupPrompts.h"
 #include "app/Unit1.h"
-#include "app/UnitLogon.h"
-#include "app/UnitTabela.h"
-#include "app/ZelmarError.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "core/ZelmarError.h"
 #include "reports/engine/ReportFonts.h"
 
 #include <QDir>
@@ -42,7 +43,8 @@ int runApplication(Application& app)
     QString serverAddress;
     TLOGON::StartResult started = TLOGON::StartResult::Unconnected;
     try {
-        started = logon.DataModuleCreate(settings, dialogs, serverAddress);
+        StartupPrompts prompts(dialogs);
+        started = logon.DataModuleCreate(settings, prompts, serverAddress);
     } catch (const ZelmarError& e) {
         dialogs.error(nullptr, e.text());
     }

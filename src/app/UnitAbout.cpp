@@ -1,6 +1,6 @@
 #include "app/UnitAbout.h"
 
-#include "app/MakerInfo.h"
+#include "core/MakerInfo.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/UnitAcessos.h"
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/InputRules.h"
-#include "app/OperatorMatch.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "data/OperatorMatch.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dataset.h"
+#include "data/Dataset.h"
 
 #include <QDialog>
 

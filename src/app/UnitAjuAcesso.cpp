@@ -1,8 +1,8 @@
 #include "app/UnitAjuAcesso.h"
 
-#include "app/AppContext.h"
-#include "app/MakerInfo.h"
-#include "app/Settings.h"
+#include "ui/AppContext.h"
+#include "core/MakerInfo.h"
+#include "core/Settings.h"
 
 #include <QLabel>
 #include <QPushButton>

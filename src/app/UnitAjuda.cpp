@@ -1,8 +1,8 @@
 #include "app/UnitAjuda.h"
 
-#include "app/AppContext.h"
-#include "app/DatasetGrid.h"
-#include "app/MakerInfo.h"
+#include "ui/AppContext.h"
+#include "ui/DatasetGrid.h"
+#include "core/MakerInfo.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "app/UnitLogo.h"
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/FittedPicture.h"
-#include "app/LogoFile.h"
-#include "app/ZelmarError.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/FittedPicture.h"
+#include "core/LogoFile.h"
+#include "core/ZelmarError.h"
 
 #include <QImageReader>
 #include <QMenuBar>

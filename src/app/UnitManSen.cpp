@@ -1,15 +1,15 @@
 #include "app/UnitManSen.h"
 
-#include "app/AppContext.h"
-#include "app/DatasetGrid.h"
-#include "app/Dialogs.h"
-#include "app/FieldBinding.h"
-#include "app/InputRules.h"
-#include "app/PasswordBinding.h"
-#include "app/Routines.h"
-#include "app/UnitTabela.h"
-#include "app/WindowParts.h"
-#include "app/ZelmarError.h"
+#include "ui/AppContext.h"
+#include "ui/DatasetGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
+#include "ui/PasswordBinding.h"
+#include "core/Routines.h"
+#include "data/UnitTabela.h"
+#include "ui/WindowParts.h"
+#include "core/ZelmarError.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

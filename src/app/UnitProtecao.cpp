@@ -1,12 +1,12 @@
 #include "app/UnitProtecao.h"
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/InputRules.h"
-#include "app/OperatorMatch.h"
-#include "app/SystemLog.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "data/OperatorMatch.h"
+#include "data/SystemLog.h"
 #include "app/UnitAjuAcesso.h"
-#include "app/ZelmarError.h"
+#include "core/ZelmarError.h"
 
 #include <QComboBox>
 #include <QGridLayout>

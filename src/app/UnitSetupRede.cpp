@@ -1,9 +1,9 @@
 #include "app/UnitSetupRede.h"
 
-#include "app/AddressProvider.h"
-#include "app/Dialogs.h"
-#include "app/ServerAddress.h"
-#include "app/Settings.h"
+#include "core/AddressProvider.h"
+#include "ui/Dialogs.h"
+#include "core/ServerAddress.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <QLabel>

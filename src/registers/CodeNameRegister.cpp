@@ -1,13 +1,13 @@
 #include "registers/CodeNameRegister.h"
 
-#include "app/AppContext.h"
-#include "app/Dataset.h"
-#include "app/DatasetGrid.h"
-#include "app/Dialogs.h"
-#include "app/InputRules.h"
-#include "app/WindowParts.h"
-#include "registers/NavigationButtons.h"
-#include "registers/RegisterCode.h"
+#include "ui/AppContext.h"
+#include "data/Dataset.h"
+#include "ui/DatasetGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "ui/WindowParts.h"
+#include "ui/NavigationButtons.h"
+#include "core/RegisterCode.h"
 
 #include <QEvent>
 #include <QFormLayout>

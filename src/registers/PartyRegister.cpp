@@ -1,14 +1,14 @@
 #include "registers/PartyRegister.h"
 
-#include "app/AppContext.h"
-#include "app/Dataset.h"
-#include "app/Dialogs.h"
-#include "app/FieldBinding.h"
-#include "app/InputRules.h"
-#include "app/WindowParts.h"
-#include "app/ZelmarError.h"
-#include "registers/NavigationButtons.h"
-#include "registers/RegisterCode.h"
+#include "ui/AppContext.h"
+#include "data/Dataset.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
+#include "ui/WindowParts.h"
+#include "core/ZelmarError.h"
+#include "ui/NavigationButtons.h"
+#include "core/RegisterCode.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

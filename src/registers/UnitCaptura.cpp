@@ -1,12 +1,12 @@
 #include "registers/UnitCaptura.h"
 
-#include "app/AppContext.h"
-#include "app/Connection.h"
-#include "app/Dataset.h"
-#include "app/Dialogs.h"
-#include "app/FittedPicture.h"
-#include "app/Settings.h"
-#include "app/ZelmarError.h"
+#include "ui/AppContext.h"
+#include "data/Connection.h"
+#include "data/Dataset.h"
+#include "ui/Dialogs.h"
+#include "ui/FittedPicture.h"
+#include "core/Settings.h"
+#include "core/ZelmarError.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "registers/UnitEmpresa.h"
 
-#include "app/AppContext.h"
-#include "app/Dataset.h"
-#include "app/FieldBinding.h"
-#include "app/InputRules.h"
-#include "app/ZelmarError.h"
+#include "ui/AppContext.h"
+#include "data/Dataset.h"
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
+#include "core/ZelmarError.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "registers/UnitEstIni.h"
 
-#include "app/AppContext.h"
-#include "app/DateEdit.h"
-#include "app/Dialogs.h"
-#include "app/InputRules.h"
-#include "app/NumberFormat.h"
-#include "app/ZelmarError.h"
-#include "stock/StockPosting.h"
+#include "ui/AppContext.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "core/NumberFormat.h"
+#include "core/ZelmarError.h"
+#include "ledger/StockPosting.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "registers/UnitForPro.h"
 
-#include "app/AppContext.h"
-#include "app/Dataset.h"
-#include "app/DatasetGrid.h"
-#include "app/Dialogs.h"
-#include "app/ZelmarError.h"
+#include "ui/AppContext.h"
+#include "data/Dataset.h"
+#include "ui/DatasetGrid.h"
+#include "ui/Dialogs.h"
+#include "core/ZelmarError.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "registers/UnitLcProd.h"
 
-#include "app/AppContext.h"
-#include "app/Dataset.h"
-#include "app/DatasetGrid.h"
-#include "app/InputRules.h"
+#include "ui/AppContext.h"
+#include "data/Dataset.h"
+#include "ui/DatasetGrid.h"
+#include "ui/InputRules.h"
 
 #include <QEvent>
 #include <QGroupBox>

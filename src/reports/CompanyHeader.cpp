@@ -1,6 +1,6 @@
 #include "reports/CompanyHeader.h"
 
-#include "app/Connection.h"
+#include "data/Connection.h"
 
 #include <QSqlQuery>
 

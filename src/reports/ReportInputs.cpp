@@ -1,12 +1,12 @@
 #include "reports/ReportInputs.h"
 
-#include "app/Connection.h"
-#include "app/DateEdit.h"
-#include "app/Dialogs.h"
-#include "app/InputRules.h"
-#include "app/NumberFormat.h"
-#include "app/RadioGroup.h"
-#include "app/Routines.h"
+#include "data/Connection.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "core/NumberFormat.h"
+#include "ui/RadioGroup.h"
+#include "core/Routines.h"
 
 #include <QComboBox>
 #include <QProgressBar>

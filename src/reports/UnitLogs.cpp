@@ -1,10 +1,10 @@
 #include "reports/UnitLogs.h"
 
-#include "app/AppContext.h"
-#include "app/Connection.h"
-#include "app/Dataset.h"
+#include "ui/AppContext.h"
+#include "data/Connection.h"
+#include "data/Dataset.h"
 #include "reports/LogLayout.h"
-#include "reports/engine/ReportPreview.h"
+#include "reports/preview/ReportPreview.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PasswordHash.h"
+#include "core/PasswordHash.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "app/UnitAcessos.h"
 #include "app/UnitManSen.h"
-#include "app/UnitTabela.h"
+#include "data/UnitTabela.h"
 #include "support/TestMain.h"
 #include "ShellFixtures.h"
 

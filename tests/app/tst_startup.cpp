@@ -1,9 +1,10 @@
-#include "app/DatabaseCreator.h"
-#include "app/PasswordHash.h"
-#include "app/ServerAddress.h"
+#include "data/DatabaseCreator.h"
+#include "core/PasswordHash.h"
+#include "core/ServerAddress.h"
+#include "app/StartupPrompts.h"
 #include "app/UnitErro.h"
 #include "app/UnitSetupRede.h"
-#include "app/ZelmarError.h"
+#include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
@@ -143,8 +144,9 @@ private slots:
             QTest::mouseClick(window.findChild<QPushButton*>(abort ? "BitBtnAbortar" : "BitBtnConectar"), Qt::LeftButton);
         });
         TLOGON logon;
+        StartupPrompts prompts(dialogs);
         QString serverAddress;
-        const auto result = logon.DataModuleCreate(settings, dialogs, serverAddress);
+        const auto result = logon.DataModuleCreate(settings, prompts, serverAddress);
         QCOMPARE(serverAddress, QString("127.0.0.1/1"));
         QCOMPARE(shownAddress, QString("IP do servidor : 127.0.0.1/1"));
         QCOMPARE(readWholeFile(database.home() + "/SetupRede.Ini"), QString("127.0.0.1/1\r\n"));
@@ -164,8 +166,9 @@ private slots:
         Settings settings(home.path());
         ScriptedDialogs dialogs;
         TLOGON logon;
+        StartupPrompts prompts(dialogs);
         QString serverAddress;
-        QCOMPARE(logon.DataModuleCreate(settings, dialogs, serverAddress), TLOGON::StartResult::Unconnected);
+        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Unconnected);
         QVERIFY(dialogs.shown.empty());
         Dataset products(logon.Logon(), "PRODUTOS");
         QVERIFY_THROWS_EXCEPTION(ZelmarError, products.open());
@@ -181,8 +184,9 @@ private slots:
         Settings settings(database.home());
         ScriptedDialogs dialogs;
         TLOGON logon;
+        StartupPrompts prompts(dialogs);
         QString serverAddress;
-        QCOMPARE(logon.DataModuleCreate(settings, dialogs, serverAddress), TLOGON::StartResult::Connected);
+        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Connected);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(serverAddress.isEmpty());
         QCOMPARE(logon.Logon().databaseName(), database.path());
@@ -200,8 +204,9 @@ private slots:
         Settings settings(database.home());
         ScriptedDialogs dialogs;
         TLOGON logon;
+        StartupPrompts prompts(dialogs);
         QString serverAddress;
-        QCOMPARE(logon.DataModuleCreate(settings, dialogs, serverAddress), TLOGON::StartResult::Unconnected);
+        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Unconnected);
         QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Window), 1);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY2(dialogs.errors().first().contains("naoexiste.fdb"), qPrintable(dialogs.errors().first()));

@@ -1,5 +1,5 @@
-#include "app/Connection.h"
-#include "app/SystemLog.h"
+#include "data/Connection.h"
+#include "data/SystemLog.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 

@@ -1,4 +1,4 @@
-#include "app/DateEdit.h"
+#include "ui/DateEdit.h"
 #include "registers/UnitEstIni.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"

@@ -1,4 +1,4 @@
-#include "app/Connection.h"
+#include "data/Connection.h"
 #include "registers/UnitAjuFoto.h"
 #include "registers/UnitCaptura.h"
 #include "support/TestDatabase.h"

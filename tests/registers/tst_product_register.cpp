@@ -1,5 +1,5 @@
-#include "app/Connection.h"
-#include "app/ProductCode.h"
+#include "data/Connection.h"
+#include "core/ProductCode.h"
 #include "registers/UnitProd.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"

@@ -3,7 +3,7 @@
 // A stock listing grouped by family and group, with running sums kept the way the report layouts keep
 // them, shared by the report engine tests.
 
-#include "app/NumberFormat.h"
+#include "core/NumberFormat.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportLayout.h"
 

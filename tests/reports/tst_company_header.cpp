@@ -33,7 +33,7 @@ private slots:
         QVERIFY(document.pageCount() > 1);
         for (int page = 0; page < document.pageCount(); ++page) {
             const QStringList texts = document.pageTexts(page);
-            for (const QString& expected : {"Controle de Zelmar - Balanço", "EMPRESA", "LOJA DO ZÉ", "ENDEREÇO", "RUA A, 1",
+            for (const char* expected : {"Controle de Zelmar - Balanço", "EMPRESA", "LOJA DO ZÉ", "ENDEREÇO", "RUA A, 1",
                                             "CIDADE", "SALVADOR", "ESTADO", "BA", "CNPJ", "12.345.678/0001-90"})
                 QVERIFY2(texts.contains(expected), qPrintable(expected));
             QVERIFY(!texts.contains("123"));

@@ -1,6 +1,6 @@
-#include "app/SystemLog.h"
+#include "data/SystemLog.h"
 #include "reports/UnitLogs.h"
-#include "reports/engine/ReportPreview.h"
+#include "reports/preview/ReportPreview.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 

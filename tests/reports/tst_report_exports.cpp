@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "app/ZelmarError.h"
+#include "core/ZelmarError.h"
 #include "reports/SampleReport.h"
 #include "reports/ReadOnlyFolder.h"
 #include "reports/engine/ReportExport.h"

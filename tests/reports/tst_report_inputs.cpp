@@ -1,5 +1,5 @@
-#include "app/DateEdit.h"
-#include "app/RadioGroup.h"
+#include "ui/DateEdit.h"
+#include "ui/RadioGroup.h"
 #include "reports/ReportInputs.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"

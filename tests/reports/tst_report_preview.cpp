@@ -1,12 +1,12 @@
 #include "support/TestMain.h"
 
-#include "app/ZelmarError.h"
+#include "core/ZelmarError.h"
 #include "reports/ReadOnlyFolder.h"
 #include "reports/SampleReport.h"
-#include "reports/engine/PageView.h"
+#include "reports/preview/PageView.h"
 #include "reports/engine/ReportFonts.h"
-#include "reports/engine/ReportPreview.h"
-#include "reports/engine/ReportPrinting.h"
+#include "reports/preview/ReportPreview.h"
+#include "reports/preview/ReportPrinting.h"
 #include "reports/engine/ReportRenderer.h"
 #include "support/ScriptedDialogs.h"
 

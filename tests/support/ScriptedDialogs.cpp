@@ -33,9 +33,12 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& title, co
     shown.push_back({Kind::Input, prompt, title});
     if (inputAnswers.empty())
         return std::nullopt;
-    auto answer = inputAnswers.front();
+    const bool cancelled = !inputAnswers.front();
+    const QString text = inputAnswers.front().value_or(QString());
     inputAnswers.pop_front();
-    return answer;
+    if (cancelled)
+        return std::nullopt;
+    return text;
 }
 
 QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString&)

@@ -1,7 +1,7 @@
 #include "support/TestDatabase.h"
 
-#include "app/Application.h"
-#include "app/Connection.h"
+#include "ui/Application.h"
+#include "data/Connection.h"
 
 #include <QFile>
 

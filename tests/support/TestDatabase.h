@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Settings.h"
-#include "app/UnitLogon.h"
-#include "app/UnitTabela.h"
+#include "ui/AppContext.h"
+#include "core/Settings.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>

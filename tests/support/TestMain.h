@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "ui/Application.h"
 
 #include <QLocale>
 #include <QTest>

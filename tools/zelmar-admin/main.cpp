@@ -1,7 +1,7 @@
 // Installation tool: creates the database the application works on.
-#include "app/DatabaseCreator.h"
-#include "app/Settings.h"
-#include "app/ZelmarError.h"
+#include "data/DatabaseCreator.h"
+#include "core/Settings.h"
+#include "core/ZelmarError.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "reports/engine/ExportFile.h"
 
-#include "app/ZelmarError.h"
+#include "core/ZelmarError.h"
 
 #include <QDir>
 

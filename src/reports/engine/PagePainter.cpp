@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace zelmar::reports {
 
@@ -147,11 +146,8 @@ QPageLayout sheetLayout(const ReportDocument& document)
 }
 
 bool paintDocument(QPagedPaintDevice& device, const ReportDocument& document, int first, int last,
-                   const std::function<bool(int page)>& beforePage)
+                   const std::function<bool(int page)>& beforePage, const std::function<void()>& abandon)
 {
-    // The layout's own margins place everything; the device's origin must be the paper's corner.
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
-        printer->setFullPage(true);
     device.setPageLayout(sheetLayout(document));
 
     QPainter painter;
@@ -161,8 +157,8 @@ bool paintDocument(QPagedPaintDevice& device, const ReportDocument& document, in
     for (int page = first; page <= last; ++page) {
         const bool stopped = beforePage && !beforePage(page);
         if (stopped || (page > first && !device.newPage())) {
-            if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && stopped)
-                printer->abort();
+            if (stopped && abandon)
+                abandon();
             painter.end();
             return false;
         }

@@ -1,0 +1,53 @@
+#include "core/ServerAddress.h"
+
+#include "core/ZelmarError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zelmar {
+
+QString readServerAddressFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromLatin1(line);
+}
+
+void writeServerAddressFile(const QString& path, const QString& address)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(address.toLatin1() + "\r\n") < 0 || !file.commit())
+        throw ZelmarError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+}
+
+ResolvedAddress resolveServerAddress(const QString& providerValue, const QString& addressFilePath)
+{
+    ResolvedAddress result{providerValue, QString()};
+    if (providerValue.trimmed().size() < 6)
+        return result;
+    if (QFile::exists(addressFilePath)) {
+        const QString firstLine = readServerAddressFile(addressFilePath);
+        if (!firstLine.trimmed().isEmpty())
+            result.serverAddress = firstLine;
+        return result;
+    }
+    try {
+        writeServerAddressFile(addressFilePath, providerValue);
+    } catch (const ZelmarError& e) {
+        result.fileError = e.text();
+    }
+    return result;
+}
+
+QString databaseNameFor(const QString& serverAddress, const QString& localPath)
+{
+    const QString host = serverAddress.trimmed();
+    return host.isEmpty() ? localPath : host + QLatin1Char(':') + localPath;
+}
+
+} // namespace zelmar

@@ -1,0 +1,176 @@
+#include "data/Connection.h"
+
+#include "data/DatabaseError.h"
+#include "data/FieldInfo.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace zelmar {
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+void bindAll(QSqlQuery& query, const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.bindValue(QLatin1Char(':') + it.key(), it.value());
+}
+
+FieldKind kindOf(int firebirdType, int subType)
+{
+    switch (firebirdType) {
+    case 7: case 8: case 16: return FieldKind::Integer;
+    case 10: case 11: case 27: return FieldKind::Float;
+    case 14: case 37: case 40: return FieldKind::Text;
+    case 12: return FieldKind::Date;
+    case 13: return FieldKind::Time;
+    case 35: return FieldKind::Timestamp;
+    case 261: return subType == 1 ? FieldKind::TextBlob : FieldKind::Blob;
+    default: return FieldKind::Other;
+    }
+}
+
+} // namespace
+
+Connection::Connection() : name_(QStringLiteral("zelmar-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name_);
+}
+
+Connection::~Connection()
+{
+    close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::open()
+{
+    QString error;
+    if (!tryOpen(&error))
+        throw DatabaseError(error);
+}
+
+bool Connection::tryOpen(QString* errorText)
+{
+    QSqlDatabase db = database();
+    if (db.isOpen())
+        db.close();
+    db.setDatabaseName(databaseName_);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setPassword(password_);
+    if (db.open())
+        return true;
+    if (errorText)
+        *errorText = DatabaseError::from(db.lastError()).text();
+    return false;
+}
+
+void Connection::close()
+{
+    QSqlDatabase db = database();
+    if (db.isValid() && db.isOpen())
+        db.close();
+}
+
+void Connection::reopen()
+{
+    close();
+    open();
+}
+
+bool Connection::isOpen() const { return database().isOpen(); }
+
+QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError::from(query.lastError());
+    bindAll(query, params);
+    if (!query.exec())
+        throw DatabaseError::from(query.lastError());
+    return query;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query = execute(sql, params);
+    QVariant result;
+    if (query.next())
+        result = query.value(0);
+    // The driver may only report a conflict or conversion failure when the row is fetched.
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    return result;
+}
+
+int Connection::drawId(const QString& generator)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    Q_ASSERT(identifier.match(generator).hasMatch());
+    const QVariant value = scalar(QStringLiteral("SELECT GEN_ID(") + generator + QStringLiteral(",1) AS teste FROM GeraID"));
+    if (!value.isValid())
+        throw ZelmarError(QStringLiteral("'' is not a valid integer value"));
+    return value.toInt();
+}
+
+const std::vector<FieldInfo>& Connection::tableFields(const QString& table)
+{
+    const QString key = table.toUpper();
+    auto found = tableFields_.find(key);
+    if (found != tableFields_.end())
+        return found->second;
+    QSqlQuery query = execute(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = :TABLENAME ORDER BY RF.RDB$FIELD_POSITION"),
+        {{QStringLiteral("TABLENAME"), key}});
+    std::vector<FieldInfo> fields;
+    while (query.next())
+        fields.push_back({query.value(0).toString(), kindOf(query.value(1).toInt(), query.value(3).toInt()),
+                          query.value(2).toInt()});
+    query.finish();
+    if (fields.empty())
+        throw DatabaseError(QStringLiteral("Table unknown\n%1").arg(key));
+    return tableFields_.emplace(key, std::move(fields)).first->second;
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection)
+{
+    QSqlDatabase db = connection_.database();
+    if (!db.transaction())
+        throw DatabaseError::from(db.lastError());
+    active_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (active_)
+        connection_.database().rollback();
+}
+
+void Transaction::commit()
+{
+    QSqlDatabase db = connection_.database();
+    active_ = false;
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        throw DatabaseError::from(error);
+    }
+}
+
+void Transaction::rollback()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    connection_.database().rollback();
+}
+
+} // namespace zelmar

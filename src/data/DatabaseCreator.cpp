@@ -1,0 +1,121 @@
+#include "data/DatabaseCreator.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "core/PasswordHash.h"
+#include "core/Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <ibase.h>
+
+namespace zelmar {
+
+namespace {
+
+QString firebirdStatusText(const ISC_STATUS* status)
+{
+    QStringList lines;
+    char buffer[512];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer, sizeof buffer, &cursor))
+        lines << QString::fromLocal8Bit(buffer);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString quotedLiteral(const QString& text)
+{
+    QString doubled = text;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+bool isLocalPath(const QString& databaseName)
+{
+    // "host:path" names a server; a drive letter ("c:/...") is still a local path.
+    const int colon = databaseName.indexOf(QLatin1Char(':'));
+    return colon < 0 || colon == 1;
+}
+
+void createEmptyDatabase(const QString& databaseName, const QString& password)
+{
+    const QByteArray statement = (QStringLiteral("CREATE DATABASE ") + quotedLiteral(databaseName)
+                                  + QStringLiteral(" USER 'SYSDBA' PASSWORD ") + quotedLiteral(password)
+                                  + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252"))
+                                     .toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle database = 0;
+    isc_tr_handle transaction = 0;
+    if (isc_dsql_execute_immediate(status, &database, &transaction, 0, statement.constData(), SQL_DIALECT_V6, nullptr))
+        throw DatabaseError(firebirdStatusText(status));
+    isc_detach_database(status, &database);
+}
+
+QString schemaScript()
+{
+    QFile file(QStringLiteral(":/db/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZelmarError(QStringLiteral("O esquema do banco de dados não está disponível"));
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QStringList splitSqlScript(const QString& script)
+{
+    static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(\\S+)\\s*(\\S+)\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList statements;
+    QString terminator = QStringLiteral(";");
+    QString pending;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("--")) || (pending.isEmpty() && trimmed.isEmpty()))
+            continue;
+        const auto term = setTerm.match(trimmed);
+        if (term.hasMatch() && term.captured(2) == terminator) {
+            terminator = term.captured(1);
+            continue;
+        }
+        pending += line + QLatin1Char('\n');
+        if (trimmed.endsWith(terminator)) {
+            QString statement = pending.trimmed();
+            statement.chop(terminator.size());
+            statements << statement.trimmed();
+            pending.clear();
+        }
+    }
+    if (!pending.trimmed().isEmpty())
+        statements << pending.trimmed();
+    return statements;
+}
+
+void createDatabase(const QString& databaseName, const Settings& settings)
+{
+    if (isLocalPath(databaseName) && QFileInfo::exists(databaseName))
+        throw ZelmarError(QStringLiteral("O banco de dados %1 já existe; nada foi alterado.").arg(databaseName));
+    createEmptyDatabase(databaseName, settings.databasePassword());
+
+    Connection connection;
+    connection.setDatabaseName(databaseName);
+    connection.setPassword(settings.databasePassword());
+    connection.open();
+    for (const QString& statement : splitSqlScript(schemaScript()))
+        connection.execute(statement);
+
+    connection.execute(QStringLiteral("INSERT INTO EMPRESA (EMPRESA, ENDERECO, CIDADE, ESTADO, SCL5) "
+                                      "VALUES (:NOME, :ENDERECO, :CIDADE, :ESTADO, 0)"),
+                       {{QStringLiteral("NOME"), settings.companyName()},
+                        {QStringLiteral("ENDERECO"), settings.companyAddress()},
+                        {QStringLiteral("CIDADE"), settings.companyCity()},
+                        {QStringLiteral("ESTADO"), settings.companyState()}});
+    connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
+                                      "VALUES (:ID, 'TESSINA', :SENHA, 'S', 127)"),
+                       {{QStringLiteral("ID"), connection.drawId(QStringLiteral("SENHA"))},
+                        {QStringLiteral("SENHA"), hashPassword(settings.defaultOperatorPassword())}});
+    connection.close();
+}
+
+} // namespace zelmar

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "data/FieldInfo.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <vector>
+
+namespace zelmar {
+
+class Connection;
+class Dataset;
+
+enum class DatasetState { Inactive, Browse, Insert, Edit };
+
+// Something shown from a dataset's current row (a bound box, a grid) that must hand its pending text
+// to the row before the dataset posts or moves.
+class DataLink {
+public:
+    virtual ~DataLink() = default;
+    virtual void updateRecord() = 0;
+};
+
+// One row of a dataset, as a filter predicate or a sort sees it.
+class DatasetRow {
+public:
+    DatasetRow(const Dataset& dataset, const QVector<QVariant>& values) : dataset_(dataset), values_(values) {}
+    QVariant value(const QString& field) const;
+    double number(const QString& field) const;
+
+private:
+    const Dataset& dataset_;
+    const QVector<QVariant>& values_;
+};
+
+// Rows of a table or query with a cursor, read into memory; writes go to the table by ID at once.
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    // A dataset on a table: "SELECT * FROM <table>" unless setSql gives another statement over it.
+    Dataset(Connection& connection, const QString& table, QObject* parent = nullptr);
+    // A read-only dataset over any query.
+    static Dataset* query(Connection& connection, const QString& sql, QObject* parent = nullptr);
+
+    Connection& connection() const { return connection_; }
+    const QString& table() const { return table_; }
+
+    void setSql(const QString& sql) { sql_ = sql; }
+    void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
+    // The generator whose value the new row's ID gets as soon as a row is appended.
+    void setGenerator(const QString& generator) { generator_ = generator; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    void open();
+    void close();
+    void refresh(); // reads the rows again and stays on the same ID where it still exists
+    bool isOpen() const { return state_ != DatasetState::Inactive; }
+
+    // Cursor; positions count from 0 over the rows that pass the filter, in sort order.
+    int count() const { return int(view_.size()); }
+    bool isEmpty() const { return view_.empty(); }
+    int recNo() const { return current_; }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    void first();
+    void prior();
+    void next();
+    void last();
+    void moveTo(int position);
+    enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+    bool locate(const QString& field, const QVariant& value, int options = 0);
+
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+    int fieldIndex(const QString& field) const; // -1 when unknown
+    const FieldInfo& field(const QString& field) const;
+
+    // Values of the current row; an unknown field or an empty dataset raises an error.
+    QVariant value(const QString& field) const;
+    bool isNull(const QString& field) const;
+    QString text(const QString& field) const; // NULL reads as ""
+    double number(const QString& field) const; // NULL reads as 0
+    int integer(const QString& field) const;
+    QDate date(const QString& field) const;
+    QByteArray blob(const QString& field) const;
+    // The value of another row without moving the cursor (grids).
+    QVariant valueAt(int position, const QString& field) const;
+
+    // Sets a value of the current row, starting an edit when browsing; text is cut to the column width.
+    void setValue(const QString& field, const QVariant& value);
+
+    DatasetState state() const { return state_; }
+    void append();
+    void edit();
+    void post(); // hands the bound boxes' text to the row, then writes a pending insert or edit (none: nothing)
+    void cancel();
+    void remove();
+
+    // Client-side order: field names, each optionally followed by " DESC".
+    void setSort(const QStringList& fields);
+    void setFilter(std::function<bool(const DatasetRow&)> predicate);
+    void clearFilter() { setFilter(nullptr); }
+
+    void addDataLink(DataLink* link) { links_.push_back(link); }
+    void removeDataLink(DataLink* link);
+
+signals:
+    void afterInsert();        // a row was appended and its ID drawn
+    void beforePost();
+    void afterPost();
+    void afterScroll();        // the current row changed
+    void rowsChanged();        // rows were read, added, removed, filtered or sorted
+    void stateChanged();
+    void fieldChanged(const QString& field);
+
+private:
+    struct ReadOnlyTag {};
+    Dataset(Connection& connection, const QString& sql, ReadOnlyTag, QObject* parent);
+
+    void readRows();
+    void rebuildView(int keepRawRow);
+    void setCurrent(int position);
+    void requireRow() const;
+    void requireWritable() const;
+    bool hasKey() const { return keyIndex_ >= 0; }
+    void insertRow(QVector<QVariant>& row);
+    void updateRow(const QVector<QVariant>& row, const QVector<QVariant>& original);
+    QVariant cutToWidth(int index, const QVariant& value) const;
+    const QVector<QVariant>& currentRow() const;
+    QVector<QVariant>& currentRow();
+
+    Connection& connection_;
+    QString table_;
+    QString sql_;
+    QVariantMap params_;
+    QString generator_;
+    bool readOnly_ = false;
+
+    std::vector<FieldInfo> fields_;
+    int keyIndex_ = -1;
+    std::vector<QVector<QVariant>> rows_;
+    std::vector<int> view_; // positions -> indexes in rows_
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+
+    DatasetState state_ = DatasetState::Inactive;
+    QVector<QVariant> original_; // the row before an edit, to restore on cancel and to find changed columns
+
+    QStringList sort_;
+    std::function<bool(const DatasetRow&)> filter_;
+    std::vector<DataLink*> links_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,26 @@
+#include "data/OperatorMatch.h"
+
+#include "data/Dataset.h"
+#include "core/PasswordHash.h"
+
+namespace zelmar {
+
+std::vector<OperatorRow> matchingOperators(const Dataset& operators, const QString& name, const QString& password)
+{
+    std::vector<OperatorRow> matches;
+    if (!operators.isOpen())
+        return matches;
+    const QString wanted = name.trimmed().toUpper();
+    for (int row = 0; row < operators.count(); ++row) {
+        const QString stored = operators.valueAt(row, QStringLiteral("NOME")).toString();
+        // The name first: verifying a hash is deliberately slow.
+        if (stored.trimmed().toUpper() != wanted
+            || !verifyPassword(operators.valueAt(row, QStringLiteral("SENHA")).toString(), password))
+            continue;
+        matches.push_back({stored, operators.valueAt(row, QStringLiteral("CODVEND")).toInt(),
+                           operators.valueAt(row, QStringLiteral("MASTER")).toString()});
+    }
+    return matches;
+}
+
+} // namespace zelmar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/Connection.h"
+#include "data/Dataset.h"
+
+#include <QString>
+
+namespace zelmar {
+
+class Settings;
+
+// What connecting at start-up asks of the operator; the shell answers with its windows.
+class ConnectionPrompts {
+public:
+    virtual ~ConnectionPrompts() = default;
+    virtual void error(const QString& text) = 0;
+    // The server named by the address cannot be reached: true tries the local database, false ends the run.
+    virtual bool connectLocally(const QString& serverAddress) = 0;
+};
+
+// The connection data module: the one connection, the draw query and the log dataset.
+class TLOGON {
+public:
+    TLOGON();
+
+    Connection& Logon() { return logon_; }
+    Dataset& TabLogs() { return tabLogs_; }
+
+    enum class StartResult { Connected, Unconnected, Aborted };
+    // Resolves the server address and connects, with the failure window and the local fallback.
+    StartResult DataModuleCreate(const Settings& settings, ConnectionPrompts& prompts, QString& serverAddress);
+
+private:
+    Connection logon_;
+    Dataset tabLogs_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,181 @@
+#include "ledger/StockPosting.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "ledger/LedgerBalance.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+
+namespace zelmar {
+
+namespace {
+
+template <typename T>
+QVariant orNull(const std::optional<T>& value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+struct LockedProduct {
+    int id = 0;
+    QVariant stock;   // ESTGERAL
+    QVariant average; // MEDIO
+    QVariant cost;    // CUSTO
+    double minimum = 0;
+};
+
+// The product row, locked for this transaction; a conflict with another posting may show only on fetch.
+std::optional<LockedProduct> lockProduct(Connection& connection, const QString& code)
+{
+    QSqlQuery query = connection.execute(lockProductSql(), {{QStringLiteral("CODIGO"), code}});
+    std::optional<LockedProduct> product;
+    if (query.next())
+        product = LockedProduct{query.value(0).toInt(), query.value(1), query.value(2), query.value(3),
+                                query.value(4).toDouble()};
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    return product;
+}
+
+double stockFigure(Connection& connection, const QString& code, StockFigure figure)
+{
+    if (figure == StockFigure::FullBalanceThreeDecimals)
+        return roundedAsShown(QStringLiteral("###0.000"), fullLedgerSums(connection, code).balance());
+    return roundedAsShown(QStringLiteral("0.0"), ledgerSumsToDate(connection, code, QDate::currentDate()).balance());
+}
+
+QVariant ledgerValue(const PostingRules& rules, const PostingRequest& request, const std::optional<LockedProduct>& product)
+{
+    switch (rules.ledgerValue) {
+    case LedgerValue::UnitCost: return orNull(request.unitCost);
+    case LedgerValue::ProductCost: return product ? product->cost : QVariant();
+    case LedgerValue::None: return QVariant();
+    }
+    return QVariant();
+}
+
+void insertLedgerRow(Connection& connection, int id, const QString& code, const PostingRules& rules,
+                     const PostingRequest& request, const QString& history, const QVariant& value)
+{
+    connection.execute(insertLedgerRowSql(),
+                       {{QStringLiteral("ID"), id},
+                        {QStringLiteral("CODIGO"), code},
+                        {QStringLiteral("DATA"), orNull(request.date)},
+                        {QStringLiteral("HISTORICO"), history.left(30)},
+                        {QStringLiteral("ENTRADA"), rules.entry ? QVariant(request.quantity) : QVariant()},
+                        {QStringLiteral("SAIDA"), rules.entry ? QVariant() : QVariant(request.quantity)},
+                        {QStringLiteral("NFISCAL"), orNull(request.document)},
+                        {QStringLiteral("PEDIDO"), orNull(request.supplier)},
+                        {QStringLiteral("VALOR"), value},
+                        {QStringLiteral("CLIENTE"), orNull(request.client)},
+                        {QStringLiteral("CCUSTO"), orNull(request.costCentre)}});
+}
+
+// The counters the posting changes, computed from the row as it was locked.
+QVariantMap counterChanges(const PostingRules& rules, const PostingRequest& request, const LockedProduct& product,
+                           std::optional<double> figure)
+{
+    QVariantMap changes;
+    const double q = request.quantity;
+    const double c = request.unitCost.value_or(0.0);
+    switch (rules.stock) {
+    case StockChange::Add: changes[QStringLiteral("ESTGERAL")] = product.stock.toDouble() + q; break;
+    case StockChange::Subtract: changes[QStringLiteral("ESTGERAL")] = product.stock.toDouble() - q; break;
+    case StockChange::Set: changes[QStringLiteral("ESTGERAL")] = q; break;
+    case StockChange::None: break;
+    }
+    if (rules.averageCost)
+        if (const auto average = averageCost(product.average.toDouble(), figure.value_or(0.0), q, c))
+            changes[QStringLiteral("MEDIO")] = *average;
+    if (rules.setsCost)
+        changes[QStringLiteral("CUSTO")] = c;
+    if (rules.setsSalePrice && request.salePrice)
+        changes[QStringLiteral("VALOR")] = *request.salePrice;
+    return changes;
+}
+
+void updateProduct(Connection& connection, int id, QVariantMap changes)
+{
+    if (changes.isEmpty())
+        return;
+    QStringList assignments;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        assignments << it.key() + QStringLiteral(" = :") + it.key();
+    changes[QStringLiteral("ID")] = id;
+    connection.execute(QStringLiteral("UPDATE PRODUTOS SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE ID = :ID"),
+                       changes);
+}
+
+} // namespace
+
+QString lockProductSql()
+{
+    return QStringLiteral("SELECT ID, ESTGERAL, MEDIO, CUSTO, MINIMO FROM PRODUTOS WHERE CODIGO = :CODIGO ROWS 1 WITH LOCK");
+}
+
+QString insertLedgerRowSql()
+{
+    return QStringLiteral(
+        "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL, PEDIDO, VALOR, CLIENTE, CCUSTO) "
+        "VALUES (:ID, :CODIGO, :DATA, :HISTORICO, :ENTRADA, :SAIDA, :NFISCAL, :PEDIDO, :VALOR, :CLIENTE, :CCUSTO)");
+}
+
+StockPosting::StockPosting(Connection& connection, int maxAttempts) : connection_(connection), maxAttempts_(maxAttempts) {}
+
+PostingResult StockPosting::post(const PostingRequest& request)
+{
+    std::optional<int> ledgerId;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(connection_);
+            // Drawn inside the posting's transaction (the generator moves on whatever happens to it), once:
+            // a posting that starts again keeps its number.
+            if (!ledgerId)
+                ledgerId = connection_.drawId(QStringLiteral("EstFic"));
+            PostingResult result = postOnce(request, *ledgerId);
+            transaction.commit();
+            result.attempts = attempt;
+            return result;
+        } catch (const DatabaseError& error) {
+            if (!error.isUpdateConflict() || attempt >= maxAttempts_)
+                throw;
+        }
+        // The first retry races the other posting at once. A posting that keeps losing starts again after a
+        // random pause: a waiter whose snapshot is older than the holder's commit always conflicts, so it
+        // wins only by arriving while nobody holds the row, and random arrivals find those moments.
+        if (attempt > 1)
+            QThread::msleep(QRandomGenerator::global()->bounded(1 + 5 * std::min(attempt, 6)));
+    }
+}
+
+PostingResult StockPosting::postOnce(const PostingRequest& request, int ledgerId)
+{
+    const PostingRules& rules = postingRules(request.kind);
+    const QString code = request.productCode.trimmed();
+    const QString history = request.kind == PostingKind::InitialStock ? initialStockHistory() : request.history;
+
+    PostingResult result;
+    result.ledgerId = ledgerId;
+    const std::optional<LockedProduct> product = lockProduct(connection_, code);
+    result.productFound = product.has_value();
+    // S is read after the lock, so every posting committed before it on this product is counted.
+    if (product && rules.figure != StockFigure::None)
+        result.stockFigure = stockFigure(connection_, code, rules.figure);
+    if (product && rules.minimumWarning)
+        result.minimumWarning = minimumStockCheck(product->minimum, result.stockFigure.value_or(0.0), request.quantity);
+
+    insertLedgerRow(connection_, ledgerId, code, rules, request, history, ledgerValue(rules, request, product));
+    if (product && rules.changesProduct())
+        updateProduct(connection_, product->id, counterChanges(rules, request, *product, result.stockFigure));
+    return result;
+}
+
+} // namespace zelmar

@@ -1,0 +1,46 @@
+#include "ui/Application.h"
+
+#include "core/ZelmarError.h"
+
+#include <QDebug>
+
+namespace zelmar {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
+
+void Application::reportError(const QString& message)
+{
+    if (errorSink_)
+        errorSink_(message);
+    else
+        qWarning().noquote() << message;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ZelmarError& e) {
+        reportError(e.text());
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const ZelmarError& e) {
+        if (auto* app = Application::instance())
+            app->reportError(e.text());
+    } catch (const std::exception& e) {
+        if (auto* app = Application::instance())
+            app->reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace zelmar

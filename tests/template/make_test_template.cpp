@@ -1,0 +1,27 @@
+// Creates the template database every data test copies: the installation's database, with the delivered
+// operator's password hashed at the tests' low cost.
+#include "core/PasswordHash.h"
+#include "core/Settings.h"
+#include "core/ZelmarError.h"
+#include "data/DatabaseCreator.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: make_test_template FILE" << Qt::endl;
+        return 2;
+    }
+    zelmar::setPasswordHashCost(zelmar::PasswordHashCost::Minimal);
+    try {
+        zelmar::createDatabase(args[1], zelmar::Settings());
+    } catch (const zelmar::ZelmarError& e) {
+        QTextStream(stderr) << e.text() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
