@@ -1,14 +1,46 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 
+#include <functional>
+
+class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace zelmar {
 
-// A push button carrying its component name, for the windows and their tests.
+// What Enter does while a button has the focus.
+enum class ButtonEnter {
+    Presses, // Enter presses the focused button
+    Ignored, // Enter does nothing on it (the window's keys decide)
+    Default, // the window's default button: Enter presses it from any box that does not take Enter itself
+};
+
+// One button of a window, as a row of its button table.
+struct ButtonSpec {
+    QString objectName; // the component name
+    QString caption;
+    std::function<void()> onClick = {};
+    QString hint = {};
+    QIcon icon = {};
+    bool takesFocus = true; // a picture button that takes no focus leaves the box being typed in alone
+    ButtonEnter enter = ButtonEnter::Presses;
+};
+
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
+QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs);
+
+// Until every window uses its button table.
 QPushButton* namedButton(const QString& objectName, const QString& caption, QWidget* parent,
                          const QString& hint = QString());
+
+// A bold line of text above a part of a window.
+QLabel* makeHeading(QWidget* parent, const QString& text, const QString& objectName = QString());
+
+// A plain label; its component name only where the window changes its text.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QString& objectName = QString());
 
 } // namespace zelmar

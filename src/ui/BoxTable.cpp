@@ -1,0 +1,65 @@
+#include "ui/BoxTable.h"
+
+#include "data/Connection.h"
+#include "data/Dataset.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace zelmar {
+
+namespace {
+// What a bound text column holds, from the table's metadata (the dataset need not be open).
+int columnWidth(Dataset& dataset, const QString& column)
+{
+    if (dataset.table().isEmpty())
+        return 0;
+    const std::vector<FieldInfo>& fields = dataset.connection().tableFields(dataset.table());
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& field) {
+        return field.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+    return found != fields.end() && found->kind == FieldKind::Text ? found->width : 0;
+}
+} // namespace
+
+BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& specs)
+{
+    for (const BoxSpec& spec : specs) {
+        QLineEdit* box = spec.makeBox ? spec.makeBox(parent) : new QLineEdit(parent);
+        box->setObjectName(spec.objectName);
+        box->setReadOnly(spec.readOnly);
+        if (!spec.hint.isEmpty())
+            box->setToolTip(spec.hint);
+        applyInputRules(box, spec.rules);
+        const bool bound = dataset && !spec.column.isEmpty();
+        const int maxLength = spec.maxLength > 0 ? spec.maxLength : bound ? columnWidth(*dataset, spec.column) : 0;
+        if (maxLength > 0)
+            box->setMaxLength(maxLength);
+        if (bound)
+            new FieldBinding(*dataset, spec.column, box, spec.pattern, spec.patternUse);
+        auto* label = new QLabel(spec.label, parent);
+        label->setBuddy(box);
+        boxes_ << box;
+        labels_ << label;
+    }
+    for (int i = 0; i + 1 < size(); ++i)
+        if (specs[i].enterMovesOn)
+            moveOnEnter(boxes_[i], boxes_[i + 1]);
+}
+
+void BoxTable::addRowsTo(QFormLayout* form) const
+{
+    for (int i = 0; i < size(); ++i)
+        form->addRow(labels_[i], boxes_[i]);
+}
+
+void chainEnter(const QList<QWidget*>& order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        moveOnEnter(order[i], order[i + 1]);
+}
+
+} // namespace zelmar

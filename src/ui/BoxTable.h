@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace zelmar {
+
+class Dataset;
+
+// One labelled box of a window, as a row of its box table.
+struct BoxSpec {
+    QString objectName; // the component name
+    QString label;
+    QString column = {}; // the bound field; empty for a box the window reads itself
+    InputRules rules = {};
+    bool readOnly = false;
+    QString hint = {};
+    QString pattern = {}; // number pattern of the bound field ("##,##0.00")
+    FieldBinding::PatternUse patternUse = FieldBinding::PatternUse::Display;
+    int maxLength = 0; // characters; 0 takes the bound text column's width
+    std::function<QLineEdit*(QWidget*)> makeBox = {}; // another kind of box (a date box); a plain one otherwise
+    bool enterMovesOn = true; // false: the window decides where Enter goes from this box
+};
+
+// The boxes of a window made from its box table: each with its component name, label, input rules and hint,
+// bound to its column and taking at most what the column holds, and chained so that Enter moves from one to
+// the next in table order.
+class BoxTable {
+public:
+    // `dataset` may be null when no box is bound; it need not be open yet.
+    BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& specs);
+
+    int size() const { return int(boxes_.size()); }
+    QLineEdit* at(int index) const { return boxes_.at(index); }
+    QLabel* labelAt(int index) const { return labels_.at(index); }
+    QLineEdit* first() const { return boxes_.first(); }
+    QLineEdit* last() const { return boxes_.last(); }
+    const QList<QLineEdit*>& boxes() const { return boxes_; }
+
+    // One form row a box: its label, then the box.
+    void addRowsTo(QFormLayout* form) const;
+
+private:
+    QList<QLineEdit*> boxes_;
+    QList<QLabel*> labels_;
+};
+
+// Enter in each widget moves the focus to the next one of the list (the key is swallowed).
+void chainEnter(const QList<QWidget*>& order);
+
+} // namespace zelmar
