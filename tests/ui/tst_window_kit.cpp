@@ -1,0 +1,161 @@
+#include "data/Dataset.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+#include "ui/BoxTable.h"
+#include "ui/DateEdit.h"
+#include "ui/WindowParts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+class WindowKitTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QList<BoxSpec> clientBoxes()
+    {
+        return {
+            {"EditNome", "Nome", "NOME", {.upperCase = true}, false, "Nome do cliente"},
+            {"EditEndereco", "Endereço", "ENDERECO"},
+            {"EditCidade", "Cidade", "CIDADE", {}, false, {}, {}, FieldBinding::PatternUse::Display, 5},
+            {"EditLivre", "Livre"},
+        };
+    }
+
+    static void showActive(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+private slots:
+    void boxesComeFromTheTable()
+    {
+        TestApp app;
+        app.exec("INSERT INTO CLIENTES (ID, CODIGO, NOME, ENDERECO) VALUES (1, 7, 'ANA', 'RUA B')");
+        QDialog window;
+        auto* clients = new Dataset(app.connection(), "CLIENTES", &window);
+        BoxTable boxes(&window, clients, clientBoxes()); // made before the dataset opens
+        clients->open();
+        auto* form = new QFormLayout(&window);
+        boxes.addRowsTo(form);
+
+        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes.at(0)->objectName(), QString("EditNome"));
+        QCOMPARE(boxes.labelAt(1)->text(), QString("Endereço"));
+        QCOMPARE(boxes.labelAt(1)->buddy(), boxes.at(1));
+        QCOMPARE(form->labelForField(boxes.at(2)), boxes.labelAt(2));
+        QCOMPARE(boxes.at(0)->toolTip(), QString("Nome do cliente"));
+        QCOMPARE(boxes.at(0)->text(), QString("ANA"));
+        QCOMPARE(boxes.at(1)->text(), QString("RUA B"));
+        QVERIFY(boxes.at(3)->text().isEmpty());
+    }
+
+    void boxesTakeWhatTheColumnHolds_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("maxLength");
+        QTest::newRow("NOME, 40 wide") << 0 << 40;
+        QTest::newRow("ENDERECO, 50 wide") << 1 << 50;
+        QTest::newRow("narrower than its column") << 2 << 5;
+        QTest::newRow("unbound") << 3 << QLineEdit().maxLength();
+    }
+
+    void boxesTakeWhatTheColumnHolds()
+    {
+        QFETCH(int, box);
+        QFETCH(int, maxLength);
+        TestApp app;
+        QDialog window;
+        auto* clients = new Dataset(app.connection(), "CLIENTES", &window);
+        BoxTable boxes(&window, clients, clientBoxes());
+        QCOMPARE(boxes.at(box)->maxLength(), maxLength);
+    }
+
+    void typingFollowsTheRulesAndReachesTheRow()
+    {
+        TestApp app;
+        app.exec("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (1, 7, 'ANA')");
+        QDialog window;
+        auto* clients = new Dataset(app.connection(), "CLIENTES", &window);
+        BoxTable boxes(&window, clients, clientBoxes());
+        clients->open();
+        boxes.addRowsTo(new QFormLayout(&window));
+        showActive(window);
+        boxes.first()->setFocus();
+        boxes.first()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "maria");
+        clients->post();
+        QCOMPARE(app.scalar("SELECT NOME FROM CLIENTES WHERE ID = 1").toString(), QString("MARIA"));
+    }
+
+    void enterMovesInTableOrderUnlessTheWindowTakesOver()
+    {
+        QDialog window;
+        QList<BoxSpec> specs = clientBoxes();
+        specs[1].enterMovesOn = false;
+        BoxTable boxes(&window, nullptr, specs);
+        auto* elsewhere = new QLineEdit(&window);
+        chainEnter({boxes.at(1), elsewhere, boxes.at(2)});
+        auto* form = new QFormLayout(&window);
+        boxes.addRowsTo(form);
+        form->addRow("Outro", elsewhere);
+        showActive(window);
+        boxes.first()->setFocus();
+        const QList<QWidget*> expected{boxes.at(1), elsewhere, boxes.at(2), boxes.at(3)};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void buttonsComeFromTheirSpec()
+    {
+        QDialog window;
+        int clicks = 0;
+        const QList<QPushButton*> buttons = makeButtons(
+            &window, {{"BitBtnConfirma", "&Confirma", [&clicks] { ++clicks; }, "Grava o registro"},
+                      {"BitBtnPrimeiro", {}, {}, {}, QIcon(), false, ButtonEnter::Ignored},
+                      {"BitBtnRetornar", "Retornar", {}, {}, QIcon(), true, ButtonEnter::Default}});
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(buttons[0]->objectName(), QString("BitBtnConfirma"));
+        QCOMPARE(buttons[0]->text(), QString("&Confirma"));
+        QCOMPARE(buttons[0]->toolTip(), QString("Grava o registro"));
+        QVERIFY(buttons[0]->autoDefault());
+        QCOMPARE(buttons[1]->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!buttons[1]->autoDefault());
+        QVERIFY(buttons[2]->isDefault());
+        QVERIFY(!buttons[0]->isDefault());
+
+        auto* box = new QLineEdit(&window);
+        auto* layout = new QFormLayout(&window);
+        layout->addRow(box);
+        for (QPushButton* button : buttons)
+            layout->addRow(button);
+        showActive(window);
+        buttons[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+    }
+
+    void headingsAreBold()
+    {
+        QWidget window;
+        QLabel* heading = makeHeading(&window, "Dados do produto", "LabelTitulo");
+        QCOMPARE(heading->objectName(), QString("LabelTitulo"));
+        QCOMPARE(heading->text(), QString("Dados do produto"));
+        QVERIFY(heading->font().bold());
+        QVERIFY(!makeLabel(&window, "Codigo")->font().bold());
+    }
+};
+
+ZELMAR_TEST_MAIN(WindowKitTest)
+#include "tst_window_kit.moc"
