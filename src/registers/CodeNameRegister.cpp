@@ -2,9 +2,9 @@
 
 #include "ui/AppContext.h"
 #include "data/Dataset.h"
+#include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"
-#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 #include "ui/NavigationButtons.h"
 #include "core/RegisterCode.h"
@@ -54,27 +54,23 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
 
-    dataset_ = new Dataset(context_.connection(), kind.table, this);
-    dataset_->setSql(kind.sql);
-    dataset_->setGenerator(kind.generator);
-    dataset_->setSort({codigo});
-    dataset_->open();
+    dataset_ = kind.openRows(context_.connection(), this);
 
     auto* frame = new QGroupBox(QStringLiteral("| Grupos / Famílias |"), this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
-    edit1_ = new QLineEdit(frame);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit2_ = new QLineEdit(frame);
-    edit2_->setObjectName(QStringLiteral("Edit2"));
-    applyInputRules(edit1_, {.upperCase = true});
-    applyInputRules(edit2_, {.upperCase = true});
-    auto* confirme = namedButton(QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"), frame);
+    // The boxes are not bound: "Confirme" writes them to the row their code names.
+    const InputRules capitals{.upperCase = true};
+    const BoxTable boxes(frame, nullptr,
+                         {{QStringLiteral("Edit1"), QStringLiteral("Codigo"), {}, capitals},
+                          {QStringLiteral("Edit2"), QStringLiteral("SubIten"), {}, capitals}});
+    edit1_ = boxes.at(0);
+    edit2_ = boxes.at(1);
+    QPushButton* confirme = makeButton(frame, {QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"),
+                                               [this] { BitBtnConfirmeClick(); }});
     auto* form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("Codigo"), edit1_);
-    form->addRow(QStringLiteral("SubIten"), edit2_);
+    boxes.addRowsTo(form);
     form->addRow(QString(), confirme);
-    moveOnEnter(edit1_, edit2_);
-    moveOnEnter(edit2_, confirme);
+    chainEnter({boxes.last(), confirme});
 
     dbGrid1_ = new QTableView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
@@ -85,23 +81,21 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showRow(kind_.sixDigitCodes); });
-    auto* novo = namedButton(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this);
-    auto* excluir = namedButton(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this);
-    auto* retornar = namedButton(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);
-    buttons->addWidget(novo);
-    buttons->addWidget(excluir);
-    buttons->addWidget(retornar);
+    const QList<QPushButton*> commands =
+        makeButtons(this, {
+                              {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { BitBtnNovoClick(); }},
+                              {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"),
+                               [this] { BitBtnExcluirClick(); }},
+                              {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
+                          });
+    for (QPushButton* command : commands)
+        buttons->addWidget(command);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(dbGrid1_);
     layout->addLayout(buttons);
     resize(420, 420);
-
-    connect(novo, &QPushButton::clicked, this, &CodeNameRegister::BitBtnNovoClick);
-    connect(confirme, &QPushButton::clicked, this, &CodeNameRegister::BitBtnConfirmeClick);
-    connect(excluir, &QPushButton::clicked, this, &CodeNameRegister::BitBtnExcluirClick);
-    connect(retornar, &QPushButton::clicked, this, &QDialog::accept);
 
     showRow(kind_.sixDigitCodes);
 }

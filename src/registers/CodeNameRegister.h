@@ -9,15 +9,14 @@ class QTableView;
 namespace zelmar {
 
 struct AppContext;
+class Connection;
 class Dataset;
 
 // What tells the group window from the cost-centre window.
 struct CodeNameKind {
     QString objectName;
     QString caption;
-    QString table;
-    QString sql;
-    QString generator;
+    Dataset* (*openRows)(Connection&, QObject*);
     QString nameField;
     QString nameTitle;   // of the grid's name column
     bool sixDigitCodes;  // the code on opening, by the navigation buttons and proposed by "Novo"

@@ -3,8 +3,6 @@
 #include "ui/AppContext.h"
 #include "data/Dataset.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
-#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 #include "core/ZelmarError.h"
 #include "ui/NavigationButtons.h"
@@ -52,81 +50,70 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
 
-    dataset_ = new Dataset(context_.connection(), kind.table, this);
-    dataset_->setSql(kind.sql);
-    dataset_->setGenerator(kind.generator);
-    dataset_->setSort({codigo});
+    dataset_ = kind.openRows(context_.connection(), this);
 
-    edit1_ = new CodeBox([this] { Edit1Exit(); }, this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setToolTip(kind.codeHint);
-    applyInputRules(edit1_, {.upperCase = true});
-    auto* procura = namedButton(QStringLiteral("BitBtnProcura"), QStringLiteral("Procura"), this);
+    const BoxTable codeBox(this, nullptr,
+                           {{.objectName = QStringLiteral("Edit1"),
+                             .label = QStringLiteral("Codigo"),
+                             .rules = {.upperCase = true},
+                             .hint = kind.codeHint,
+                             .makeBox = [this](QWidget* owner) -> QLineEdit* {
+                                 return new CodeBox([this] { Edit1Exit(); }, owner);
+                             }}});
+    edit1_ = codeBox.first();
+    QPushButton* procura = makeButton(this, {QStringLiteral("BitBtnProcura"), QStringLiteral("Procura")});
     auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(new QLabel(QStringLiteral("Codigo"), this));
+    codeRow->addWidget(codeBox.labelAt(0));
     codeRow->addWidget(edit1_);
     codeRow->addWidget(procura);
     codeRow->addStretch();
 
     QWidget* frame = kind.frameCaption.isEmpty() ? new QWidget(this) : new QGroupBox(kind.frameCaption, this);
     auto* form = new QFormLayout(frame);
-    QWidget* previous = nullptr;
-    for (int i = 0; i < kind.boxes.size(); ++i) {
-        const PartyBox& box = kind.boxes[i];
-        auto* edit = new QLineEdit(frame);
-        edit->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
-        applyInputRules(edit, {.upperCase = !box.lowerCase, .lowerCase = box.lowerCase});
-        new FieldBinding(*dataset_, box.field, edit);
-        form->addRow(box.label, edit);
-        if (previous)
-            moveOnEnter(previous, edit);
-        else
-            firstBox_ = edit;
-        previous = edit;
-    }
-    auto* confirm = namedButton(QStringLiteral("BitBtnConfirma"), kind.confirmCaption, frame, kind.confirmHint);
+    const BoxTable boxes(frame, dataset_, kind.boxes);
+    boxes.addRowsTo(form);
+    QPushButton* confirm = makeButton(frame, {QStringLiteral("BitBtnConfirma"), kind.confirmCaption,
+                                              [this] { BitBtnConfirmaClick(); }, kind.confirmHint});
     form->addRow(QString(), confirm);
-    if (previous)
-        moveOnEnter(previous, confirm);
-    moveOnEnter(edit1_, kind.codeEnterGoesToProcura ? static_cast<QWidget*>(procura) : firstBox_);
+    firstBox_ = boxes.first();
+    chainEnter({boxes.last(), confirm});
+    chainEnter({edit1_, kind.codeEnterGoesToProcura ? static_cast<QWidget*>(procura) : firstBox_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(codeRow);
     layout->addWidget(frame);
     if (kind.showsOperator) {
-        auto* operatorBox = new QLineEdit(this);
-        operatorBox->setObjectName(QStringLiteral("DBEditOperador"));
-        operatorBox->setReadOnly(true);
-        new FieldBinding(*dataset_, QStringLiteral("OPERADOR"), operatorBox);
+        const BoxTable operatorBox(this, dataset_,
+                                   {{.objectName = QStringLiteral("DBEditOperador"),
+                                     .label = QStringLiteral("Ultima Alteração feita por"),
+                                     .column = QStringLiteral("OPERADOR"),
+                                     .readOnly = true}});
         auto* operatorRow = new QHBoxLayout;
-        operatorRow->addWidget(new QLabel(QStringLiteral("Ultima Alteração feita por"), this));
-        operatorRow->addWidget(operatorBox);
+        operatorRow->addWidget(operatorBox.labelAt(0));
+        operatorRow->addWidget(operatorBox.first());
         layout->addLayout(operatorRow);
     }
     if (!kind.countPrefix.isEmpty()) {
-        labelQuant_ = new QLabel(this);
-        labelQuant_->setObjectName(QStringLiteral("LabelQuant"));
+        labelQuant_ = makeLabel(this, QString(), QStringLiteral("LabelQuant"));
         layout->addWidget(labelQuant_);
     }
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showCode(); });
-    auto* novo = namedButton(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), this, kind.newHint);
-    auto* alterar = namedButton(QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar"), this);
-    auto* excluir = namedButton(QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), this, kind.deleteHint);
-    auto* localizar = namedButton(QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), this, kind.locateHint);
-    auto* retornar = namedButton(QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), this);
-    for (QPushButton* b : {novo, alterar, excluir, localizar, retornar})
-        buttons->addWidget(b);
+    const QList<QPushButton*> commands = makeButtons(
+        this, {
+                  {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { BitBtnNovoClick(); }, kind.newHint},
+                  {QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar")},
+                  {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), [this] { BitBtnExcluirClick(); },
+                   kind.deleteHint},
+                  {QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), [this] { BitBtnLocalizarClick(); },
+                   kind.locateHint},
+                  {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
+              });
+    for (QPushButton* command : commands)
+        buttons->addWidget(command);
     layout->addLayout(buttons);
 
-    connect(novo, &QPushButton::clicked, this, &PartyRegister::BitBtnNovoClick);
-    connect(confirm, &QPushButton::clicked, this, &PartyRegister::BitBtnConfirmaClick);
-    connect(excluir, &QPushButton::clicked, this, &PartyRegister::BitBtnExcluirClick);
-    connect(localizar, &QPushButton::clicked, this, &PartyRegister::BitBtnLocalizarClick);
-    connect(retornar, &QPushButton::clicked, this, &QDialog::accept);
-
-    dataset_->open();
     showCode();
     showCount();
     edit1_->setFocus();
@@ -176,8 +163,7 @@ void PartyRegister::Edit1Exit()
     } else {
         showCode();
     }
-    if (firstBox_)
-        firstBox_->setFocus();
+    firstBox_->setFocus();
 }
 
 void PartyRegister::reopen()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BoxTable.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -13,23 +15,15 @@ class QLineEdit;
 namespace zelmar {
 
 struct AppContext;
+class Connection;
 class Dataset;
-
-// A bound box of a register, in Enter order.
-struct PartyBox {
-    QString label;
-    QString field;
-    bool lowerCase = false; // e-mail and web addresses; every other box is in capitals
-};
 
 // What tells the client register from the supplier register.
 struct PartyRegisterKind {
     QString objectName;
     QString caption;
-    QString table;
-    QString sql;
-    QString generator;
-    QList<PartyBox> boxes;
+    Dataset* (*openRows)(Connection&, QObject*);
+    QList<BoxSpec> boxes;          // the bound boxes, in Enter order
     QString frameCaption;          // the frame around the boxes; none when empty
     bool showsOperator;            // the last operator, read-only, after "Ultima Alteração feita por"
     QString confirmCaption;
@@ -67,7 +61,7 @@ private:
     const PartyRegisterKind& kind_;
     Dataset* dataset_;
     QLineEdit* edit1_;
-    QLineEdit* firstBox_ = nullptr;
+    QLineEdit* firstBox_;
     QLabel* labelQuant_ = nullptr;
 };
 

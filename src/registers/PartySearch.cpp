@@ -2,6 +2,7 @@
 
 #include "ui/AppContext.h"
 #include "data/Dataset.h"
+#include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/InputRules.h"
 
@@ -18,22 +19,17 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
 
-    auto* label = new QLabel(QStringLiteral("Digite"), this);
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setToolTip(kind.hint);
-    applyInputRules(edit1_, {.upperCase = true});
+    dataset_ = kind.openRows(context_.connection(), this);
+
+    const BoxTable digite(this, nullptr,
+                          {{.objectName = QStringLiteral("Edit1"),
+                            .label = QStringLiteral("Digite"),
+                            .rules = {.upperCase = true},
+                            .hint = kind.hint}});
+    edit1_ = digite.first();
     // One blank, selected so that the first key typed replaces it.
     edit1_->setText(QStringLiteral(" "));
     edit1_->selectAll();
-    label->setBuddy(edit1_);
-
-    dataset_ = new Dataset(context_.connection(), kind.table, this);
-    dataset_->setSql(kind.sql);
-    dataset_->setReadOnly(true);
-    if (kind.sortByName)
-        dataset_->setSort({QStringLiteral("NOME")});
-    dataset_->open();
 
     dbGrid1_ = new QTableView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
@@ -43,7 +39,7 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
               {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 140, {}}});
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(digite.labelAt(0));
     layout->addWidget(edit1_);
     layout->addWidget(dbGrid1_);
     resize(520, 360);

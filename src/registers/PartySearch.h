@@ -9,15 +9,14 @@ class QTableView;
 namespace zelmar {
 
 struct AppContext;
+class Connection;
 class Dataset;
 
 // What tells the client search from the supplier search.
 struct PartySearchKind {
     QString objectName;
     QString caption;
-    QString table;
-    QString sql;
-    bool sortByName;          // the supplier search lists by name, the client search by code
+    Dataset* (*openRows)(Connection&, QObject*); // in the order the grid lists them
     QString hint;             // of the "Digite" box
     bool closeOnDoubleClick;
 };

@@ -1,14 +1,14 @@
 #include "registers/UnitBusca.h"
 
+#include "data/RegisterDatasets.h"
+
 namespace zelmar {
 
 namespace {
 const PartySearchKind clientSearch{
     .objectName = QStringLiteral("FormBusca"),
     .caption = QStringLiteral("Busca"),
-    .table = QStringLiteral("CLIENTES"),
-    .sql = QStringLiteral("Select * from Clientes\norder by codigo"),
-    .sortByName = false,
+    .openRows = openClientsToPick,
     .hint = QStringLiteral("Digite o nome ou somente parte dele"),
     .closeOnDoubleClick = false,
 };

@@ -1,14 +1,14 @@
 #include "registers/UnitBuscaFor.h"
 
+#include "data/RegisterDatasets.h"
+
 namespace zelmar {
 
 namespace {
 const PartySearchKind supplierSearch{
     .objectName = QStringLiteral("FormBuscaFor"),
     .caption = QStringLiteral("Localiza Fornecedor"),
-    .table = QStringLiteral("FORNECEDOR"),
-    .sql = QStringLiteral("Select * from Fornecedor\norder by codigo"),
-    .sortByName = true,
+    .openRows = openSuppliersToPick,
     .hint = QString(),
     .closeOnDoubleClick = true,
 };

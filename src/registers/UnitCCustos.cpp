@@ -1,14 +1,14 @@
 #include "registers/UnitCCustos.h"
 
+#include "data/RegisterDatasets.h"
+
 namespace zelmar {
 
 namespace {
 const CodeNameKind costCentres{
     .objectName = QStringLiteral("FormCCustos"),
     .caption = QStringLiteral(".: Centro de Custo :."),
-    .table = QStringLiteral("GENERO"),
-    .sql = QStringLiteral("Select * from Genero"),
-    .generator = QStringLiteral("Genero"),
+    .openRows = openCostCentres,
     .nameField = QStringLiteral("GENERO"),
     .nameTitle = QStringLiteral("Nomde do Centro de Custo"),
     .sixDigitCodes = false,

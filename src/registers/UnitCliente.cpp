@@ -1,25 +1,25 @@
 #include "registers/UnitCliente.h"
 
+#include "data/RegisterDatasets.h"
 #include "registers/UnitBusca.h"
 
 namespace zelmar {
 
 namespace {
+const InputRules capitals{.upperCase = true};
 // The phone number goes to FAX: the client window never shows FONE.
 const PartyRegisterKind clientRegister{
     .objectName = QStringLiteral("FormCliente"),
     .caption = QStringLiteral(".:  Cadastro de Cliente  :."),
-    .table = QStringLiteral("CLIENTES"),
-    .sql = QStringLiteral("Select * from Clientes\norder by codigo"),
-    .generator = QStringLiteral("CLIENTE"),
-    .boxes = {{QStringLiteral("Cliente"), QStringLiteral("NOME")},
-              {QStringLiteral("Endereço"), QStringLiteral("ENDERECO")},
-              {QStringLiteral("Cidade"), QStringLiteral("CIDADE")},
-              {QStringLiteral("Estado"), QStringLiteral("ESTADO")},
-              {QStringLiteral("CEP"), QStringLiteral("CEP")},
-              {QStringLiteral("CPF"), QStringLiteral("CNPJ")},
-              {QStringLiteral("Identitade"), QStringLiteral("ESTADUAL")},
-              {QStringLiteral("Fone"), QStringLiteral("FAX")}},
+    .openRows = openClients,
+    .boxes = {{QStringLiteral("DBEdit1"), QStringLiteral("Cliente"), QStringLiteral("NOME"), capitals},
+              {QStringLiteral("DBEdit2"), QStringLiteral("Endereço"), QStringLiteral("ENDERECO"), capitals},
+              {QStringLiteral("DBEdit3"), QStringLiteral("Cidade"), QStringLiteral("CIDADE"), capitals},
+              {QStringLiteral("DBEdit4"), QStringLiteral("Estado"), QStringLiteral("ESTADO"), capitals},
+              {QStringLiteral("DBEdit5"), QStringLiteral("CEP"), QStringLiteral("CEP"), capitals},
+              {QStringLiteral("DBEdit6"), QStringLiteral("CPF"), QStringLiteral("CNPJ"), capitals},
+              {QStringLiteral("DBEdit7"), QStringLiteral("Identitade"), QStringLiteral("ESTADUAL"), capitals},
+              {QStringLiteral("DBEdit8"), QStringLiteral("Fone"), QStringLiteral("FAX"), capitals}},
     .frameCaption = QString(),
     .showsOperator = false,
     .confirmCaption = QStringLiteral("Confirma / Alterar"),

@@ -2,8 +2,9 @@
 
 #include "ui/AppContext.h"
 #include "data/Dataset.h"
-#include "ui/FieldBinding.h"
-#include "ui/InputRules.h"
+#include "data/RegisterDatasets.h"
+#include "ui/BoxTable.h"
+#include "ui/WindowParts.h"
 #include "core/ZelmarError.h"
 
 #include <QFormLayout>
@@ -12,50 +13,33 @@
 
 namespace zelmar {
 
-namespace {
-struct CompanyBox {
-    const char* label;
-    const char* field;
-    bool editable;
-};
-// Name, address, city and state come with the installation.
-const CompanyBox companyBoxes[] = {
-    {"Empresa", "EMPRESA", false}, {"Endereço", "ENDERECO", false}, {"Cidade", "CIDADE", false},
-    {"Estado", "ESTADO", false},   {"CNPJ", "CNPJ", true},          {"I Estadual", "IESTADUAL", true},
-};
-} // namespace
-
 TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormEmpresa"));
     setWindowTitle(QStringLiteral("Cadastro da Empresa"));
 
-    tabEmpresa_ = new Dataset(context_.connection(), QStringLiteral("EMPRESA"), this);
-    tabEmpresa_->open();
+    tabEmpresa_ = openCompany(context_.connection(), this);
     if (tabEmpresa_->isEmpty())
         tabEmpresa_->append();
     else
         tabEmpresa_->edit();
 
+    const InputRules capitals{.upperCase = true};
+    const bool installed = true; // name, address, city and state come with the installation: shown, not edited
+    const BoxTable boxes(this, tabEmpresa_, {
+        {QStringLiteral("DBEdit1"), QStringLiteral("Empresa"), QStringLiteral("EMPRESA"), capitals, installed},
+        {QStringLiteral("DBEdit2"), QStringLiteral("Endereço"), QStringLiteral("ENDERECO"), capitals, installed},
+        {QStringLiteral("DBEdit3"), QStringLiteral("Cidade"), QStringLiteral("CIDADE"), capitals, installed},
+        {QStringLiteral("DBEdit4"), QStringLiteral("Estado"), QStringLiteral("ESTADO"), capitals, installed},
+        {QStringLiteral("DBEdit5"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), capitals},
+        {QStringLiteral("DBEdit6"), QStringLiteral("I Estadual"), QStringLiteral("IESTADUAL"), capitals},
+    });
+    QPushButton* retornar = makeButton(this, {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"),
+                                              [this] { BitBtnRetornarClick(); }});
     auto* form = new QFormLayout(this);
-    auto* retornar = new QPushButton(QStringLiteral("Retornar"), this);
-    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
-    QWidget* previous = nullptr;
-    int number = 0;
-    for (const CompanyBox& box : companyBoxes) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("DBEdit%1").arg(++number));
-        edit->setReadOnly(!box.editable);
-        applyInputRules(edit, {.upperCase = true});
-        new FieldBinding(*tabEmpresa_, QString::fromUtf8(box.field), edit);
-        form->addRow(QString::fromUtf8(box.label), edit);
-        if (previous)
-            moveOnEnter(previous, edit);
-        previous = edit;
-    }
-    moveOnEnter(previous, retornar);
+    boxes.addRowsTo(form);
     form->addRow(QString(), retornar);
-    connect(retornar, &QPushButton::clicked, this, &TFormEmpresa::BitBtnRetornarClick);
+    chainEnter({boxes.last(), retornar});
 }
 
 void TFormEmpresa::BitBtnRetornarClick()

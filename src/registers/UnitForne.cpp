@@ -1,28 +1,30 @@
 #include "registers/UnitForne.h"
 
+#include "data/RegisterDatasets.h"
 #include "registers/UnitBuscaFor.h"
 
 namespace zelmar {
 
 namespace {
+const InputRules capitals{.upperCase = true};
+const InputRules lowerCase{.lowerCase = true}; // e-mail and web addresses
 const PartyRegisterKind supplierRegister{
     .objectName = QStringLiteral("FormForne"),
     .caption = QStringLiteral(".:  Cadastro de Fornecedor  :."),
-    .table = QStringLiteral("FORNECEDOR"),
-    .sql = QStringLiteral("Select * from Fornecedor\norder by codigo"),
-    .generator = QStringLiteral("Forne"),
-    .boxes = {{QStringLiteral("Fornecedor"), QStringLiteral("NOME")},
-              {QStringLiteral("Endereço"), QStringLiteral("ENDERECO")},
-              {QStringLiteral("Cidade"), QStringLiteral("CIDADE")},
-              {QStringLiteral("Estado"), QStringLiteral("ESTADO")},
-              {QStringLiteral("CEP"), QStringLiteral("CEP")},
-              {QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJ")},
-              {QStringLiteral("I Estadual/Identidade"), QStringLiteral("ESTADUAL")},
-              {QStringLiteral("Telefone"), QStringLiteral("FONE")},
-              {QStringLiteral("Fax"), QStringLiteral("FAX")},
-              {QStringLiteral("Email"), QStringLiteral("EMAIL"), true},
-              {QStringLiteral("homepage"), QStringLiteral("PAGINA"), true},
-              {QStringLiteral("Contato"), QStringLiteral("CONTATO")}},
+    .openRows = openSuppliers,
+    .boxes = {{QStringLiteral("DBEdit1"), QStringLiteral("Fornecedor"), QStringLiteral("NOME"), capitals},
+              {QStringLiteral("DBEdit2"), QStringLiteral("Endereço"), QStringLiteral("ENDERECO"), capitals},
+              {QStringLiteral("DBEdit3"), QStringLiteral("Cidade"), QStringLiteral("CIDADE"), capitals},
+              {QStringLiteral("DBEdit4"), QStringLiteral("Estado"), QStringLiteral("ESTADO"), capitals},
+              {QStringLiteral("DBEdit5"), QStringLiteral("CEP"), QStringLiteral("CEP"), capitals},
+              {QStringLiteral("DBEdit6"), QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJ"), capitals},
+              {QStringLiteral("DBEdit7"), QStringLiteral("I Estadual/Identidade"), QStringLiteral("ESTADUAL"),
+               capitals},
+              {QStringLiteral("DBEdit8"), QStringLiteral("Telefone"), QStringLiteral("FONE"), capitals},
+              {QStringLiteral("DBEdit9"), QStringLiteral("Fax"), QStringLiteral("FAX"), capitals},
+              {QStringLiteral("DBEdit10"), QStringLiteral("Email"), QStringLiteral("EMAIL"), lowerCase},
+              {QStringLiteral("DBEdit11"), QStringLiteral("homepage"), QStringLiteral("PAGINA"), lowerCase},
+              {QStringLiteral("DBEdit12"), QStringLiteral("Contato"), QStringLiteral("CONTATO"), capitals}},
     .frameCaption = QStringLiteral("Faturamento"),
     .showsOperator = true,
     .confirmCaption = QStringLiteral("Confirme"),

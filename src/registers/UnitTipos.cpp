@@ -1,14 +1,14 @@
 #include "registers/UnitTipos.h"
 
+#include "data/RegisterDatasets.h"
+
 namespace zelmar {
 
 namespace {
 const CodeNameKind groups{
     .objectName = QStringLiteral("FormTipos"),
     .caption = QStringLiteral(".: Grupos / Família :."),
-    .table = QStringLiteral("TIPOS"),
-    .sql = QStringLiteral("Select * from Tipos"),
-    .generator = QStringLiteral("Tipo"),
+    .openRows = openGroups,
     .nameField = QStringLiteral("NOME"),
     .nameTitle = QStringLiteral("NOME"),
     .sixDigitCodes = true,

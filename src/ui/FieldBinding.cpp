@@ -64,6 +64,8 @@ FieldBinding::~FieldBinding()
         dataset_->removeDataLink(this);
 }
 
+QLineEdit* FieldBinding::edit() const { return qobject_cast<QLineEdit*>(box_.data()); }
+
 QString FieldBinding::editingText() const
 {
     const QVariant value = dataset_->value(field_);

@@ -28,7 +28,7 @@ public:
 private:
     QString editingText() const;
     // The box, or null once it is gone or being destroyed.
-    QLineEdit* edit() const { return qobject_cast<QLineEdit*>(box_.data()); }
+    QLineEdit* edit() const;
 
     QPointer<Dataset> dataset_; // the window may destroy its datasets before its boxes
     QString field_;
