@@ -14,7 +14,7 @@ constexpr double kHistoricoX = 76.2;
 
 } // namespace
 
-ReportLayout logReportLayout(std::vector<LogReportRow> rows, const QString& companyLine, const QDateTime& printedAt)
+ReportLayout logReportLayout(std::vector<LogRow> rows, const QString& companyLine, const QDateTime& printedAt)
 {
     const FontSpec arial = FontSpec::pixels(QStringLiteral("Arial"), 13);
     const FontSpec arialBold = FontSpec::pixels(QStringLiteral("Arial"), 13, true);
@@ -36,7 +36,7 @@ ReportLayout logReportLayout(std::vector<LogReportRow> rows, const QString& comp
         .text({kHistoricoX, 12.7}, QStringLiteral("Historico"), arial)
         .hLine(0, layout.page.contentWidth(), kTitleHeightMm);
 
-    const auto lines = std::make_shared<const std::vector<LogReportRow>>(std::move(rows));
+    const auto lines = std::make_shared<const std::vector<LogRow>>(std::move(rows));
     layout.rows.count = int(lines->size());
     layout.detail.height = kDetailHeightMm;
     layout.detail.field({kDataX, 0}, [lines](const PrintContext& c) { return lines->at(c.row).data; }, detailFont)

@@ -1,6 +1,6 @@
 #include "reports/ReportInputs.h"
 
-#include "data/Connection.h"
+#include "data/GroupList.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QProgressBar>
-#include <QSqlQuery>
 
 namespace zelmar::reports {
 
@@ -57,11 +56,8 @@ void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& sep
 {
     combo->clear();
     combo->addItem(QStringLiteral("000000") + separator + QStringLiteral("Todos"));
-    QSqlQuery groups = connection.execute(QStringLiteral("SELECT CODIGO, NOME FROM TIPOS ORDER BY CODIGO"));
-    while (groups.next())
-        combo->addItem(formatNumber(QStringLiteral("000000"), groups.value(0).toDouble()) + separator
-                       + groups.value(1).toString());
-    groups.finish();
+    for (const GroupEntry& group : readGroups(connection))
+        combo->addItem(formatNumber(QStringLiteral("000000"), group.code) + separator + group.name);
     combo->setCurrentIndex(0);
 }
 
@@ -75,6 +71,11 @@ RadioGroup* makeOutputChoice(const QString& caption, QWidget* parent)
 }
 
 bool printsDirectly(const RadioGroup* outputChoice) { return outputChoice->itemIndex() == 0; }
+
+ReportOutput chosenOutput(const RadioGroup* outputChoice)
+{
+    return printsDirectly(outputChoice) ? ReportOutput::Printer : ReportOutput::Preview;
+}
 
 ValueBasisTexts standardValueBasis()
 {

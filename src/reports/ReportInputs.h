@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportRun.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,7 @@ bool isAllGroups(const QString& group);
 // Output choice: "Impressora" prints at once, "Video/Impressora" (selected on opening) previews.
 RadioGroup* makeOutputChoice(const QString& caption, QWidget* parent);
 bool printsDirectly(const RadioGroup* outputChoice);
+ReportOutput chosenOutput(const RadioGroup* outputChoice);
 
 // Value basis: the product column that values quantities and the heading of the value column.
 enum class ValueBasis { Cost, Sale, Average };

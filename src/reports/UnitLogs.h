@@ -18,7 +18,7 @@ private:
     void BitBtn2Click();
 
     AppContext& context_;
-    QPushButton* confirm_;
+    QPushButton* confirm_ = nullptr;
 };
 
 } // namespace zelmar

@@ -4,6 +4,7 @@
 // them, shared by the report engine tests.
 
 #include "core/NumberFormat.h"
+#include "reports/engine/GroupTotals.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportLayout.h"
 
@@ -21,10 +22,10 @@ struct StockRow {
     double value = 0;
 };
 
-struct StockSums {
-    double group = 0;
-    double family = 0;
-    double report = 0;
+// The sample's running sums: the stock value per family (level 0), per group (level 1) and for the report.
+inline constexpr QStringView kStockValue = u"VALOR";
+struct StockSums : reports::GroupTotals {
+    StockSums() : GroupTotals({kStockValue.toString()}, 2) {}
 };
 
 inline std::vector<StockRow> sampleStockRows()
@@ -97,22 +98,19 @@ inline reports::ReportLayout stockLayout(std::shared_ptr<const std::vector<Stock
     family.key = [row](const PrintContext& c) { return row(c).family; };
     family.header.height = sample::kFamilyHeader;
     family.header.field({2.1, 0}, [row](const PrintContext& c) { return QStringLiteral("FAMILIA: ") + row(c).family; }, arial);
-    family.header.beforePrint = [sums](const PrintContext&) { sums->family = 0; };
     family.footer.height = sample::kFamilyFooter;
     family.footer.text({69.8, 0}, QStringLiteral("TOTAL FAMILIA"), arial)
-        .field(valueBox, [sums](const PrintContext&) { return money(sums->family); }, arial);
-    family.footer.afterPrint = [sums](const PrintContext&) { sums->family = 0; };
+        .field(valueBox, [sums](const PrintContext&) { return money(sums->group(0, kStockValue)); }, arial);
 
     GroupLevel group;
     group.key = [row](const PrintContext& c) { return row(c).group; };
     group.header.height = sample::kGroupHeader;
     group.header.field({10, 0}, [row](const PrintContext& c) { return QStringLiteral("GRUPO: ") + row(c).group; }, arial);
-    group.header.beforePrint = [sums](const PrintContext&) { sums->group = 0; };
     group.footer.height = sample::kGroupFooter;
     group.footer.hLine(80.4, width, 0)
         .text({69.8, 0.5}, QStringLiteral("TOTAL GRUPO"), arial)
-        .field({valueBox.x, 0.5, valueBox.width, Align::Right}, [sums](const PrintContext&) { return money(sums->group); }, arial);
-    group.footer.afterPrint = [sums](const PrintContext&) { sums->group = 0; };
+        .field({valueBox.x, 0.5, valueBox.width, Align::Right},
+               [sums](const PrintContext&) { return money(sums->group(1, kStockValue)); }, arial);
     layout.groups = {family, group};
 
     layout.detail.height = sample::kDetail;
@@ -120,19 +118,16 @@ inline reports::ReportLayout stockLayout(std::shared_ptr<const std::vector<Stock
         .field({91.3, 0, 12.2, Align::Right},
                [row](const PrintContext& c) { return formatNumber(QStringLiteral("##,##0.0"), row(c).quantity); }, mono)
         .field(valueBox, [row](const PrintContext& c) { return money(row(c).value); }, mono);
-    layout.detail.beforePrint = [sums, row](const PrintContext& c) {
-        sums->group += row(c).value;
-        sums->family += row(c).value;
-        sums->report += row(c).value;
-    };
+    layout.detail.beforePrint = [sums, row](const PrintContext& c) { sums->add(kStockValue, row(c).value); };
 
     layout.summary.height = sample::kSummary;
     layout.summary.text({120, 2}, QStringLiteral("TOTAL GERAL"), arial)
-        .field({valueBox.x, 2, valueBox.width, Align::Right}, [sums](const PrintContext&) { return money(sums->report); }, arial);
-    layout.summary.afterPrint = [sums](const PrintContext&) { sums->report = 0; };
+        .field({valueBox.x, 2, valueBox.width, Align::Right},
+               [sums](const PrintContext&) { return money(sums->report(kStockValue)); }, arial);
 
     layout.pageFooter.height = sample::kPageFooter;
     layout.pageFooter.field({2.1, 2}, [](const PrintContext& c) { return QStringLiteral("Página %1").arg(c.page); }, arial);
+    keepTotals(layout, sums);
     return layout;
 }
 

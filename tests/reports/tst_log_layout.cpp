@@ -22,11 +22,11 @@ constexpr double kTolerance = 0.01;
 
 const QDateTime kPrintedAt(QDate(2026, 12, 16), QTime(15, 38, 54));
 
-std::vector<LogReportRow> logRows(int count)
+std::vector<LogRow> logRows(int count)
 {
-    std::vector<LogReportRow> rows;
+    std::vector<LogRow> rows;
     for (int i = count; i > 0; --i)
-        rows.push_back({QStringLiteral("16/12/26 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')), QStringLiteral("OPERADOR%1").arg(i),
+        rows.push_back({i, QStringLiteral("16/12/26 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')), QStringLiteral("OPERADOR%1").arg(i),
                         QStringLiteral("Movimentou Produdo Entrada Qt %1 ÁGUA").arg(i)});
     return rows;
 }

@@ -258,7 +258,7 @@ void ReportEngineTest::renderingTwiceGivesSameTotals()
     auto sums = std::make_shared<StockSums>();
     const ReportLayout layout = stockLayout(std::make_shared<const std::vector<StockRow>>(manyStockRows(150)), sums);
     const ReportDocument first = renderReport(layout);
-    QCOMPARE(sums->report, 0.0);
+    QCOMPARE(sums->report(kStockValue), 0.0);
     const ReportDocument second = renderReport(layout);
     QCOMPARE_GT(first.pageCount(), 1);
     QCOMPARE(allTexts(second), allTexts(first));

@@ -96,8 +96,10 @@ private slots:
         QCOMPARE(output->title(), QString("| Opção |"));
         QCOMPARE(output->itemText(), QString("Video/Impressora"));
         QVERIFY(!printsDirectly(output));
+        QCOMPARE(chosenOutput(output), ReportOutput::Preview);
         output->setItemIndex(0);
         QVERIFY(printsDirectly(output));
+        QCOMPARE(chosenOutput(output), ReportOutput::Printer);
 
         const ValueBasisTexts client = clientValueBasis();
         RadioGroup* basis = makeValueBasis(client, 0, &parent);
