@@ -24,7 +24,7 @@ bool KeyHook::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     if (event->type() == QEvent::KeyRelease) {
-        // The key-down before it has been delivered.
+        // A key-up: the key-down before it has gone as far as it goes.
         delivered_ = nullptr;
         return false;
     }

@@ -74,8 +74,7 @@ TForm1::TForm1(AppContext& context, const QLocale& regional, QWidget* parent) : 
     setWindowTitle(QStringLiteral(":: Controle de Zelmar 12 Tessina ::"));
     setWindowState(Qt::WindowMaximized);
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_ = makeLabel(this, QString(), QStringLiteral("Image1"));
     image1_->setAlignment(Qt::AlignCenter);
     setCentralWidget(image1_);
     dateWarning_ = createDateWarning(image1_);
