@@ -4,10 +4,12 @@
 #include "core/DateText.h"
 #include "ui/Dialogs.h"
 #include "core/LogoFile.h"
+#include "app/KeyHook.h"
 #include "app/MainCommands.h"
 #include "core/Routines.h"
 #include "core/Settings.h"
 #include "data/SystemLog.h"
+#include "ui/WindowParts.h"
 #include "app/UnitAbout.h"
 #include "app/UnitAcessos.h"
 #include "app/UnitCalender.h"
@@ -16,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -73,15 +74,13 @@ TForm1::TForm1(AppContext& context, const QLocale& regional, QWidget* parent) : 
     setWindowTitle(QStringLiteral(":: Controle de Zelmar 12 Tessina ::"));
     setWindowState(Qt::WindowMaximized);
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_ = makeLabel(this, QString(), QStringLiteral("Image1"));
     image1_->setAlignment(Qt::AlignCenter);
     setCentralWidget(image1_);
     dateWarning_ = createDateWarning(image1_);
     createMenus();
     createPictureButtons();
-    statusLabel_ = new QLabel(this);
-    statusLabel_->setObjectName(QStringLiteral("Label1"));
+    statusLabel_ = makeLabel(this, QString(), QStringLiteral("Label1"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(statusLabel_, 1);
 
@@ -98,7 +97,7 @@ TForm1::TForm1(AppContext& context, const QLocale& regional, QWidget* parent) : 
     if (!loggedIn())
         return;
     aboutBox_ = new TAboutBox(context_.settings, this);
-    qApp->installEventFilter(this);
+    new KeyHook([this](int key) { keyDown(key); }, this);
 }
 
 bool TForm1::loggedIn() const { return !context_.session.operatorName.isEmpty(); }
@@ -221,26 +220,12 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+void TForm1::keyDown(int key)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // A key its receiver ignores travels on to the parents as the same event; it counts once.
-    const bool travelling = event == lastKey_ && lastKeyReceiver_ && widget->isAncestorOf(lastKeyReceiver_);
-    lastKey_ = event;
-    lastKeyReceiver_ = widget;
-    if (travelling || key->isAutoRepeat())
-        return false;
-    if (key->key() == Qt::Key_F2)
+    if (key == Qt::Key_F2)
         openCalculator();
-    else if (key->key() == Qt::Key_F3)
+    else if (key == Qt::Key_F3)
         openCalendar();
-    // The calendar's own keys passed through here meanwhile.
-    lastKey_ = event;
-    lastKeyReceiver_ = widget;
-    return false;
 }
 
 void TForm1::openCalculator()

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QMainWindow>
-#include <QPointer>
 
 class QLabel;
 
@@ -30,13 +29,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenus();
     void createPictureButtons();
     QWidget* createDateWarning(QWidget* parent);
     bool passesGate(const MainCommand& command);
+    void keyDown(int key);
     void openCalculator();
     void openCalendar();
 
@@ -46,9 +45,6 @@ private:
     QLabel* statusLabel_;
     TAboutBox* aboutBox_ = nullptr;
     bool calendarOpen_ = false;
-    // The key event last seen by the key hook and where, to tell a new key from one travelling to the parents.
-    const QEvent* lastKey_ = nullptr;
-    QPointer<QWidget> lastKeyReceiver_;
 };
 
 } // namespace zelmar

@@ -1,8 +1,10 @@
 #include "app/UnitAbout.h"
 
 #include "core/MakerInfo.h"
+#include "ui/WindowParts.h"
 
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -22,30 +24,27 @@ TAboutBox::TAboutBox(const Settings& settings, QWidget* parent)
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setMinimumWidth(300);
-    auto* company = new QLabel(maker.company, panel);
-    company->setObjectName(QStringLiteral("ProductName"));
-    QFont bold = company->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    company->setFont(bold);
-    auto* email = new QLabel(maker.email, panel);
-    email->setObjectName(QStringLiteral("Copyright"));
+    QLabel* company = makeHeading(panel, maker.company, QStringLiteral("ProductName"));
+    QFont large = company->font();
+    large.setPointSize(large.pointSize() + 4);
+    company->setFont(large);
+    QLabel* email = makeLabel(panel, maker.email, QStringLiteral("Copyright"));
     email->setVisible(!maker.email.isEmpty());
-    auto* web = new QPushButton(maker.web, panel);
-    web->setObjectName(QStringLiteral("Button1"));
-    web->setAutoDefault(false);
+    QPushButton* web = makeButton(
+        panel, {.objectName = QStringLiteral("Button1"),
+                .caption = maker.web,
+                .onClick = [address = maker.web] { QDesktopServices::openUrl(QUrl::fromUserInput(address)); },
+                .enter = ButtonEnter::Ignored});
     web->setVisible(!maker.web.isEmpty());
-    connect(web, &QPushButton::clicked, this,
-            [address = maker.web] { QDesktopServices::openUrl(QUrl::fromUserInput(address)); });
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(company, 0, Qt::AlignHCenter);
     panelLayout->addWidget(email, 0, Qt::AlignHCenter);
     panelLayout->addWidget(web, 0, Qt::AlignHCenter);
 
-    auto* back = new QPushButton(QStringLiteral("&Retornar"), this);
-    back->setObjectName(QStringLiteral("OKButton"));
-    back->setDefault(true);
-    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* back = makeButton(this, {.objectName = QStringLiteral("OKButton"),
+                                          .caption = QStringLiteral("&Retornar"),
+                                          .onClick = [this] { accept(); },
+                                          .enter = ButtonEnter::Default});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);

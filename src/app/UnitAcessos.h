@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/Dataset.h"
-
 #include <QDialog>
 
 class QLineEdit;
@@ -9,6 +7,7 @@ class QLineEdit;
 namespace zelmar {
 
 struct AppContext;
+class Dataset;
 
 // Asks another operator's name and password for a restricted command; reports who confirmed through the
 // session's authorised rights and master flag, which the opener cleared and tests.
@@ -21,7 +20,7 @@ private:
     void BitBtn1Click();
 
     AppContext& context_;
-    Dataset tabSenha_;
+    Dataset* tabSenha_;
     QLineEdit* edit1_;
     QLineEdit* edit2_;
 };

@@ -3,6 +3,7 @@
 #include "ui/AppContext.h"
 #include "core/MakerInfo.h"
 #include "core/Settings.h"
+#include "ui/WindowParts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,16 +25,15 @@ TFormAjuAcesso::TFormAjuAcesso(AppContext& context, QWidget* parent) : QDialog(p
         if (!address.isEmpty())
             lines << address;
 
-    auto* text = new QLabel(lines.join(QLatin1Char('\n')), this);
-    text->setObjectName(QStringLiteral("Label1"));
+    QLabel* text = makeLabel(this, lines.join(QLatin1Char('\n')), QStringLiteral("Label1"));
     text->setFrameShape(QFrame::Panel);
     text->setFrameShadow(QFrame::Sunken);
     text->setMargin(12);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* close = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                           .caption = QStringLiteral("Fechar"),
+                                           .onClick = [this] { accept(); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

@@ -1,9 +1,13 @@
 #include "app/UnitAjuda.h"
 
+#include "core/MakerInfo.h"
+#include "data/Dataset.h"
+#include "data/HelpTopics.h"
 #include "ui/AppContext.h"
 #include "ui/DatasetGrid.h"
-#include "core/MakerInfo.h"
+#include "ui/WindowParts.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,7 +18,9 @@
 namespace zelmar {
 
 TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
-    : QDialog(parent), tabAjuda_(context.connection(), QStringLiteral("AJUDA"))
+    : QDialog(parent),
+      // The help table holds the topics of every product line; these are this system's.
+      tabAjuda_(openHelpTopics(context.connection(), QStringLiteral("ZELMAR"), this))
 {
     setObjectName(QStringLiteral("FormAjuda"));
     setWindowTitle(QStringLiteral("Ajuda do Sistema"));
@@ -27,37 +33,30 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     white.setColor(QPalette::WindowText, Qt::black);
     heading->setPalette(white);
     const MakerInfo maker = makerInfo(context.settings);
-    auto* makerName = new QLabel(maker.company, heading);
-    QFont bold = makerName->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    makerName->setFont(bold);
-    auto* productLine = new QLabel(maker.productLine, heading);
-    auto* picture = new QLabel(heading);
-    picture->setObjectName(QStringLiteral("Image1"));
+    QLabel* makerName = makeHeading(heading, maker.company);
+    QFont large = makerName->font();
+    large.setPointSize(large.pointSize() + 4);
+    makerName->setFont(large);
+    QLabel* productLine = makeLabel(heading, maker.productLine);
+    QLabel* picture = makeLabel(heading, QString(), QStringLiteral("Image1"));
     picture->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(48, 48));
     auto* headingLayout = new QGridLayout(heading);
     headingLayout->addWidget(makerName, 0, 0);
     headingLayout->addWidget(productLine, 1, 0);
     headingLayout->addWidget(picture, 0, 1, 2, 1, Qt::AlignRight);
 
-    tabAjuda_.setSql(QStringLiteral("SELECT * FROM AJUDA WHERE PRODUTO = :PRODUTO"));
-    tabAjuda_.setParam(QStringLiteral("PRODUTO"), QStringLiteral("ZELMAR"));
-    tabAjuda_.setReadOnly(true);
-    tabAjuda_.open();
-
     auto* grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(grid, tabAjuda_, {{QStringLiteral("TOPICO"), QStringLiteral("Topico"), 200, {}}});
+    bindGrid(grid, *tabAjuda_, {{QStringLiteral("TOPICO"), QStringLiteral("Topico"), 200, {}}});
 
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName(QStringLiteral("DBMemo1"));
     memo1_->setReadOnly(true);
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* close = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                           .caption = QStringLiteral("Fechar"),
+                                           .onClick = [this] { accept(); }});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(heading, 0, 0, 1, 2);
@@ -67,15 +66,15 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     layout->setColumnStretch(1, 1);
     resize(760, 520);
 
-    connect(&tabAjuda_, &Dataset::afterScroll, this, &TFormAjuda::showTopic);
-    connect(this, &QDialog::finished, this, [this] { tabAjuda_.close(); });
+    connect(tabAjuda_, &Dataset::afterScroll, this, &TFormAjuda::showTopic);
+    connect(this, &QDialog::finished, this, [this] { tabAjuda_->close(); });
     showTopic();
 }
 
 void TFormAjuda::showTopic()
 {
-    memo1_->setPlainText(tabAjuda_.isOpen() && !tabAjuda_.isEmpty() ? tabAjuda_.text(QStringLiteral("HISTORICO"))
-                                                                     : QString());
+    memo1_->setPlainText(tabAjuda_->isOpen() && !tabAjuda_->isEmpty() ? tabAjuda_->text(QStringLiteral("HISTORICO"))
+                                                                       : QString());
 }
 
 } // namespace zelmar

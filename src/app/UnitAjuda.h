@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/Dataset.h"
-
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -9,6 +7,7 @@ class QPlainTextEdit;
 namespace zelmar {
 
 struct AppContext;
+class Dataset;
 
 // The help topics of this product line, read from AJUDA.
 class TFormAjuda : public QDialog {
@@ -19,7 +18,7 @@ public:
 private:
     void showTopic();
 
-    Dataset tabAjuda_;
+    Dataset* tabAjuda_;
     QPlainTextEdit* memo1_;
 };
 

@@ -1,7 +1,10 @@
 #include "app/UnitCalender.h"
 
+#include "ui/WindowParts.h"
+
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -34,12 +37,8 @@ TFormCalender::TFormCalender(QWidget* parent)
     auto* previous = new QToolButton(panel);
     previous->setObjectName(QStringLiteral("SpeedButton1"));
     previous->setArrowType(Qt::LeftArrow);
-    label1_ = new QLabel(panel);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeHeading(panel, QString(), QStringLiteral("Label1"));
     label1_->setAlignment(Qt::AlignCenter);
-    QFont bold = label1_->font();
-    bold.setBold(true);
-    label1_->setFont(bold);
     auto* next = new QToolButton(panel);
     next->setObjectName(QStringLiteral("SpeedButton2"));
     next->setArrowType(Qt::RightArrow);
@@ -55,10 +54,10 @@ TFormCalender::TFormCalender(QWidget* parent)
     connect(calendar1_, &QCalendarWidget::currentPageChanged, this, &TFormCalender::showTitle);
     connect(calendar1_, &QCalendarWidget::selectionChanged, this, &TFormCalender::showTitle);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* ok = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                        .caption = QStringLiteral("&OK"),
+                                        .onClick = [this] { accept(); },
+                                        .enter = ButtonEnter::Default});
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous);

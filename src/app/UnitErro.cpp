@@ -1,5 +1,8 @@
 #include "app/UnitErro.h"
 
+#include "ui/WindowParts.h"
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,48 +13,46 @@ TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("FormErro"));
     setWindowTitle(QStringLiteral(".: Problema da Conexão :."));
-    setFixedSize(520, 260);
 
-    auto* texts = new QWidget(this);
-    texts->setGeometry(10, 10, 500, 190);
-    auto* layout = new QVBoxLayout(texts);
+    auto* texts = new QVBoxLayout;
     const QStringList lines = {QStringLiteral("Erro ao Conectar com o servidor"),
                                QStringLiteral("IP do servidor : ") + serverAddress,
                                QStringLiteral("Verificar se o computador esta conectado a rede local "),
                                QStringLiteral("Se esse computador for o servidor click em Conectar"),
                                QStringLiteral("Se for um terminal aborte e verifique as conexão /hub e tente novamente")};
-    for (int i = 0; i < lines.size(); ++i) {
-        auto* label = new QLabel(lines[i], texts);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        layout->addWidget(label);
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        texts->addWidget(makeLabel(this, lines[i], QStringLiteral("Label%1").arg(i + 1)));
 
-    auto* abort = new QPushButton(QStringLiteral("Abortar"), this);
-    abort->setObjectName(QStringLiteral("BitBtnAbortar"));
-    abort->setGeometry(100, 210, 140, 32);
-    connect(abort, &QPushButton::clicked, this, &TFormErro::BitBtnAbortarClick);
+    const QList<QPushButton*> buttons =
+        makeButtons(this, {{.objectName = QStringLiteral("BitBtnAbortar"),
+                            .caption = QStringLiteral("Abortar"),
+                            .onClick = [this] { BitBtnAbortarClick(); }},
+                           {.objectName = QStringLiteral("BitBtnConectar"),
+                            .caption = QStringLiteral("Conectar"),
+                            .onClick = [this] { BitBtnConectarClick(); }}});
+
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(texts, 0, 0, 1, 2);
+    layout->addWidget(buttons[0], 1, 0, Qt::AlignCenter);
+    layout->addWidget(buttons[1], 1, 1, Qt::AlignCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (serverAddress.trimmed() == QLatin1String("REDE")) {
-        // The set-up instructions cover the texts and the abort button.
-        auto* panel = new QLabel(this);
-        panel->setObjectName(QStringLiteral("PanelRede"));
+        // The set-up instructions cover the texts and the abort button; "Conectar" stays above them.
+        const QStringList instructions{QStringLiteral("Para configurar a sua Rede"),
+                                       QStringLiteral("No menu superior, na tela principal do programa,  "),
+                                       QStringLiteral("Acesse o menu Setup"), QStringLiteral("Acesso IP do Servidor"),
+                                       QStringLiteral("e digite o IP fixo do Servidor"),
+                                       QStringLiteral("faça isso em todos os computadores da rede,"),
+                                       QStringLiteral("para colocar o sistema em rede")};
+        QLabel* panel = makeLabel(this, instructions.join(QLatin1Char('\n')), QStringLiteral("PanelRede"));
         panel->setAutoFillBackground(true);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setGeometry(0, 0, 520, 205 + 42);
-        panel->setText(QStringList{QStringLiteral("Para configurar a sua Rede"),
-                                   QStringLiteral("No menu superior, na tela principal do programa,  "),
-                                   QStringLiteral("Acesse o menu Setup"), QStringLiteral("Acesso IP do Servidor"),
-                                   QStringLiteral("e digite o IP fixo do Servidor"),
-                                   QStringLiteral("faça isso em todos os computadores da rede,"),
-                                   QStringLiteral("para colocar o sistema em rede")}
-                           .join(QLatin1Char('\n')));
+        // Its text stays clear of the button row it covers.
+        panel->setContentsMargins(0, 0, 0, buttons[1]->sizeHint().height() + layout->verticalSpacing());
+        layout->addWidget(panel, 0, 0, 2, 2);
+        buttons[1]->raise();
     }
-
-    auto* connectButton = new QPushButton(QStringLiteral("Conectar"), this);
-    connectButton->setObjectName(QStringLiteral("BitBtnConectar"));
-    connectButton->setGeometry(280, 210, 140, 32);
-    connectButton->raise();
-    connect(connectButton, &QPushButton::clicked, this, &TFormErro::BitBtnConectarClick);
 }
 
 void TFormErro::BitBtnAbortarClick()

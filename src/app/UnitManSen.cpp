@@ -1,15 +1,14 @@
 #include "app/UnitManSen.h"
 
 #include "ui/AppContext.h"
+#include "core/Routines.h"
+#include "core/ZelmarError.h"
+#include "data/UnitTabela.h"
+#include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
-#include "ui/InputRules.h"
 #include "ui/PasswordBinding.h"
-#include "core/Routines.h"
-#include "data/UnitTabela.h"
 #include "ui/WindowParts.h"
-#include "core/ZelmarError.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -37,18 +36,6 @@ const std::array<RightBox, 7> kRightBoxes{{{1, "Acesso Cadastro de Produtos"},
                                            {16, "Cadastro Cli/fornec/Grupos..)"},
                                            {32, "Cadastro de Kits"},
                                            {64, "Pedido de Compras"}}};
-
-QLineEdit* boundBox(Dataset& dataset, const QString& field, const QString& name, int maxLength, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    applyInputRules(edit, {.upperCase = true});
-    new FieldBinding(dataset, field, edit);
-    return edit;
-}
-
-
 } // namespace
 
 TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
@@ -65,15 +52,16 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
     connect(grid, &QTableView::clicked, this, &TFormManSen::loadCheckBoxes);
     connect(grid, &QTableView::doubleClicked, this, &TFormManSen::loadCheckBoxes);
 
-    dbEdit1_ = boundBox(tabSenha_, QStringLiteral("NOME"), QStringLiteral("DBEdit1"), 15, this);
-    auto* dbEdit2 = new QLineEdit(this);
-    dbEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    dbEdit2->setMaxLength(10);
-    applyInputRules(dbEdit2, {.upperCase = true, .password = true});
-    new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), dbEdit2);
-    auto* dbEdit3 = boundBox(tabSenha_, QStringLiteral("MASTER"), QStringLiteral("DBEdit3"), 1, this);
-    moveOnEnter(dbEdit1_, dbEdit2);
-    moveOnEnter(dbEdit2, dbEdit3);
+    const BoxTable boxes(this, &tabSenha_,
+                         {{.objectName = QStringLiteral("DBEdit1"), .label = QStringLiteral("Nome"),
+                           .column = QStringLiteral("NOME"), .rules = {.upperCase = true}},
+                          // The column holds the password's hash; its own binding writes that.
+                          {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Senha"),
+                           .rules = {.upperCase = true, .password = true}, .maxLength = 10},
+                          {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Tipo Master"),
+                           .column = QStringLiteral("MASTER"), .rules = {.upperCase = true}}});
+    dbEdit1_ = boxes.first();
+    new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), boxes.at(1));
 
     auto* rights = new QGroupBox(this);
     auto* rightsLayout = new QVBoxLayout(rights);
@@ -83,21 +71,20 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
         rightsLayout->addWidget(checkBoxes_[i]);
     }
 
-    auto* back = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), this);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    auto* remove = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("&Excluir"), this);
-    connect(remove, &QPushButton::clicked, this, &TFormManSen::BitBtn2Click);
-    auto* add = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("&Novo"), this);
-    connect(add, &QPushButton::clicked, this, &TFormManSen::BitBtn3Click);
-    auto* confirm = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("&Confirmar"), this);
     // Enter moves between the boxes here; it must not press a button by itself.
-    for (QPushButton* button : {back, remove, add, confirm})
-        button->setAutoDefault(false);
-    connect(confirm, &QPushButton::clicked, this, &TFormManSen::BitBtn4Click);
+    const QList<QPushButton*> buttons = makeButtons(
+        this, {{.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Retornar"),
+                .onClick = [this] { reject(); }, .enter = ButtonEnter::Ignored},
+               {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("&Excluir"),
+                .onClick = [this] { BitBtn2Click(); }, .enter = ButtonEnter::Ignored},
+               {.objectName = QStringLiteral("BitBtn3"), .caption = QStringLiteral("&Novo"),
+                .onClick = [this] { BitBtn3Click(); }, .enter = ButtonEnter::Ignored},
+               {.objectName = QStringLiteral("BitBtn4"), .caption = QStringLiteral("&Confirmar"),
+                .onClick = [this] { BitBtn4Click(); }, .enter = ButtonEnter::Ignored}});
 
-    auto* note = new QLabel(
-        QStringLiteral("Para que as alterações sejam reconhecidas pelo sistema. fazer novo Logon ao programa"), this);
-    note->setObjectName(QStringLiteral("Label4"));
+    QLabel* note = makeLabel(
+        this, QStringLiteral("Para que as alterações sejam reconhecidas pelo sistema. fazer novo Logon ao programa"),
+        QStringLiteral("Label4"));
     note->setWordWrap(true);
 
     auto* memo = new QPlainTextEdit(this);
@@ -112,17 +99,15 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
                     QStringLiteral("AS SENHAS NÃO PODEM SER REPETIDAS")}
             .join(QLatin1Char('\n')));
 
-    auto* boxes = new QFormLayout;
-    boxes->addRow(QStringLiteral("Nome"), dbEdit1_);
-    boxes->addRow(QStringLiteral("Senha"), dbEdit2);
-    boxes->addRow(QStringLiteral("Tipo Master"), dbEdit3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {back, remove, add, confirm})
-        buttons->addWidget(b);
+    auto* form = new QFormLayout;
+    boxes.addRowsTo(form);
+    auto* buttonRow = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        buttonRow->addWidget(button);
     auto* right = new QVBoxLayout;
-    right->addLayout(boxes);
+    right->addLayout(form);
     right->addWidget(rights);
-    right->addLayout(buttons);
+    right->addLayout(buttonRow);
     right->addWidget(note);
     auto* layout = new QGridLayout(this);
     layout->addWidget(grid, 0, 0);

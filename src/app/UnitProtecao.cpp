@@ -1,12 +1,15 @@
 #include "app/UnitProtecao.h"
 
-#include "ui/AppContext.h"
-#include "ui/Dialogs.h"
-#include "ui/InputRules.h"
-#include "data/OperatorMatch.h"
-#include "data/SystemLog.h"
 #include "app/UnitAjuAcesso.h"
 #include "core/ZelmarError.h"
+#include "data/CompanyName.h"
+#include "data/Dataset.h"
+#include "data/OperatorMatch.h"
+#include "data/SystemLog.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,47 +30,44 @@ const int kAllowedRefusals = 3;
 TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
-      tabSenha_(context.connection(), QStringLiteral("TESSINA")),
-      tabEmpresa_(context.connection(), QStringLiteral("EMPRESA"))
+      tabSenha_(operatorList(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormProtecao"));
     setWindowTitle(QStringLiteral(".: Controle de Zelmar :."));
-    tabSenha_.setReadOnly(true);
-    tabEmpresa_.setReadOnly(true);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(2);
 
-    auto* picture = new QLabel(frame);
-    picture->setObjectName(QStringLiteral("Image1"));
+    QLabel* picture = makeLabel(frame, QString(), QStringLiteral("Image1"));
     picture->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-password"), style()->standardIcon(QStyle::SP_ComputerIcon))
                            .pixmap(64, 64));
 
-    auto* title = new QLabel(QStringLiteral("Controle de Zelmar"), frame);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 8);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto* version = new QLabel(QStringLiteral("Versão 12"), frame);
-    version->setObjectName(QStringLiteral("Label2"));
+    QLabel* title = makeHeading(frame, QStringLiteral("Controle de Zelmar"), QStringLiteral("Label1"));
+    QFont large = title->font();
+    large.setPointSize(large.pointSize() + 8);
+    title->setFont(large);
+    QLabel* version = makeLabel(frame, QStringLiteral("Versão 12"), QStringLiteral("Label2"));
 
     comboBox1_ = new QComboBox(frame);
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
     comboBox1_->setEditable(true);
     comboBox1_->setInsertPolicy(QComboBox::NoInsert);
 
-    edit1_ = new QLineEdit(frame);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    applyInputRules(edit1_, {.upperCase = true, .password = true});
+    QLabel* operatorLabel = makeLabel(frame, QStringLiteral("Operador"));
+    const BoxTable boxes(frame, nullptr,
+                         {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Senha"),
+                           .rules = {.upperCase = true, .password = true}}});
+    edit1_ = boxes.first();
 
-    bitBtn1_ = new QPushButton(QStringLiteral("Confirmar"), frame);
-    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    connect(bitBtn1_, &QPushButton::clicked, this, &TFormProtecao::BitBtn1Click);
-    auto* leave = new QPushButton(QStringLiteral("Sair do Sistema"), frame);
-    leave->setObjectName(QStringLiteral("BitBtn2"));
-    connect(leave, &QPushButton::clicked, this, &QDialog::reject);
+    const QList<QPushButton*> buttons =
+        makeButtons(frame, {{.objectName = QStringLiteral("BitBtn1"),
+                             .caption = QStringLiteral("Confirmar"),
+                             .onClick = [this] { BitBtn1Click(); }},
+                            {.objectName = QStringLiteral("BitBtn2"),
+                             .caption = QStringLiteral("Sair do Sistema"),
+                             .onClick = [this] { reject(); }}});
+    bitBtn1_ = buttons.first();
 
     speedButton1_ = new QToolButton(frame);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
@@ -75,28 +75,27 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
     speedButton1_->setToolTip(QStringLiteral("Ajuda ao Primeiro acesso."));
     connect(speedButton1_, &QToolButton::clicked, this, &TFormProtecao::SpeedButton1Click);
 
-    moveOnEnter(comboBox1_, edit1_);
-    moveOnEnter(edit1_, bitBtn1_);
+    chainEnter({comboBox1_, edit1_, bitBtn1_});
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(20, 16, 20, 16);
     grid->addWidget(picture, 0, 0, 2, 1);
     grid->addWidget(title, 0, 1, 1, 3);
     grid->addWidget(version, 1, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Operador"), frame), 2, 0);
+    grid->addWidget(operatorLabel, 2, 0);
     grid->addWidget(comboBox1_, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Senha"), frame), 3, 0);
+    grid->addWidget(boxes.labelAt(0), 3, 0);
     grid->addWidget(edit1_, 3, 1, 1, 3);
     grid->addWidget(speedButton1_, 4, 0);
-    grid->addWidget(bitBtn1_, 4, 2);
-    grid->addWidget(leave, 4, 3);
+    grid->addWidget(buttons[0], 4, 2);
+    grid->addWidget(buttons[1], 4, 3);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     setFixedSize(460, 240);
 
     connect(this, &QDialog::finished, this, [this](int result) {
-        tabSenha_.close();
+        tabSenha_->close();
         // Leaving without a confirmed login is never a login, even after a matching row whose log line
         // could not be written.
         if (result != QDialog::Accepted)
@@ -108,30 +107,28 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
 void TFormProtecao::FormCreate()
 {
     try {
-        tabSenha_.open();
+        tabSenha_->open();
     } catch (const ZelmarError& e) {
         // Without the operator table the list stays empty and no confirmation can succeed.
         context_.dialogs.error(this, e.text());
         speedButton1_->hide();
         return;
     }
-    for (int row = 0; row < tabSenha_.count(); ++row)
-        comboBox1_->addItem(tabSenha_.valueAt(row, QStringLiteral("NOME")).toString());
-    comboBox1_->setCurrentIndex(tabSenha_.isEmpty() ? -1 : 0);
+    for (int row = 0; row < tabSenha_->count(); ++row)
+        comboBox1_->addItem(tabSenha_->valueAt(row, QStringLiteral("NOME")).toString());
+    comboBox1_->setCurrentIndex(tabSenha_->isEmpty() ? -1 : 0);
     // The first-access help only matters while the delivered operator still heads the table.
-    speedButton1_->setVisible(!tabSenha_.isEmpty()
-                              && tabSenha_.valueAt(0, QStringLiteral("NOME")).toString().trimmed().toUpper()
+    speedButton1_->setVisible(!tabSenha_->isEmpty()
+                              && tabSenha_->valueAt(0, QStringLiteral("NOME")).toString().trimmed().toUpper()
                                      == QLatin1String(kDeliveredOperator));
 }
 
 void TFormProtecao::BitBtn1Click()
 {
     const QString name = comboBox1_->currentText().toUpper();
-    tabEmpresa_.open();
-    context_.session.companyName = tabEmpresa_.isEmpty() ? QString() : tabEmpresa_.text(QStringLiteral("EMPRESA"));
-    tabEmpresa_.close();
+    context_.session.companyName = readCompanyName(context_.connection());
 
-    const std::vector<OperatorRow> matches = matchingOperators(tabSenha_, name, edit1_->text());
+    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, name, edit1_->text());
     for (const OperatorRow& row : matches) {
         Session& session = context_.session;
         session.operatorName = row.name;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/Dataset.h"
-
 #include <QDialog>
 
 class QComboBox;
@@ -12,6 +10,7 @@ class QToolButton;
 namespace zelmar {
 
 struct AppContext;
+class Dataset;
 
 // The operator login that starts every run. Accepted once an operator logged in; rejected when left
 // with "Sair do Sistema" or after too many refusals.
@@ -26,8 +25,7 @@ private:
     void SpeedButton1Click();
 
     AppContext& context_;
-    Dataset tabSenha_;
-    Dataset tabEmpresa_;
+    Dataset* tabSenha_;
     int refusals_ = 0;
 
     QComboBox* comboBox1_;

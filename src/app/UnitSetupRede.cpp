@@ -1,15 +1,20 @@
 #include "app/UnitSetupRede.h"
 
 #include "core/AddressProvider.h"
-#include "ui/Dialogs.h"
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
+#include "ui/BoxTable.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
 
 #include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace zelmar {
 
@@ -18,31 +23,21 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
 {
     setObjectName(QStringLiteral("FormSetupRede"));
     setWindowTitle(QStringLiteral("..::  Setup da Rede::.."));
-    setFixedSize(470, 330);
 
-    auto* heading = new QLabel(QStringLiteral("Informe o Endereco IP do Servidor"), this);
-    heading->setGeometry(20, 10, 430, 24);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    auto* label = new QLabel(QStringLiteral("Endereco IP"), this);
-    label->setGeometry(20, 45, 100, 24);
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setGeometry(120, 45, 220, 24);
-
-    auto* confirm = new QPushButton(QStringLiteral("&C-Confirmar"), this);
-    confirm->setObjectName(QStringLiteral("BitBtn1"));
-    confirm->setGeometry(120, 80, 110, 30);
-    connect(confirm, &QPushButton::clicked, this, &TFormSetupRede::BitBtn1Click);
-    auto* back = new QPushButton(QStringLiteral("&R-Retornar"), this);
-    back->setObjectName(QStringLiteral("BitBtn2"));
-    back->setGeometry(240, 80, 110, 30);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    QLabel* heading = makeHeading(this, QStringLiteral("Informe o Endereco IP do Servidor"));
+    const BoxTable boxes(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Endereco IP")}});
+    edit1_ = boxes.first();
+    const QList<QPushButton*> buttons =
+        makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
+                            .caption = QStringLiteral("&C-Confirmar"),
+                            .onClick = [this] { BitBtn1Click(); }},
+                           {.objectName = QStringLiteral("BitBtn2"),
+                            .caption = QStringLiteral("&R-Retornar"),
+                            .onClick = [this] { reject(); }}});
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(20, 125, 430, 190);
     memo->setReadOnly(true);
     memo->setEnabled(false);
     memo->setPlainText(QStringList{QStringLiteral("=======   SOMENTE NO SERVIDOR  ======="),
@@ -53,6 +48,20 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
                                    QStringLiteral("    - aliases.conf,  firebird.conf ,  gds32.dll"), QString(),
                                    QStringLiteral(" ")}
                            .join(QLatin1Char('\n')));
+
+    auto* form = new QFormLayout;
+    boxes.addRowsTo(form);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (QPushButton* button : buttons)
+        buttonRow->addWidget(button);
+    buttonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow);
+    layout->addWidget(memo);
+    resize(470, 330);
 
     const QString provided = addressProviderValue(settings_);
     edit1_->setText(provided);

@@ -5,6 +5,13 @@
 
 namespace zelmar {
 
+Dataset* operatorList(Connection& connection, QObject* parent)
+{
+    auto* operators = new Dataset(connection, QStringLiteral("TESSINA"), parent);
+    operators->setReadOnly(true);
+    return operators;
+}
+
 std::vector<OperatorRow> matchingOperators(const Dataset& operators, const QString& name, const QString& password)
 {
     std::vector<OperatorRow> matches;
