@@ -2,11 +2,10 @@
 
 #include "core/PasswordHash.h"
 #include "support/TestDatabase.h"
+#include "support/WindowDriver.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
 #include <QTest>
@@ -34,29 +33,14 @@ inline void setInstallationSetting(TestApp& app, const QString& key, const QVari
     ini.setValue(key, value);
 }
 
-inline void click(QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-inline void retype(QWidget& window, const QString& name, const QString& text)
-{
-    auto* edit = window.findChild<QLineEdit*>(name);
-    QVERIFY2(edit, qPrintable(name));
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 // Types an operator and a password into the login window and confirms.
 inline void typeLogin(QWidget& login, const QString& name, const QString& password)
 {
-    auto* operators = login.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* operators = box<QComboBox>(login, QStringLiteral("ComboBox1"));
     QVERIFY(operators);
     operators->clearEditText();
     QTest::keyClicks(operators, name);
-    retype(login, QStringLiteral("Edit1"), password);
+    typeInto(login, QStringLiteral("Edit1"), password);
     click(login, QStringLiteral("BitBtn1"));
 }
 
@@ -69,8 +53,8 @@ inline void answerLogin(TestApp& app, const QString& name, const QString& passwo
 inline void answerAuthorisation(TestApp& app, const QString& name, const QString& password)
 {
     app.dialogs.onWindow([name, password](QDialog& window) {
-        retype(window, QStringLiteral("Edit1"), name);
-        retype(window, QStringLiteral("Edit2"), password);
+        typeInto(window, QStringLiteral("Edit1"), name);
+        typeInto(window, QStringLiteral("Edit2"), password);
         click(window, QStringLiteral("BitBtn1"));
     });
 }

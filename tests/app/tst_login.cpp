@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -15,14 +13,7 @@ namespace {
 const QString kRefused = QStringLiteral("Usuário ou Senha -> Está Incorreta");
 const QString kExhausted = QStringLiteral("Número de tentativas esgotadas.");
 
-QComboBox* operatorList(QWidget& login) { return login.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
-
-void showActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
+QComboBox* operatorList(QWidget& login) { return box<QComboBox>(login, QStringLiteral("ComboBox1")); }
 
 } // namespace
 
@@ -67,7 +58,7 @@ private slots:
         TestApp app;
         addOperator(app, "ANA", "ABC1", 4);
         TFormProtecao login(app.context);
-        showActive(login);
+        QVERIFY(showActive(login));
         typeLogin(login, name, password);
 
         const Session& session = app.context.session;
@@ -163,18 +154,17 @@ private slots:
     {
         TestApp app;
         TFormProtecao login(app.context);
-        showActive(login);
-        auto* operators = operatorList(login);
-        operators->setFocus();
-        QTest::keyClick(operators, Qt::Key_Return);
-        auto* password = login.findChild<QLineEdit*>("Edit1");
+        QVERIFY(showActive(login));
+        operatorList(login)->setFocus();
+        pressEnterOnFocus();
+        auto* password = box(login, "Edit1");
         QCOMPARE(QApplication::focusWidget(), password);
-        QTest::keyClicks(password, "ab");
+        typeOnFocus("ab");
         QCOMPARE(password->text(), QString("AB"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(maskCharacter(password), QChar('*'));
-        QTest::keyClick(password, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), login.findChild<QPushButton*>("BitBtn1"));
+        pressEnterOnFocus();
+        QCOMPARE(QApplication::focusWidget(), button(login, "BitBtn1"));
         QVERIFY(app.dialogs.shown.empty());
         QVERIFY(login.isVisible());
     }
@@ -196,13 +186,13 @@ private slots:
         setInstallationSetting(app, "login/defaultPassword", "8642");
         TFormProtecao login(app.context);
         login.show();
-        auto* help = login.findChild<QToolButton*>("SpeedButton1");
+        auto* help = button(login, "SpeedButton1");
         QCOMPARE(help->isVisible(), offered);
         if (!offered)
             return;
         QString shown;
         app.dialogs.onWindow([&shown](QDialog& window) {
-            shown = window.findChild<QLabel*>("Label1")->text();
+            shown = box<QLabel>(window, "Label1")->text();
             click(window, "BitBtn1");
         });
         click(login, "SpeedButton1");

@@ -5,8 +5,6 @@
 #include "ShellFixtures.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QTableView>
 
 using namespace zelmar;
@@ -16,19 +14,12 @@ namespace {
 
 const QString kRefused = QStringLiteral("Usuário ou Senha -> Está Incorreta");
 
-void showActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 // The rights the seven boxes show, as the bit sum they stand for.
 int tickedRights(QWidget& window)
 {
     int rights = 0;
     for (int box = 1; box <= 7; ++box)
-        if (window.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(box))->isChecked())
+        if (button(window, QStringLiteral("CheckBox%1").arg(box))->isChecked())
             rights += 1 << (box - 1);
     return rights;
 }
@@ -38,24 +29,17 @@ void tick(QWidget& window, int bit, bool on)
     int box = 1;
     while ((1 << (box - 1)) != bit)
         ++box;
-    auto* check = window.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(box));
+    auto* check = button(window, QStringLiteral("CheckBox%1").arg(box));
     if (check->isChecked() != on)
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
 }
 
-void clickGridRow(QWidget& window, int row)
-{
-    auto* grid = window.findChild<QTableView*>("DBGrid1");
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
+void clickGridRow(QWidget& window, int row) { clickCell(box<QTableView>(window, "DBGrid1"), row); }
 
 QString storedHash(TestApp& app, const QString& name)
 {
     return app.scalar("SELECT SENHA FROM TESSINA WHERE NOME = :N", {{"N", name}}).toString();
 }
-
-QLineEdit* box(QWidget& window, const char* name) { return window.findChild<QLineEdit*>(name); }
 
 } // namespace
 
@@ -88,9 +72,9 @@ private slots:
         addOperator(app, "ANA", "X9", 20, "N");
         addOperator(app, "BIA", "1", std::nullopt, "N");
         TFormAcessos authorisation(app.context);
-        showActive(authorisation);
-        retype(authorisation, "Edit1", name);
-        retype(authorisation, "Edit2", password);
+        QVERIFY(showActive(authorisation));
+        typeInto(authorisation, "Edit1", name);
+        typeInto(authorisation, "Edit2", password);
         click(authorisation, "BitBtn1");
 
         QCOMPARE(authorisation.isVisible(), !accepted);
@@ -106,19 +90,19 @@ private slots:
     {
         TestApp app;
         TFormAcessos authorisation(app.context);
-        showActive(authorisation);
+        QVERIFY(showActive(authorisation));
         auto* name = box(authorisation, "Edit1");
         auto* password = box(authorisation, "Edit2");
         name->setFocus();
-        QTest::keyClicks(name, "tessina");
+        typeOnFocus("tessina");
         QCOMPARE(name->text(), QString("TESSINA"));
-        QTest::keyClick(name, Qt::Key_Return);
+        pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget(), password);
-        QTest::keyClicks(password, "5273");
+        typeOnFocus("5273");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(maskCharacter(password), QChar('*'));
-        QTest::keyClick(password, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), authorisation.findChild<QPushButton*>("BitBtn1"));
+        pressEnterOnFocus();
+        QCOMPARE(QApplication::focusWidget(), button(authorisation, "BitBtn1"));
         click(authorisation, "BitBtn2");
         QVERIFY(!authorisation.isVisible());
         QCOMPARE(app.context.session.authorisedRights, 0);
@@ -131,10 +115,10 @@ private slots:
         addOperator(app, "ANA", "1", 4);
         TFormManSen window(app.context);
         window.show();
-        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 2);
-        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
-        QCOMPARE(box(window, "DBEdit3")->text(), QString("S"));
-        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(boxText(window, "DBEdit1"), QString("TESSINA"));
+        QCOMPARE(boxText(window, "DBEdit3"), QString("S"));
+        QVERIFY(boxText(window, "DBEdit2").isEmpty());
         QCOMPARE(box(window, "DBEdit2")->echoMode(), QLineEdit::Password);
         QCOMPARE(maskCharacter(box(window, "DBEdit2")), QChar('*'));
         QCOMPARE(tickedRights(window), 127);
@@ -155,16 +139,16 @@ private slots:
         QFETCH(int, rights);
         TestApp app;
         TFormManSen window(app.context);
-        showActive(window);
+        QVERIFY(showActive(window));
         click(window, "BitBtn3");
         QCOMPARE(QApplication::focusWidget(), box(window, "DBEdit1"));
         QCOMPARE(tickedRights(window), 0);
-        QTest::keyClicks(box(window, "DBEdit1"), "maria");
-        QTest::keyClick(box(window, "DBEdit1"), Qt::Key_Return);
-        QTest::keyClicks(box(window, "DBEdit2"), "ab12");
-        QTest::keyClick(box(window, "DBEdit2"), Qt::Key_Return);
+        typeOnFocus("maria");
+        pressEnterOnFocus();
+        typeOnFocus("ab12");
+        pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget(), box(window, "DBEdit3"));
-        QTest::keyClicks(box(window, "DBEdit3"), "n");
+        typeOnFocus("n");
         for (int bit : bits)
             tick(window, bit, true);
         click(window, "BitBtn4");
@@ -174,9 +158,9 @@ private slots:
         QVERIFY(verifyPassword(storedHash(app, "MARIA"), "ab12"));
         QVERIFY(app.dialogs.errors().isEmpty());
         // Reopened: back on the first row, the password box empty.
-        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
-        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
-        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(boxText(window, "DBEdit1"), QString("TESSINA"));
+        QVERIFY(boxText(window, "DBEdit2").isEmpty());
+        QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 2);
     }
 
     void passwordKeptUnlessTyped_data()
@@ -194,12 +178,12 @@ private slots:
         addOperator(app, "ANA", "velha", 4);
         const QString before = storedHash(app, "ANA");
         TFormManSen window(app.context);
-        showActive(window);
+        QVERIFY(showActive(window));
         clickGridRow(window, 1);
-        QCOMPARE(box(window, "DBEdit1")->text(), QString("ANA"));
-        QVERIFY(box(window, "DBEdit2")->text().isEmpty());
+        QCOMPARE(boxText(window, "DBEdit1"), QString("ANA"));
+        QVERIFY(boxText(window, "DBEdit2").isEmpty());
         tick(window, 8, true);
-        QTest::keyClicks(box(window, "DBEdit2"), typed);
+        typeInto(window, "DBEdit2", typed);
         click(window, "BitBtn4");
 
         QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'ANA'").toInt(), 12);
@@ -218,13 +202,12 @@ private slots:
         addOperator(app, "ANA", "1", 4);
         addOperator(app, "BIA", "1", std::nullopt);
         TFormManSen window(app.context);
-        showActive(window);
-        auto* grid = window.findChild<QTableView*>("DBGrid1");
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_Down);
-        QCOMPARE(box(window, "DBEdit1")->text(), QString("ANA"));
+        QVERIFY(showActive(window));
+        box<QTableView>(window, "DBGrid1")->setFocus();
+        pressKeyOnFocus(Qt::Key_Down);
+        QCOMPARE(boxText(window, "DBEdit1"), QString("ANA"));
         QCOMPARE(tickedRights(window), 4);
-        QTest::keyClick(grid, Qt::Key_Down);
+        pressKeyOnFocus(Qt::Key_Down);
         QCOMPARE(tickedRights(window), 0);
         // Confirming now writes what the boxes show into the row they show it for.
         tick(window, 32, true);
@@ -267,12 +250,12 @@ private slots:
         TFormManSen window(app.context);
         window.show();
         click(window, "BitBtn3");
-        QTest::keyClicks(box(window, "DBEdit1"), "recusado");
+        typeInto(window, "DBEdit1", "recusado");
         click(window, "BitBtn4");
         QCOMPARE(app.dialogs.errors().size(), 1);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA").toInt(), 1);
-        QCOMPARE(window.findChild<QTableView*>("DBGrid1")->model()->rowCount(), 1);
-        QCOMPARE(box(window, "DBEdit1")->text(), QString("TESSINA"));
+        QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 1);
+        QCOMPARE(boxText(window, "DBEdit1"), QString("TESSINA"));
     }
 
     void returnDropsTheUnpostedEditAndClosesTheTable()
@@ -280,7 +263,7 @@ private slots:
         TestApp app;
         TFormManSen window(app.context);
         window.show();
-        retype(window, "DBEdit1", "OUTRO");
+        typeInto(window, "DBEdit1", "OUTRO");
         click(window, "BitBtn1");
         QVERIFY(!window.isVisible());
         QVERIFY(!app.tables.TabSenha().isOpen());

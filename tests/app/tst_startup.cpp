@@ -7,11 +7,11 @@
 #include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 
@@ -141,7 +141,7 @@ private slots:
         QString shownAddress;
         dialogs.onWindow([&](QDialog& window) {
             shownAddress = labelTexts(window).filter("IP do servidor").value(0);
-            QTest::mouseClick(window.findChild<QPushButton*>(abort ? "BitBtnAbortar" : "BitBtnConectar"), Qt::LeftButton);
+            click(window, abort ? "BitBtnAbortar" : "BitBtnConectar");
         });
         TLOGON logon;
         StartupPrompts prompts(dialogs);
@@ -227,10 +227,10 @@ private slots:
         ScriptedDialogs dialogs;
         TFormSetupRede window(settings, dialogs);
         window.show();
-        auto* edit = window.findChild<QLineEdit*>("Edit1");
+        auto* edit = box(window, "Edit1");
         QCOMPARE(edit->text(), QString());
         edit->setText(typed);
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        click(window, "BitBtn1");
         QCOMPARE(readWholeFile(home.filePath("SetupRede.Ini")), typed + "\r\n");
         QCOMPARE(dialogs.messages(), QStringList({"** IP do Servidor Gravado com sucesso...\n"
                                                   "** O sistema precisa ser reiniciado para reconhecer o novo IP"}));
@@ -245,10 +245,10 @@ private slots:
         Settings settings(home.path());
         ScriptedDialogs dialogs;
         TFormSetupRede window(settings, dialogs);
-        QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text(), QString(" 10.0.0.9"));
-        window.findChild<QLineEdit*>("Edit1")->setText("outro");
+        QCOMPARE(boxText(window, "Edit1"), QString(" 10.0.0.9"));
+        box(window, "Edit1")->setText("outro");
         window.show();
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+        click(window, "BitBtn2");
         QCOMPARE(readWholeFile(home.filePath("SetupRede.Ini")), QString(" 10.0.0.9\r\n"));
         QVERIFY(!window.endApplication());
     }
@@ -260,8 +260,8 @@ private slots:
         QVERIFY(QDir().mkpath(app.settings.filePath("SetupRede.Ini")));
         TFormSetupRede window(app.settings, app.dialogs);
         window.show();
-        window.findChild<QLineEdit*>("Edit1")->setText("192.168.0.10");
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        box(window, "Edit1")->setText("192.168.0.10");
+        click(window, "BitBtn1");
         QCOMPARE(app.dialogs.errors().size(), 1);
         QVERIFY(app.dialogs.messages().isEmpty());
         QVERIFY(!window.endApplication());
@@ -288,7 +288,7 @@ private slots:
         auto* button = new QPushButton("&Confirmar", &window);
         QObject::connect(button, &QPushButton::clicked, [] { throw ZelmarError("Falhou"); });
         window.show();
-        QTest::mouseClick(button, Qt::LeftButton);
+        click(button);
         QCOMPARE(app.dialogs.errors(), QStringList({"Falhou"}));
         QVERIFY(window.isVisible());
     }

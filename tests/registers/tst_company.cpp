@@ -2,9 +2,7 @@
 #include "reports/CompanyHeader.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "WindowDriving.h"
-
-#include <QPushButton>
+#include "support/WindowDriver.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -14,7 +12,7 @@ namespace {
 void typeAll(QWidget& window, const QString& text)
 {
     for (int i = 1; i <= 6; ++i)
-        typeInto(box(window, QString("DBEdit%1").arg(i).toLatin1()), text + QString::number(i));
+        typeInto(window, QString("DBEdit%1").arg(i), text + QString::number(i));
 }
 
 QStringList companyRow(TestApp& app)
@@ -37,9 +35,9 @@ private slots:
         app.exec("UPDATE EMPRESA SET EMPRESA = 'LOJA', ENDERECO = 'RUA A', CIDADE = 'SALVADOR', ESTADO = 'BA'");
         TFormEmpresa window(app.context);
         QVERIFY(showActive(window));
-        QCOMPARE(box(window, "DBEdit1")->text(), "LOJA");
+        QCOMPARE(boxText(window, "DBEdit1"), "LOJA");
         typeAll(window, "x");
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtnRetornar"), Qt::LeftButton);
+        click(window, "BitBtnRetornar");
         QVERIFY(!window.isVisible());
         QCOMPARE(companyRow(app), (QStringList{"LOJA", "RUA A", "SALVADOR", "BA", "X5", "X6"}));
         const reports::CompanyRow printed = reports::readCompanyRow(app.context.connection());
@@ -56,10 +54,10 @@ private slots:
         QVERIFY(showActive(window));
         box(window, "DBEdit1")->setFocus();
         for (int i = 1; i <= 6; ++i) {
-            QCOMPARE(QApplication::focusWidget(), box(window, QString("DBEdit%1").arg(i).toLatin1()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), box(window, QString("DBEdit%1").arg(i)));
+            pressEnterOnFocus();
         }
-        QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton*>("BitBtnRetornar"));
+        QCOMPARE(QApplication::focusWidget(), button(window, "BitBtnRetornar"));
     }
 
     void closingWithoutRetornarWritesNothing()
@@ -82,7 +80,7 @@ private slots:
         TFormEmpresa window(app.context);
         QVERIFY(showActive(window));
         typeAll(window, "z");
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtnRetornar"), Qt::LeftButton);
+        click(window, "BitBtnRetornar");
         QCOMPARE(companyRow(app), (QStringList{"null", "null", "null", "null", "Z5", "Z6"}));
         QCOMPARE(app.context.session.companyName, QString());
     }

@@ -2,9 +2,8 @@
 #include "registers/UnitTipos.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "WindowDriving.h"
+#include "support/WindowDriver.h"
 
-#include <QPushButton>
 #include <QTableView>
 
 #include <memory>
@@ -51,18 +50,13 @@ QVariant nameOf(TestApp& app, Register which, int code)
     return app.scalar(QString("SELECT %1 FROM %2 WHERE CODIGO = :C").arg(table.nameField, table.name), {{"C", code}});
 }
 
-void click(QWidget& window, const char* button)
-{
-    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-}
-
 void confirm(QWidget& window, const QString& code, const QString& name)
 {
-    typeInto(box(window, "Edit1"), code);
-    QTest::keyClick(box(window, "Edit1"), Qt::Key_Return);
-    typeInto(box(window, "Edit2"), name);
-    QTest::keyClick(box(window, "Edit2"), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Enter led to "Confirme"
+    typeInto(window, "Edit1", code);
+    pressEnterOnFocus();
+    typeInto(window, "Edit2", name);
+    pressEnterOnFocus();
+    pressKeyOnFocus(Qt::Key_Space); // Enter led to "Confirme"
 }
 
 } // namespace
@@ -94,20 +88,20 @@ private slots:
         addRow(app, which, 30, "TRINTA");
         auto window = openRegister(which, app);
         QVERIFY(showActive(*window));
-        QCOMPARE(box(*window, "Edit1")->text(), opening);
-        QCOMPARE(box(*window, "Edit2")->text(), "CINCO");
+        QCOMPARE(boxText(*window, "Edit1"), opening);
+        QCOMPARE(boxText(*window, "Edit2"), "CINCO");
         click(*window, "BitBtnProximo");
-        QCOMPARE(box(*window, "Edit1")->text(), afterNext);
-        QCOMPARE(box(*window, "Edit2")->text(), "DOZE");
+        QCOMPARE(boxText(*window, "Edit1"), afterNext);
+        QCOMPARE(boxText(*window, "Edit2"), "DOZE");
 
-        auto* grid = window->findChild<QTableView*>("DBGrid1");
+        auto* grid = box<QTableView>(*window, "DBGrid1");
         QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), nameTitle);
         grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_Down);
-        QCOMPARE(box(*window, "Edit1")->text(), "30");
-        QCOMPARE(box(*window, "Edit2")->text(), "TRINTA");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
-        QCOMPARE(box(*window, "Edit1")->text(), "5");
+        pressKeyOnFocus(Qt::Key_Down);
+        QCOMPARE(boxText(*window, "Edit1"), "30");
+        QCOMPARE(boxText(*window, "Edit2"), "TRINTA");
+        clickCell(grid, 0, 1);
+        QCOMPARE(boxText(*window, "Edit1"), "5");
     }
 
     void confirmRenamesOrAdds_data()
@@ -147,7 +141,7 @@ private slots:
             QCOMPARE(id, idOfFive);
         else
             QCOMPARE(id, app.scalar(QString("SELECT GEN_ID(%1, 0) FROM GERAID").arg(tableOf(which).generator)));
-        auto* grid = window->findChild<QTableView*>("DBGrid1");
+        auto* grid = box<QTableView>(*window, "DBGrid1");
         QCOMPARE(grid->model()->rowCount(), rowCount);
         QCOMPARE(grid->model()->index(rowCount - 1, 0).data().toString(), "9"); // still in code order
     }
@@ -175,7 +169,7 @@ private slots:
         auto window = openRegister(which, app);
         QVERIFY(showActive(*window));
         confirm(*window, typedCode, "nome");
-        QCOMPARE(box(*window, "Edit1")->text(), codeAfter);
+        QCOMPARE(boxText(*window, "Edit1"), codeAfter);
         QCOMPARE(rows(app, which), 1);
         QCOMPARE(nameOf(app, which, 5).toString(), "CINCO");
     }
@@ -202,10 +196,10 @@ private slots:
             addRow(app, which, code < 0 ? std::nullopt : std::optional<int>(code), "X");
         auto window = openRegister(which, app);
         QVERIFY(showActive(*window));
-        typeInto(box(*window, "Edit2"), "typed");
+        typeInto(*window, "Edit2", "typed");
         click(*window, "BitBtnNovo");
-        QCOMPARE(box(*window, "Edit1")->text(), proposed);
-        QCOMPARE(box(*window, "Edit2")->text(), QString());
+        QCOMPARE(boxText(*window, "Edit1"), proposed);
+        QCOMPARE(boxText(*window, "Edit2"), QString());
         QCOMPARE(QApplication::focusWidget(), box(*window, "Edit1"));
         QCOMPARE(rows(app, which), codes.size());
     }
@@ -231,8 +225,7 @@ private slots:
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, CLASSE) VALUES (1, '000001', '8')");
         auto window = openRegister(which, app);
         QVERIFY(showActive(*window));
-        auto* grid = window->findChild<QTableView*>("DBGrid1");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        clickCell(box<QTableView>(*window, "DBGrid1"), 1, 1);
         app.dialogs.questionAnswers.push_back(yes);
         click(*window, "BitBtnExcluir");
         QCOMPARE(app.dialogs.questions(), QStringList{"Deseja Excluir Este Registro ?"});

@@ -3,9 +3,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "ProductRows.h"
-#include "WindowDriving.h"
-
-#include <QPushButton>
+#include "support/WindowDriver.h"
 
 #include <memory>
 
@@ -19,9 +17,9 @@ const QString notANumber = QStringLiteral("    valor tem quer ser numerico      
 struct InitialStock {
     explicit InitialStock(TestApp& app) : window(app.context) { }
     TFormEstIni window;
-    DateEdit* date() { return window.findChild<DateEdit*>("MaskEdit1"); }
+    DateEdit* date() { return box<DateEdit>(window, "MaskEdit1"); }
     QLineEdit* quantity() { return box(window, "Edit1"); }
-    void confirm() { QTest::mouseClick(window.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }
+    void confirm() { click(window, "BitBtn1"); }
 };
 
 int ledgerRows(TestApp& app) { return app.scalar("SELECT COUNT(*) FROM ESTFIC").toInt(); }
@@ -51,8 +49,8 @@ private slots:
         QCOMPARE(form.quantity()->text(), QString("0"));
         typeInto(form.date(), "050324");
         typeInto(form.quantity(), "10");
-        QTest::keyClick(form.quantity(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), form.window.findChild<QPushButton*>("BitBtn1"));
+        pressEnterOnFocus();
+        QCOMPARE(QApplication::focusWidget(), button(form.window, "BitBtn1"));
         form.confirm();
 
         QVERIFY(!form.window.isVisible());

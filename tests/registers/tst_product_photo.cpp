@@ -3,13 +3,12 @@
 #include "registers/UnitCaptura.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "WindowDriving.h"
+#include "support/WindowDriver.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace zelmar;
@@ -40,7 +39,7 @@ void storeFor(TestApp& app, const QString& code)
     capture.codeBox()->setText(code);
     QVERIFY(capture.codeBox()->isHidden());
     capture.show();
-    QTest::mouseClick(capture.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    click(capture, "BitBtn1");
     QVERIFY(!capture.isVisible());
 }
 
@@ -125,7 +124,7 @@ private slots:
         TFormCaptura capture(app.context);
         capture.codeBox()->setText("000001");
         capture.show();
-        QTest::mouseClick(capture.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+        click(capture, "BitBtn2");
         QVERIFY(!capture.isVisible());
         QCOMPARE(storedPhoto(app, "000001"), QByteArray("old"));
         QVERIFY(app.dialogs.shown.empty());
@@ -138,13 +137,13 @@ private slots:
         TestApp app;
         TFormAjuFoto help(app.context);
         QCOMPARE(help.windowTitle(), QString(".: Auxiliar com a imagem :."));
-        const QStringList text = help.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+        const QStringList text = box<QPlainTextEdit>(help, "Memo1")->toPlainText().split('\n');
         QCOMPARE(text.size(), 10);
         QCOMPARE(text[0], QString("A foto do produto poderá ser capturada, utilizando uma WebCam, "));
         QCOMPARE(text[2], QString());
         QCOMPARE(text[9], QString("espaço, pois a mesma ja foi gravada em um arquivo de dados"));
         help.show();
-        QTest::mouseClick(help.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        click(help, "BitBtn1");
         QVERIFY(!help.isVisible());
     }
 };

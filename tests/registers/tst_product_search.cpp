@@ -2,10 +2,9 @@
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "ProductRows.h"
-#include "WindowDriving.h"
+#include "support/WindowDriver.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 
 using namespace zelmar;
@@ -26,14 +25,14 @@ void addNamedProducts(TestApp& app)
 
 QStringList listedCodes(TFormLcPro& search)
 {
-    auto* grid = search.findChild<QTableView*>("DBGrid1");
+    auto* grid = box<QTableView>(search, "DBGrid1");
     QStringList codes;
     for (int row = 0; row < grid->model()->rowCount(); ++row)
         codes << grid->model()->index(row, 0).data().toString();
     return codes;
 }
 
-QString shownProduct(TFormLcPro& search) { return search.findChild<QLabel*>("Label2")->text(); }
+QString shownProduct(TFormLcPro& search) { return box<QLabel>(search, "Label2")->text(); }
 
 } // namespace
 
@@ -67,9 +66,9 @@ private slots:
         QLineEdit* name = box(search, "Edit1");
         typeInto(name, typed);
         QCOMPARE(name->text(), typed.toUpper());
-        QTest::mouseClick(search.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        click(search, "BitBtn1");
         QCOMPARE(listedCodes(search), codes);
-        QCOMPARE(QApplication::focusWidget(), search.findChild<QTableView*>("DBGrid1"));
+        QCOMPARE(QApplication::focusWidget(), box<QTableView>(search, "DBGrid1"));
         QVERIFY(app.dialogs.errors().isEmpty());
     }
 
@@ -84,7 +83,7 @@ private slots:
         QCOMPARE(shownProduct(search), QString("000001 - PARAFUSO 3/8"));
         QVERIFY(showActive(search));
         QCOMPARE(QApplication::focusWidget(), box(search, "Edit1"));
-        QCOMPARE(box(search, "Edit1")->text(), QString(" "));
+        QCOMPARE(boxText(search, "Edit1"), QString(" "));
         QCOMPARE(listedCodes(search).first(), QString("000008"));
         search.close();
         QCOMPARE(app.context.session.selectedCode, QString("000001"));
@@ -99,13 +98,12 @@ private slots:
         QLineEdit* name = box(search, "Edit1");
         typeInto(name, "TINTA");
         // Enter in the search box moves to the grid without filtering.
-        QTest::keyClick(name, Qt::Key_Return);
-        auto* grid = search.findChild<QTableView*>("DBGrid1");
-        QCOMPARE(QApplication::focusWidget(), grid);
+        pressEnterOnFocus();
+        QCOMPARE(QApplication::focusWidget(), box<QTableView>(search, "DBGrid1"));
         QCOMPARE(listedCodes(search).size(), 10);
-        QTest::keyClick(grid, Qt::Key_Down);
+        pressKeyOnFocus(Qt::Key_Down);
         QCOMPARE(shownProduct(search), QString("000010 - TINTA 50 OFF"));
-        QTest::keyClick(grid, Qt::Key_Return);
+        pressEnterOnFocus();
         QVERIFY(!search.isVisible());
         QCOMPARE(app.context.session.selectedCode, QString("000010"));
     }

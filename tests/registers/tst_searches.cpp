@@ -2,7 +2,7 @@
 #include "registers/UnitBuscaFor.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "WindowDriving.h"
+#include "support/WindowDriver.h"
 
 #include <QTableView>
 
@@ -34,7 +34,7 @@ void addNames(TestApp& app, Party party)
 
 QString codeUnderCursor(PartySearch& search)
 {
-    auto* grid = search.findChild<QTableView*>("DBGrid1");
+    auto* grid = box<QTableView>(search, "DBGrid1");
     return grid->model()->index(grid->currentIndex().row(), 0).data().toString();
 }
 
@@ -70,10 +70,10 @@ private slots:
         QLineEdit* digite = box(*search, "Edit1");
         QCOMPARE(QApplication::focusWidget(), digite);
         QCOMPARE(digite->text(), " ");
-        QTest::keyClicks(digite, typed);
+        typeOnFocus(typed);
         QCOMPARE(digite->text(), typed.toUpper());
         QCOMPARE(codeUnderCursor(*search), code);
-        QTest::keyClick(digite, Qt::Key_Return);
+        pressEnterOnFocus();
         QCOMPARE(search->result(), int(QDialog::Accepted));
         QCOMPARE(app.context.session.selectedCode, code);
     }
@@ -98,12 +98,12 @@ private slots:
         app.context.session.selectedCode = "earlier pick";
         auto search = openSearch(party, app);
         QVERIFY(showActive(*search));
-        auto* grid = search->findChild<QTableView*>("DBGrid1");
+        auto* grid = box<QTableView>(*search, "DBGrid1");
         grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_Down);
+        pressKeyOnFocus(Qt::Key_Down);
         const QString highlighted = codeUnderCursor(*search);
         if (how == "enter") {
-            QTest::keyClick(grid, Qt::Key_Return);
+            pressEnterOnFocus();
         } else {
             const QRect cell = grid->visualRect(grid->currentIndex());
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());

@@ -1,9 +1,8 @@
 #include "registers/UnitForPro.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "WindowDriving.h"
+#include "support/WindowDriver.h"
 
-#include <QPushButton>
 #include <QTableView>
 
 using namespace zelmar;
@@ -48,12 +47,12 @@ private slots:
         addLink(app, 3, 2, "000001");
         TFormforpro window(app.context);
         QVERIFY(showActive(window));
-        auto* grid = window.findChild<QTableView*>("DBGrid1");
+        auto* grid = box<QTableView>(window, "DBGrid1");
         QCOMPARE(gridRows(grid), (QStringList{"000001/2", "000001/3", "000002/1"}));
         grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_Down);
+        pressKeyOnFocus(Qt::Key_Down);
         app.dialogs.questionAnswers.push_back(yes);
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtnExcluir"), Qt::LeftButton);
+        click(window, "BitBtnExcluir");
         QCOMPARE(app.dialogs.questions(), QStringList{"Deseja Excluir Este Registro ?"});
         QCOMPARE(gridRows(grid), left);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM FORNEPROD").toInt(), left.size());
@@ -66,7 +65,7 @@ private slots:
         TFormforpro window(app.context);
         QVERIFY(showActive(window));
         app.dialogs.answerYes();
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtnExcluir"), Qt::LeftButton);
+        click(window, "BitBtnExcluir");
         QVERIFY(window.isVisible());
         QVERIFY(app.dialogs.errors().isEmpty());
     }

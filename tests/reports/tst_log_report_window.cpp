@@ -3,8 +3,7 @@
 #include "reports/preview/ReportPreview.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-
-#include <QPushButton>
+#include "support/WindowDriver.h"
 
 using namespace zelmar;
 using namespace zelmar::reports;
@@ -25,7 +24,7 @@ private slots:
         TFormLogs window(app.context);
         QCOMPARE(window.windowTitle(), QString(":: Relatorio de Log do Sistema"));
         window.show();
-        auto* confirm = window.findChild<QPushButton*>("BitBtn2");
+        auto* confirm = button(window, "BitBtn2");
         QCOMPARE(confirm->text(), QString("&Confirmar"));
         QStringList texts;
         bool disabledWhilePreviewing = false;
@@ -34,7 +33,7 @@ private slots:
             texts = report.document().pageTexts(0);
             disabledWhilePreviewing = !confirm->isEnabled();
         });
-        QTest::mouseClick(confirm, Qt::LeftButton);
+        click(confirm);
         QVERIFY(app.dialogs.errors().isEmpty());
         QVERIFY(disabledWhilePreviewing);
         QVERIFY(confirm->isEnabled());
@@ -59,7 +58,7 @@ private slots:
             pages = document.pageCount();
             texts = document.pageTexts(0);
         });
-        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+        click(window, "BitBtn2");
         QCOMPARE(pages, 1);
         QVERIFY(texts.contains("Historico"));
     }

@@ -3,6 +3,7 @@
 #include "reports/ReportInputs.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowDriver.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -137,9 +138,7 @@ private slots:
         auto* second = new DateEdit(&window);
         first->setText("01/02/26");
         second->setText("31/02/26");
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         second->setFocus();
         QVERIFY(!readReportDate(second, DateMessage(style), dialogs, &window, first));
         QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -154,13 +153,11 @@ private slots:
         auto* second = new DateEdit(&window);
         auto* print = new QPushButton("&Imprimir", &window);
         wirePeriodEnter(first, second, print);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(window));
         first->setFocus();
-        QTest::keyClick(first, Qt::Key_Return);
+        pressEnterOnFocus();
         QVERIFY(second->hasFocus());
-        QTest::keyClick(second, Qt::Key_Enter);
+        pressKeyOnFocus(Qt::Key_Enter);
         QVERIFY(print->hasFocus());
         QCOMPARE(printButtonHint().count('\r'), 3);
         QCOMPARE(periodHint().count('\r'), 2);

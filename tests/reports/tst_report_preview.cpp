@@ -9,6 +9,7 @@
 #include "reports/preview/ReportPrinting.h"
 #include "reports/engine/ReportRenderer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowDriver.h"
 
 #include <QFile>
 #include <QLabel>
@@ -19,7 +20,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 using namespace zelmar;
 using namespace zelmar::reports;
@@ -65,13 +65,6 @@ int pdfPages(const QString& path)
 QString reportTotal(const QString& text)
 {
     return QRegularExpression(QStringLiteral("TOTAL GERAL\\s+(\\S+)")).match(text).captured(1);
-}
-
-void click(QDialog& dialog, const char* button)
-{
-    auto* target = dialog.findChild<QToolButton*>(QLatin1String(button));
-    QVERIFY2(target, button);
-    QTest::mouseClick(target, Qt::LeftButton);
 }
 
 ReportPreview& asPreview(QDialog& dialog) { return dynamic_cast<ReportPreview&>(dialog); }
@@ -128,10 +121,10 @@ void ReportPreviewTest::opensMaximisedAtPageWidth()
         ReportPreview& preview = asPreview(dialog);
         QVERIFY(preview.windowState() & Qt::WindowMaximized);
         QVERIFY(preview.fitsWidth());
-        auto* area = preview.findChild<QScrollArea*>(QStringLiteral("pageScrollArea"));
-        auto* view = preview.findChild<PageView*>(QStringLiteral("pageView"));
+        auto* area = box<QScrollArea>(preview, QStringLiteral("pageScrollArea"));
+        auto* view = box<PageView>(preview, QStringLiteral("pageView"));
         QCOMPARE_LE(qAbs(view->width() - area->viewport()->width()), 2);
-        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("pageLabel"))->text(),
+        QCOMPARE(box<QLabel>(preview, QStringLiteral("pageLabel"))->text(),
                  QStringLiteral("Página 1 de %1").arg(preview.document().pageCount()));
         QCOMPARE(preview.windowTitle(), QStringLiteral("Controle de Zelmar - Estoque"));
         checked = true;
@@ -158,16 +151,16 @@ void ReportPreviewTest::pageNavigation()
     QFETCH(QStringList, buttons);
     QFETCH(int, page);
     dialogs_.onWindow([&](QDialog& dialog) {
-        for (const QString& button : buttons)
-            click(dialog, qPrintable(button));
+        for (const QString& name : buttons)
+            click(dialog, name);
         ReportPreview& preview = asPreview(dialog);
         const int pages = preview.document().pageCount();
         const int expected = page < 0 ? pages + page : page;
         QCOMPARE(preview.currentPage(), expected);
-        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("pageLabel"))->text(),
+        QCOMPARE(box<QLabel>(preview, QStringLiteral("pageLabel"))->text(),
                  QStringLiteral("Página %1 de %2").arg(expected + 1).arg(pages));
-        QCOMPARE(preview.findChild<QToolButton*>(QStringLiteral("priorPageButton"))->isEnabled(), expected > 0);
-        QCOMPARE(preview.findChild<QToolButton*>(QStringLiteral("nextPageButton"))->isEnabled(), expected < pages - 1);
+        QCOMPARE(button(preview, QStringLiteral("priorPageButton"))->isEnabled(), expected > 0);
+        QCOMPARE(button(preview, QStringLiteral("nextPageButton"))->isEnabled(), expected < pages - 1);
     });
     previewReport(dialogs_, manyPages(), nullptr);
 }
@@ -210,7 +203,7 @@ void ReportPreviewTest::saveOffersTheLayoutsFormats()
     layout.exportFormats = formats;
     dialogs_.offeredFilter.clear();
     dialogs_.onWindow([&](QDialog& dialog) {
-        QCOMPARE(dialog.findChild<QToolButton*>(QStringLiteral("saveButton"))->isEnabled(), !formats.empty());
+        QCOMPARE(button(dialog, QStringLiteral("saveButton"))->isEnabled(), !formats.empty());
         click(dialog, "saveButton");
     });
     previewReport(dialogs_, layout, nullptr);

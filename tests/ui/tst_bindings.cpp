@@ -5,6 +5,7 @@
 #include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowDriver.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -36,15 +37,12 @@ private:
             new FieldBinding(products, "VALIDADE", expiry);
             applyInputRules(name, {.upperCase = true});
             applyInputRules(price, {.dotToComma = true});
-            window.show();
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(showActive(window));
         }
-        void typeInto(QLineEdit* edit, const QString& text)
+        // Types into a box and leaves it, which hands the text to its column.
+        void typeAndLeave(QLineEdit* edit, const QString& text)
         {
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
+            typeInto(edit, text);
             other->setFocus();
         }
     };
@@ -82,8 +80,8 @@ private slots:
     void typedTextReachesTheDatabaseOnPost()
     {
         Fixture f;
-        f.typeInto(f.name, "arroz integral");
-        f.typeInto(f.price, "2.5");
+        f.typeAndLeave(f.name, "arroz integral");
+        f.typeAndLeave(f.price, "2.5");
         QCOMPARE(f.products.state(), DatasetState::Edit);
         f.products.post();
         QCOMPARE(f.app.scalar("SELECT NOME FROM PRODUTOS WHERE ID = 1").toString(), QString("ARROZ INTEGRAL"));
@@ -94,7 +92,7 @@ private slots:
     {
         Fixture f;
         f.name->setFocus();
-        QTest::keyClicks(f.name, "X"); // still in the box
+        typeOnFocus("X"); // still in the box
         f.products.next();
         QCOMPARE(f.app.scalar("SELECT NOME FROM PRODUTOS WHERE ID = 1").toString(), QString("ARROZX"));
     }
@@ -118,7 +116,7 @@ private slots:
         f.price->setFocus();
         f.price->clear();
         emit f.price->textEdited(QString());
-        QTest::keyClicks(f.price, typed);
+        typeOnFocus(typed);
         f.other->setFocus();
         f.products.post();
         QCOMPARE(f.app.scalar("SELECT VALOR FROM PRODUTOS WHERE ID = 1").toDouble(), stored);
@@ -129,7 +127,7 @@ private slots:
         Fixture f;
         f.expiry->setFocus();
         f.expiry->home(false);
-        QTest::keyClicks(f.expiry, "050312");
+        typeOnFocus("050312");
         f.other->setFocus();
         f.products.post();
         QCOMPARE(f.app.scalar("SELECT VALIDADE FROM PRODUTOS WHERE ID = 1").toDate(), QDate(2012, 3, 5));
@@ -137,7 +135,7 @@ private slots:
 
         f.expiry->setFocus();
         f.expiry->home(false);
-        QTest::keyClicks(f.expiry, "310212");
+        typeOnFocus("310212");
         QVERIFY_THROWS_EXCEPTION(ZelmarError, f.products.post());
     }
 
@@ -164,7 +162,7 @@ private slots:
         Fixture f;
         moveOnEnter(f.name, f.price);
         f.name->setFocus();
-        QTest::keyClick(f.name, Qt::Key_Return);
+        pressEnterOnFocus();
         QVERIFY(f.price->hasFocus());
     }
 };

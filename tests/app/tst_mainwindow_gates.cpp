@@ -1,0 +1,129 @@
+#include "app/MainCommands.h"
+#include "support/TestMain.h"
+#include "MainWindowFixtures.h"
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+const QString kRefused = QStringLiteral("       Acesso não autorizado         ");
+
+// Whether the command went past its gate: its window was opened, or the note that it is not there yet shown.
+bool ran(TestApp& app, const QString& command)
+{
+    if (mainCommand(command).window)
+        return windowsShown(app, command) == 1;
+    return app.dialogs.messages().contains(notAvailableText());
+}
+
+void answerCancel(TestApp& app)
+{
+    app.dialogs.onWindow([](QDialog& window) { click(window, "BitBtn2"); });
+}
+
+} // namespace
+
+// Which operator may run which command of the main window, and who may authorise it.
+class MainWindowGatesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gates_data()
+    {
+        QTest::addColumn<QString>("operatorName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("authoriser"); // empty: the authorisation is cancelled
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("runs");
+        const QString balance = "&B-Balancete mensal p/mês";
+        const QString passwords = "&G-Manutenção de Senha";
+        const QString reset = "&L-Inicializar todos os arquivos  (Zerar)";
+        QTest::newRow("own right") << "BAL" << balance << "TFormBalMen" << "" << false << true;
+        QTest::newRow("authorised by an operator with the right") << "OPER" << balance << "TFormBalMen" << "BAL" << true << true;
+        QTest::newRow("authorisation cancelled") << "OPER" << balance << "TFormBalMen" << "" << true << false;
+        QTest::newRow("authoriser without the right") << "OPER" << balance << "TFormBalMen" << "PROD" << true << false;
+        QTest::newRow("master without the right") << "OPER" << balance << "TFormBalMen" << "CHEFE" << true << false;
+        QTest::newRow("empty rights ask for the products") << "OPER" << "&A-Cadastro de Produtos" << "TFormProd" << "PROD"
+                                                          << true << true;
+        QTest::newRow("register with own right") << "TESSINA" << "&B-Cadastro de Fornecedor" << "TFormForne" << ""
+                                                 << false << true;
+        QTest::newRow("no gate") << "OPER" << "&G-Listagem Geral dos Produtos" << "TFormListGeral" << "" << false << true;
+        QTest::newRow("picture button, own right") << "BAL" << "Relatorio do estoque" << "TFormImpRap" << "" << false << true;
+        QTest::newRow("picture button, authorised") << "OPER" << "Composição de produtos" << "TFormKit" << "TESSINA"
+                                                    << true << true;
+        QTest::newRow("master cancels") << "TESSINA" << passwords << "TFormManSen" << "" << true << false;
+        QTest::newRow("master authorises") << "OPER" << passwords << "TFormManSen" << "CHEFE" << true << true;
+        QTest::newRow("authoriser not master") << "TESSINA" << passwords << "TFormManSen" << "BAL" << true << false;
+        QTest::newRow("reset asks whatever the rights") << "TESSINA" << reset << "TFormLimpa" << "" << true << false;
+        QTest::newRow("reset authorised with bit 1") << "OPER" << reset << "TFormLimpa" << "PROD" << true << true;
+        QTest::newRow("reset authoriser without bit 1") << "TESSINA" << reset << "TFormLimpa" << "CHEFE" << true << false;
+    }
+
+    void gates()
+    {
+        QFETCH(QString, operatorName);
+        QFETCH(QString, caption);
+        QFETCH(QString, command);
+        QFETCH(QString, authoriser);
+        QFETCH(bool, asked);
+        QFETCH(bool, runs);
+        TestApp app;
+        addStaff(app);
+        auto form = logIn(app, operatorName);
+        QVERIFY(form->loggedIn());
+        if (asked && authoriser.isEmpty())
+            answerCancel(app);
+        else if (asked)
+            answerAuthorisation(app, authoriser, passwordOf(authoriser));
+        choose(*form, caption);
+
+        QCOMPARE(windowsShown(app, "TFormAcessos"), asked ? 1 : 0);
+        QCOMPARE(ran(app, command), runs);
+        QCOMPARE(app.dialogs.messages().contains(kRefused), !runs);
+        QVERIFY(app.dialogs.errors().isEmpty());
+    }
+
+    void authorisationServesOneCommand()
+    {
+        TestApp app;
+        addStaff(app);
+        auto form = logIn(app, "OPER");
+        answerAuthorisation(app, "BAL", passwordOf("BAL"));
+        choose(*form, "&B-Balancete mensal p/mês");
+        QCOMPARE(app.dialogs.messages(), QStringList{notAvailableText()});
+        answerCancel(app);
+        choose(*form, "&B-Balancete mensal p/mês");
+        QCOMPARE(windowsShown(app, "TFormAcessos"), 2);
+        QCOMPARE(app.dialogs.messages(), (QStringList{notAvailableText(), kRefused}));
+    }
+
+    void ungatedWindows_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("help from the files menu") << "&B-Manual / Ajuda" << "TFormAjuda";
+        QTest::newRow("help from the setup menu") << "&C-Ajuda / Manual" << "TFormAjuda";
+        QTest::newRow("logo") << "&X-Altera o Logo da Empresa" << "TFormLogo";
+        QTest::newRow("network set-up") << "&E-Setup Configura Rede (IP Servidor)" << "TFormSetupRede";
+        QTest::newRow("system log") << "&D-Arquivo de Log do Sistema" << "TFormLogs";
+        QTest::newRow("company") << "&D-Cadastro da Empresa" << "TFormEmpresa";
+        QTest::newRow("supplier products") << "&J-Alterar Arq (Forne x Prod)" << "TFormforpro";
+    }
+
+    void ungatedWindows()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        TestApp app;
+        auto form = logIn(app, "TESSINA");
+        choose(*form, caption);
+        QCOMPARE(windowsShown(app, window), 1);
+        QVERIFY(app.dialogs.messages().isEmpty());
+        QVERIFY(app.dialogs.errors().isEmpty());
+    }
+};
+
+ZELMAR_TEST_MAIN(MainWindowGatesTest)
+#include "tst_mainwindow_gates.moc"
