@@ -714,10 +714,9 @@ void TFormProd::SpeedButton3Click()
         return;
     const int product = tabProd_->integer(QStringLiteral("ID"));
     const int position = tabProd_->recNo();
-    // What was typed into the product goes with it: closing lets a box being typed in drop its text.
+    // What was typed into the product goes with it.
     tabProd_->cancel();
     removeProductWithLedger(context_.connection(), product);
-    tabProd_->close();
     tabProd_->open();
     tabProd_->moveTo(std::min(position, tabProd_->count() - 1));
     showProduct();
