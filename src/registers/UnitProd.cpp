@@ -22,6 +22,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
 #include "ui/FittedPicture.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QComboBox>
