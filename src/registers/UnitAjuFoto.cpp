@@ -1,5 +1,7 @@
 #include "registers/UnitAjuFoto.h"
 
+#include "ui/WindowParts.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,10 +29,10 @@ TFormAjuFoto::TFormAjuFoto(AppContext&, QWidget* parent) : QDialog(parent)
         QStringLiteral("espaço, pois a mesma ja foi gravada em um arquivo de dados"),
     }.join(QLatin1Char('\n')));
 
-    auto* back = new QPushButton(QStringLiteral("Retornar"), this);
-    back->setObjectName(QStringLiteral("BitBtn1"));
-    back->setAutoDefault(false);
-    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* back = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                          .caption = QStringLiteral("Retornar"),
+                                          .onClick = [this] { accept(); },
+                                          .enter = ButtonEnter::Ignored});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memo);

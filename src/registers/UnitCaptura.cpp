@@ -1,12 +1,13 @@
 #include "registers/UnitCaptura.h"
 
-#include "ui/AppContext.h"
-#include "data/Connection.h"
-#include "data/Dataset.h"
-#include "ui/Dialogs.h"
-#include "ui/FittedPicture.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
+#include "data/Dataset.h"
+#include "data/ProductDatasets.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/FittedPicture.h"
+#include "ui/WindowParts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,7 +34,8 @@ QImage reducedPhoto(const QImage& picture, const QColor& background)
     return photo;
 }
 
-TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), tabFoto_(photosOfProduct(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormCaptura"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -41,6 +43,7 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent) : QDialog(paren
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // Not a box the operator sees: the register hands the product code over in it.
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->hide();
@@ -49,16 +52,16 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent) : QDialog(paren
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(QRect(QPoint(16, 12), photoFrame));
 
-    auto* store = new QPushButton(QStringLiteral("Cad Foto"), this);
-    store->setObjectName(QStringLiteral("BitBtn1"));
-    store->setGeometry(16, 152, 85, 28);
-    store->setAutoDefault(false);
-    connect(store, &QPushButton::clicked, this, &TFormCaptura::BitBtn1Click);
-    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-    close->setObjectName(QStringLiteral("BitBtn2"));
-    close->setGeometry(108, 152, 85, 28);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    const QList<QPushButton*> buttons = makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
+                                                            .caption = QStringLiteral("Cad Foto"),
+                                                            .onClick = [this] { BitBtn1Click(); },
+                                                            .enter = ButtonEnter::Ignored},
+                                                           {.objectName = QStringLiteral("BitBtn2"),
+                                                            .caption = QStringLiteral("Fechar"),
+                                                            .onClick = [this] { reject(); },
+                                                            .enter = ButtonEnter::Ignored}});
+    buttons.at(0)->setGeometry(16, 152, 85, 28);
+    buttons.at(1)->setGeometry(108, 152, 85, 28);
 }
 
 void TFormCaptura::BitBtn1Click()
@@ -73,13 +76,10 @@ void TFormCaptura::BitBtn1Click()
 
 void TFormCaptura::storePhoto(const QString& code)
 {
-    Dataset tabFoto(context_.connection(), QStringLiteral("FOTOS"));
-    tabFoto.setSql(QStringLiteral("SELECT * FROM FOTOS WHERE CODIGO = :CODIGO"));
-    tabFoto.setParam(QStringLiteral("CODIGO"), code);
-    tabFoto.setGenerator(QStringLiteral("FOTO"));
-    tabFoto.open();
-    while (!tabFoto.isEmpty())
-        tabFoto.remove();
+    tabFoto_->setParam(QStringLiteral("CODIGO"), code);
+    tabFoto_->open();
+    while (!tabFoto_->isEmpty())
+        tabFoto_->remove();
 
     const QString file = context_.dialogs.openFileName(this, QString(), QStringLiteral("JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp)"));
     if (file.isEmpty())
@@ -96,10 +96,10 @@ void TFormCaptura::storePhoto(const QString& code)
     if (!stored.open(QIODevice::ReadOnly))
         throw ZelmarError(QStringLiteral("Cannot open file \"%1\"").arg(temporary));
 
-    tabFoto.append();
-    tabFoto.setValue(QStringLiteral("CODIGO"), code);
-    tabFoto.setValue(QStringLiteral("FOTO"), stored.readAll());
-    tabFoto.post();
+    tabFoto_->append();
+    tabFoto_->setValue(QStringLiteral("CODIGO"), code);
+    tabFoto_->setValue(QStringLiteral("FOTO"), stored.readAll());
+    tabFoto_->post();
 }
 
 } // namespace zelmar

@@ -8,6 +8,7 @@ class QLineEdit;
 namespace zelmar {
 
 struct AppContext;
+class Dataset;
 class PictureArea;
 
 // Loads a picture file and stores it, reduced, as the product's one photo.
@@ -24,6 +25,7 @@ private:
     void storePhoto(const QString& code);
 
     AppContext& context_;
+    Dataset* tabFoto_;
     QLineEdit* edit1_;
     PictureArea* image1_;
 };

@@ -1,16 +1,19 @@
 #include "registers/UnitEstIni.h"
 
-#include "ui/AppContext.h"
-#include "ui/DateEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/InputRules.h"
 #include "core/NumberFormat.h"
 #include "core/ZelmarError.h"
 #include "ledger/StockPosting.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -20,34 +23,33 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormEstIni"));
     setWindowTitle(QStringLiteral("Estoque Inicial"));
-    setFixedSize(300, 170);
 
-    auto* heading = new QLabel(QStringLiteral("Informe o Estoque Inicial"), this);
-    heading->setGeometry(20, 12, 260, 22);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-
-    auto* dateLabel = new QLabel(QStringLiteral("Data"), this);
-    dateLabel->setGeometry(20, 48, 70, 22);
-    maskEdit1_ = new DateEdit(this);
-    maskEdit1_->setObjectName(QStringLiteral("MaskEdit1"));
-    maskEdit1_->setGeometry(100, 48, 90, 24);
+    // Enter in the date box does nothing; in the quantity box it goes to the button.
+    const BoxTable boxes(this, nullptr,
+                         {{.objectName = QStringLiteral("MaskEdit1"),
+                           .label = QStringLiteral("Data"),
+                           .makeBox = [](QWidget* box) -> QLineEdit* { return new DateEdit(box); },
+                           .enterMovesOn = false},
+                          {.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Estoque"),
+                           .rules = {.dotToComma = true}}});
+    maskEdit1_ = static_cast<DateEdit*>(boxes.at(0)); // made as a date box above
     maskEdit1_->setDate(context_.session.initialStockDate);
+    edit1_ = boxes.at(1);
+    edit1_->setText(QStringLiteral("0"));
+    QPushButton* confirm = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                             .caption = QStringLiteral("&Confirme"),
+                                             .onClick = [this] { BitBtn1Click(); },
+                                             .enter = ButtonEnter::Ignored});
+    chainEnter({edit1_, confirm});
 
-    auto* stockLabel = new QLabel(QStringLiteral("Estoque"), this);
-    stockLabel->setGeometry(20, 82, 70, 22);
-    edit1_ = new QLineEdit(QStringLiteral("0"), this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setGeometry(100, 82, 90, 24);
-    applyInputRules(edit1_, {.dotToComma = true});
-
-    auto* confirm = new QPushButton(QStringLiteral("&Confirme"), this);
-    confirm->setObjectName(QStringLiteral("BitBtn1"));
-    confirm->setGeometry(100, 122, 100, 30);
-    confirm->setAutoDefault(false);
-    connect(confirm, &QPushButton::clicked, this, &TFormEstIni::BitBtn1Click);
-    moveOnEnter(edit1_, confirm);
+    auto* form = new QFormLayout;
+    boxes.addRowsTo(form);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(makeHeading(this, QStringLiteral("Informe o Estoque Inicial")));
+    layout->addLayout(form);
+    layout->addWidget(confirm, 0, Qt::AlignHCenter);
 
     edit1_->setFocus();
 }

@@ -1,10 +1,12 @@
 #include "registers/UnitForPro.h"
 
-#include "ui/AppContext.h"
+#include "core/ZelmarError.h"
 #include "data/Dataset.h"
+#include "data/ProductDatasets.h"
+#include "ui/AppContext.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"
-#include "core/ZelmarError.h"
+#include "ui/WindowParts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,13 +15,11 @@
 
 namespace zelmar {
 
-TFormforpro::TFormforpro(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), tabForneProd_(allSupplierLinks(context.connection(), this))
 {
     setObjectName(QStringLiteral("Formforpro"));
     setWindowTitle(QStringLiteral("Formforpro"));
-
-    tabForneProd_ = new Dataset(context_.connection(), QStringLiteral("FORNEPROD"), this);
-    tabForneProd_->setSort({QStringLiteral("PROD"), QStringLiteral("FORNE")});
     tabForneProd_->open();
 
     auto* grid = new QTableView(this);
@@ -29,22 +29,18 @@ TFormforpro::TFormforpro(AppContext& context, QWidget* parent) : QDialog(parent)
               {QStringLiteral("PROD"), QStringLiteral("PROD"), 110, {}},
               {QStringLiteral("NOME"), QStringLiteral("NOME"), 220, {}}});
 
-    auto* excluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    excluir->setObjectName(QStringLiteral("BitBtnExcluir"));
-    auto* retornar = new QPushButton(QStringLiteral("&Retornar"), this);
-    retornar->setObjectName(QStringLiteral("BitBtnRetornar"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(excluir);
-    buttons->addWidget(retornar);
+    for (QPushButton* button : makeButtons(this, {{QStringLiteral("BitBtnExcluir"), QStringLiteral("&Excluir"),
+                                                   [this] { BitBtnExcluirClick(); }},
+                                                  {QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"),
+                                                   [this] { accept(); }}}))
+        buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid);
     layout->addLayout(buttons);
     resize(460, 400);
-
-    connect(excluir, &QPushButton::clicked, this, &TFormforpro::BitBtnExcluirClick);
-    connect(retornar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormforpro::BitBtnExcluirClick()

@@ -1,9 +1,12 @@
 #include "registers/UnitLcProd.h"
 
-#include "ui/AppContext.h"
 #include "data/Dataset.h"
+#include "data/ProductDatasets.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/InputRules.h"
+#include "ui/WindowParts.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -16,38 +19,32 @@
 
 namespace zelmar {
 
-TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), tabProd_(productsToSearch(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormLcPro"));
     setWindowTitle(QStringLiteral("Localiza Produto pelo Nome"));
+    tabProd_->open();
 
     auto* panel = new QGroupBox(QStringLiteral("Busca"), this);
-    auto* nameLabel = new QLabel(QStringLiteral("Nome"), panel);
-    edit1_ = new QLineEdit(panel);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    applyInputRules(edit1_, {.upperCase = true});
+    const BoxTable boxes(panel, nullptr, {{QStringLiteral("Edit1"), QStringLiteral("Nome"), {}, {.upperCase = true}}});
+    edit1_ = boxes.first();
     // One blank, selected so that the first key typed replaces it.
     edit1_->setText(QStringLiteral(" "));
     edit1_->selectAll();
-    auto* filter = new QPushButton(QStringLiteral("Filtrar"), panel);
-    filter->setObjectName(QStringLiteral("BitBtn1"));
-    filter->setAutoDefault(false);
+    QPushButton* filter = makeButton(panel, {.objectName = QStringLiteral("BitBtn1"),
+                                             .caption = QStringLiteral("Filtrar"),
+                                             .onClick = [this] { BitBtn1Click(); },
+                                             .enter = ButtonEnter::Ignored});
     auto* panelLayout = new QHBoxLayout(panel);
-    panelLayout->addWidget(nameLabel);
+    panelLayout->addWidget(boxes.labelAt(0));
     panelLayout->addWidget(edit1_, 1);
     panelLayout->addWidget(filter);
 
-    auto* label1 = new QLabel(QStringLiteral("Codigo/Nome"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_ = makeLabel(this, QString(), QStringLiteral("Label2"));
     auto* current = new QHBoxLayout;
-    current->addWidget(label1);
+    current->addWidget(makeLabel(this, QStringLiteral("Codigo/Nome"), QStringLiteral("Label1")));
     current->addWidget(label2_, 1);
-
-    tabProd_ = new Dataset(context_.connection(), QStringLiteral("PRODUTOS"), this);
-    tabProd_->setReadOnly(true);
-    tabProd_->open();
 
     dbGrid1_ = new QTableView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
@@ -65,8 +62,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : QDialog(parent), 
     layout->addWidget(dbGrid1_, 1);
     resize(640, 420);
 
-    connect(filter, &QPushButton::clicked, this, &TFormLcPro::BitBtn1Click);
-    moveOnEnter(edit1_, dbGrid1_);
+    chainEnter({edit1_, dbGrid1_});
     onFocusIn(edit1_, [this] { tabProd_->setSort({QStringLiteral("NOME")}); });
     onEnterKey(dbGrid1_, [this] { accept(); });
     showCurrent();

@@ -1,23 +1,29 @@
 #include "registers/UnitProd.h"
 
-#include "ui/AppContext.h"
+#include "core/NumberFormat.h"
+#include "core/ProductCode.h"
+#include "core/Routines.h"
+#include "core/ZelmarError.h"
 #include "data/Connection.h"
+#include "data/Dataset.h"
+#include "data/ProductDatasets.h"
+#include "data/SystemLog.h"
+#include "ledger/LedgerBalance.h"
+#include "ledger/ProductRemoval.h"
+#include "ledger/SupplierLinks.h"
+#include "registers/UnitAjuFoto.h"
+#include "registers/UnitCaptura.h"
+#include "registers/UnitEstIni.h"
+#include "registers/UnitLcProd.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
 #include "ui/FittedPicture.h"
 #include "ui/InputRules.h"
-#include "core/NumberFormat.h"
-#include "core/ProductCode.h"
-#include "core/Routines.h"
-#include "data/SystemLog.h"
-#include "core/ZelmarError.h"
-#include "registers/UnitAjuFoto.h"
-#include "registers/UnitCaptura.h"
-#include "registers/UnitEstIni.h"
-#include "registers/UnitLcProd.h"
-#include "ledger/LedgerBalance.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,6 +37,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelmar {
 
 namespace {
@@ -40,59 +48,109 @@ QString lines(const QStringList& parts) { return parts.join(QLatin1Char('\n')); 
 const QString quote = QStringLiteral("\"");
 const QString noMargin = QStringLiteral("0.0%");
 
-// One product box: its component, column, label, input rules, display pattern, the box Enter moves to,
-// and its hint.
-struct ProductBox {
-    const char* name;
-    const char* field;
-    QString label;
-    InputRules rules;
-    QString pattern;
-    const char* next;
-    QString hint;
-    bool date = false;
-    bool wide = false;
-};
-
-QList<ProductBox> productBoxes()
+// The boxes of the frame in Enter order, the code box first. Enter in the reference box goes to the group
+// box, which is not a box of the table; Enter in the last box goes to the confirm button.
+QList<BoxSpec> productBoxes()
 {
     const InputRules upper{.upperCase = true};
-    const InputRules asTyped{};
+    const QString onlyComma = quote + QStringLiteral("só usar a virgula para separar centavos") + quote;
+    const auto asPattern = FieldBinding::PatternUse::DisplayAndEdit;
     return {
-        {"DBEdit15", "REFERENCIA", QStringLiteral("Referencia"), upper, {}, "DBComboBox1", {}},
-        {"DBEdit2", "NOME", QStringLiteral("Produto"), upper, {}, "DBEdit7",
-         QStringLiteral("Nome do produto ") + quote + QStringLiteral("tente abreviar para que caiba no espaço (40 Caracteres)"),
-         false, true},
-        {"DBEdit7", "EXTENDIDA", QStringLiteral("Descrição"), asTyped, {}, "DBEdit1", {}, false, true},
-        {"DBEdit1", "COR", QStringLiteral("Cor"), upper, {}, "DBEdit10", {}},
-        {"DBEdit10", "NCM", QStringLiteral("NCM"), asTyped, {}, "DBEdit4", {}},
-        {"DBEdit4", "UNIDADE", QStringLiteral("Unidade"), {.upperCase = true, .dotToComma = true}, {}, "DBEdit11",
-         QStringLiteral("Informar a Unidade ") + quote + QStringLiteral("EX: PC, KG, MT UN....") + quote},
-        {"DBEdit11", "MINIMO", QStringLiteral("Est.Min"), asTyped, {}, "DBEdit5",
-         lines({QStringLiteral("Informar a quantidade minima que"), QStringLiteral("deve haver no estoque deste produto"),
-                QStringLiteral("informação necessaria para que o sistema "),
-                QStringLiteral("possa atraves de relatorio solicitar reposição")})},
-        {"DBEdit5", "MAXIMO", QStringLiteral("Est.Max"), asTyped, {}, "DBEdit12", {}},
-        {"DBEdit12", "IMPFISCAL", QStringLiteral("ICMS I/Fiscal"), upper, {}, "DBEdit6",
-         QStringLiteral("informar aliquota do ICMS para venda ") + quote + QStringLiteral("EX: 1700  = 17%")},
-        {"DBEdit6", "IPI", QStringLiteral("Aliq IPI %"), asTyped, {}, "DBEdit14", {}},
-        {"DBEdit14", "LOCACAO", QStringLiteral("Localização"), upper, {}, "DBEdit17",
-         lines({QStringLiteral("Informe aqui a localização"), QStringLiteral("do produto no seu estoque"),
-                QStringLiteral("Ex:  A-001  (Estante A Prateleira 001)")})},
+        {.objectName = QStringLiteral("Edit1"),
+         .label = QStringLiteral("Codigo"),
+         .rules = upper,
+         .hint = lines({QStringLiteral("Digitar o codigo do produto e teclar ENTER"),
+                        QStringLiteral("para CADASTRAR novo produto utilize a tecla novo"),
+                        QStringLiteral("o sistema criará seguencialmente o proximo codigo"),
+                        QStringLiteral("se não sabe o codigo do produto pode-se usar o botão"),
+                        quote + QStringLiteral("Localizar") + quote
+                            + QStringLiteral(", a busca será feira atraves do nome do produto"),
+                        QStringLiteral("ou parte do nome")}),
+         .maxLength = 14},
+        {.objectName = QStringLiteral("DBEdit15"),
+         .label = QStringLiteral("Referencia"),
+         .column = QStringLiteral("REFERENCIA"),
+         .rules = upper,
+         .enterMovesOn = false},
+        {.objectName = QStringLiteral("DBEdit2"),
+         .label = QStringLiteral("Produto"),
+         .column = QStringLiteral("NOME"),
+         .rules = upper,
+         .hint = QStringLiteral("Nome do produto ") + quote
+                 + QStringLiteral("tente abreviar para que caiba no espaço (40 Caracteres)")},
+        {QStringLiteral("DBEdit7"), QStringLiteral("Descrição"), QStringLiteral("EXTENDIDA")},
+        // Colours are kept to 10 characters, narrower than the column.
+        {.objectName = QStringLiteral("DBEdit1"),
+         .label = QStringLiteral("Cor"),
+         .column = QStringLiteral("COR"),
+         .rules = upper,
+         .maxLength = 10},
+        {QStringLiteral("DBEdit10"), QStringLiteral("NCM"), QStringLiteral("NCM")},
+        {.objectName = QStringLiteral("DBEdit4"),
+         .label = QStringLiteral("Unidade"),
+         .column = QStringLiteral("UNIDADE"),
+         .rules = {.upperCase = true, .dotToComma = true},
+         .hint = QStringLiteral("Informar a Unidade ") + quote + QStringLiteral("EX: PC, KG, MT UN....") + quote},
+        {.objectName = QStringLiteral("DBEdit11"),
+         .label = QStringLiteral("Est.Min"),
+         .column = QStringLiteral("MINIMO"),
+         .hint = lines({QStringLiteral("Informar a quantidade minima que"),
+                        QStringLiteral("deve haver no estoque deste produto"),
+                        QStringLiteral("informação necessaria para que o sistema "),
+                        QStringLiteral("possa atraves de relatorio solicitar reposição")})},
+        {QStringLiteral("DBEdit5"), QStringLiteral("Est.Max"), QStringLiteral("MAXIMO")},
+        {.objectName = QStringLiteral("DBEdit12"),
+         .label = QStringLiteral("ICMS I/Fiscal"),
+         .column = QStringLiteral("IMPFISCAL"),
+         .rules = upper,
+         .hint = QStringLiteral("informar aliquota do ICMS para venda ") + quote + QStringLiteral("EX: 1700  = 17%")},
+        {QStringLiteral("DBEdit6"), QStringLiteral("Aliq IPI %"), QStringLiteral("IPI")},
+        {.objectName = QStringLiteral("DBEdit14"),
+         .label = QStringLiteral("Localização"),
+         .column = QStringLiteral("LOCACAO"),
+         .rules = upper,
+         .hint = lines({QStringLiteral("Informe aqui a localização"), QStringLiteral("do produto no seu estoque"),
+                        QStringLiteral("Ex:  A-001  (Estante A Prateleira 001)")})},
         // The product has no series column: the "Serie" box edits COR, as the "Cor" box does.
-        {"DBEdit17", "COR", QStringLiteral("Serie"), upper, {}, "DBEdit16", {}},
-        {"DBEdit16", "GARANTIA", QStringLiteral("Marca"), upper, {}, "DBEdit19", {}},
-        {"DBEdit19", "VALIDADE", QStringLiteral("Validade\nProduto"), asTyped, {}, "DBEdit18", {}, true},
-        {"DBEdit18", "NUMERO", QStringLiteral("Num/Tamanho"), upper, {}, "DBEdit9", {}},
-        {"DBEdit9", "CUSTO", QStringLiteral("Custo"), {.dotToComma = true}, QStringLiteral("0.00"), "DBEdit8",
-         QStringLiteral("Custo do produto, ") + quote + QStringLiteral("só usar a virgula para separar centavos") + quote},
-        {"DBEdit8", "VALOR", QStringLiteral("Venda"), {.upperCase = true, .dotToComma = true}, QStringLiteral("0.00"),
-         "DBEdit3",
-         QStringLiteral("Valor de venda do produto, ") + quote + QStringLiteral("só usar a virgula para separar centavos")
-             + quote},
-        {"DBEdit3", "MEMO", QStringLiteral("Obs"), upper, {}, "BitBtn1", {}},
+        {.objectName = QStringLiteral("DBEdit17"),
+         .label = QStringLiteral("Serie"),
+         .column = QStringLiteral("COR"),
+         .rules = upper,
+         .maxLength = 10},
+        {QStringLiteral("DBEdit16"), QStringLiteral("Marca"), QStringLiteral("GARANTIA"), upper},
+        {.objectName = QStringLiteral("DBEdit19"),
+         .label = QStringLiteral("Validade\nProduto"),
+         .column = QStringLiteral("VALIDADE"),
+         .makeBox = [](QWidget* parent) -> QLineEdit* { return new DateEdit(parent); }},
+        {QStringLiteral("DBEdit18"), QStringLiteral("Num/Tamanho"), QStringLiteral("NUMERO"), upper},
+        {.objectName = QStringLiteral("DBEdit9"),
+         .label = QStringLiteral("Custo"),
+         .column = QStringLiteral("CUSTO"),
+         .rules = {.dotToComma = true},
+         .hint = QStringLiteral("Custo do produto, ") + onlyComma,
+         .pattern = QStringLiteral("0.00"),
+         .patternUse = asPattern},
+        {.objectName = QStringLiteral("DBEdit8"),
+         .label = QStringLiteral("Venda"),
+         .column = QStringLiteral("VALOR"),
+         .rules = {.upperCase = true, .dotToComma = true},
+         .hint = QStringLiteral("Valor de venda do produto, ") + onlyComma,
+         .pattern = QStringLiteral("0.00"),
+         .patternUse = asPattern},
+        {QStringLiteral("DBEdit3"), QStringLiteral("Obs"), QStringLiteral("MEMO"), upper},
     };
 }
+
+// Positions in that table of the boxes the window itself moves the focus to or lays out apart.
+constexpr int codePosition = 0;
+constexpr int referencePosition = 1;
+constexpr int namePosition = 2;
+constexpr int descriptionPosition = 3;
+constexpr int unitPosition = 6;
+
+// Positions in the button row of the buttons the window enables or chains to.
+constexpr int cloneButton = 2;
+constexpr int confirmButton = 4;
 
 // The fields the clone copies from the source product; numbers and dates only when they convert.
 const QStringList clonedTexts{QStringLiteral("NOME"),   QStringLiteral("REFERENCIA"), QStringLiteral("CLASSE"),
@@ -101,16 +159,9 @@ const QStringList clonedTexts{QStringLiteral("NOME"),   QStringLiteral("REFERENC
 const QStringList clonedValues{QStringLiteral("FORNECEDOR"), QStringLiteral("CUSTO"), QStringLiteral("VALOR"),
                                QStringLiteral("VALIDADE")};
 
-// Text boxes edit at most the column's width; COR is declared narrower here than in the table.
-int boxWidth(const Dataset& products, const QString& field)
+QLabel* valueLabel(QWidget* parent, const QString& objectName)
 {
-    return field == QLatin1String("COR") ? 10 : products.field(field).width;
-}
-
-QLabel* valueLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = makeLabel(parent, QString(), objectName);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(90);
     return label;
@@ -119,10 +170,10 @@ QLabel* valueLabel(const char* name, QWidget* parent)
 } // namespace
 
 TFormProd::TFormProd(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabProd_(context.connection(), QStringLiteral("PRODUTOS")),
-      tabForProd_(context.connection(), QStringLiteral("FORNEPROD")),
-      tabFoto_(context.connection(), QStringLiteral("FOTOS")), tabTipos_(context.connection(), QStringLiteral("TIPOS")),
-      tabForne_(context.connection(), QStringLiteral("FORNECEDOR"))
+    : QDialog(parent), context_(context), tabProd_(productsToEdit(context.connection(), this)),
+      tabForProd_(supplierLinksOfProduct(context.connection(), this)),
+      tabFoto_(photosOfProduct(context.connection(), this)), tabTipos_(groupsToRead(context.connection(), this)),
+      tabForne_(suppliersToRead(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormProd"));
     setWindowTitle(QStringLiteral(".:  Cadastro de Produto  :."));
@@ -130,28 +181,18 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     context_.session.initialStockDate = QDate::currentDate();
     context_.connection().reopen();
 
-    tabProd_.setGenerator(QStringLiteral("PRODUTO"));
-    tabProd_.setSort({QStringLiteral("CODIGO")});
-    tabForProd_.setSql(QStringLiteral("Select * from FORNEPROD where prod = :CODIGO"));
-    tabForProd_.setGenerator(QStringLiteral("ForProd"));
-    tabFoto_.setSql(QStringLiteral("SELECT * FROM FOTOS WHERE CODIGO = :CODIGO"));
-    tabFoto_.setReadOnly(true);
-    tabTipos_.setReadOnly(true);
-    tabForne_.setReadOnly(true);
-
     try {
-        context_.connection().execute(QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
+        removeProductsWithoutCode(context_.connection());
     } catch (const ZelmarError&) {
         // Rows without a code are only tidied away; the window opens all the same.
     }
-    tabProd_.open();
-    tabTipos_.open();
+    tabProd_->open();
+    tabTipos_->open();
 
-    buildBoxes();
-    buildButtons();
+    buildWindow(buildFrame());
     connectBoxes();
 
-    tabProd_.first();
+    tabProd_->first();
     edit1_->setText(currentCode().trimmed());
     showAverage();
     showCount();
@@ -162,75 +203,47 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     edit1_->setFocus();
 }
 
-TFormProd::~TFormProd()
+QGroupBox* TFormProd::buildFrame()
 {
-    // The boxes hand their text to the datasets until they go, so they go first.
-    closing_ = true;
-    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-}
-
-void TFormProd::buildBoxes()
-{
-    auto* title = new QLabel(QStringLiteral("Coloque o mouse, sobre as celulas\ne receberá ajuda"), this);
-    auto* countCaption = new QLabel(QStringLiteral("Prod Cadastrado.:"), this);
-    labelCount_ = valueLabel("LabelCount", this);
-    labelCount_->setMinimumWidth(40);
-    for (QLabel* label : {countCaption, labelCount_})
-        label->setStyleSheet(QStringLiteral("color: maroon"));
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(title);
-    heading->addStretch(1);
-    heading->addWidget(countCaption);
-    heading->addWidget(labelCount_);
-
     auto* frame = new QGroupBox(QStringLiteral("| Cadastro de Produtos |"), this);
     auto* grid = new QGridLayout(frame);
 
-    edit1_ = new QLineEdit(frame);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setMaxLength(14);
-    applyInputRules(edit1_, {.upperCase = true});
-    edit1_->setToolTip(lines({QStringLiteral("Digitar o codigo do produto e teclar ENTER"),
-                              QStringLiteral("para CADASTRAR novo produto utilize a tecla novo"),
-                              QStringLiteral("o sistema criará seguencialmente o proximo codigo"),
-                              QStringLiteral("se não sabe o codigo do produto pode-se usar o botão"),
-                              quote + QStringLiteral("Localizar") + quote
-                                  + QStringLiteral(", a busca será feira atraves do nome do produto"),
-                              QStringLiteral("ou parte do nome")}));
-    grid->addWidget(new QLabel(QStringLiteral("Codigo"), frame), 0, 0);
+    const BoxTable boxes(frame, tabProd_, productBoxes());
+    edit1_ = boxes.at(codePosition);
+    referenceBox_ = boxes.at(referencePosition);
+    nameBox_ = boxes.at(namePosition);
+    unitBox_ = boxes.at(unitPosition);
+    notesBox_ = boxes.last();
+    grid->addWidget(boxes.labelAt(codePosition), 0, 0);
     grid->addWidget(edit1_, 0, 1);
 
     dbComboBox1_ = new QComboBox(frame);
     dbComboBox1_->setObjectName(QStringLiteral("DBComboBox1"));
     dbComboBox1_->setEditable(true);
     dbComboBox1_->setInsertPolicy(QComboBox::NoInsert);
-    new FieldBinding(tabProd_, QStringLiteral("CLASSE"), dbComboBox1_->lineEdit());
+    new FieldBinding(*tabProd_, QStringLiteral("CLASSE"), dbComboBox1_->lineEdit());
     // The column keeps what fits of the chosen item: the zero-padded group code.
     connect(dbComboBox1_, &QComboBox::activated, this, [this](int index) {
-        if (tabProd_.isOpen() && !tabProd_.isEmpty())
-            tabProd_.setValue(QStringLiteral("CLASSE"), dbComboBox1_->itemText(index));
+        if (tabProd_->isOpen() && !tabProd_->isEmpty())
+            tabProd_->setValue(QStringLiteral("CLASSE"), dbComboBox1_->itemText(index));
     });
-    grid->addWidget(new QLabel(QStringLiteral("Grupo/Familia"), frame), 0, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Grupo/Familia")), 0, 2);
     grid->addWidget(dbComboBox1_, 0, 3);
+    // Tab goes along the first line as it is laid out.
+    setTabOrder(edit1_, dbComboBox1_);
 
+    // Two boxes a line, the name and the description each on a line of its own.
     int row = 1;
     int column = 0;
-    for (const ProductBox& entry : productBoxes()) {
-        QLineEdit* box = entry.date ? new DateEdit(frame) : new QLineEdit(frame);
-        box->setObjectName(QLatin1String(entry.name));
-        applyInputRules(box, entry.rules);
-        box->setToolTip(entry.hint);
-        if (tabProd_.field(QLatin1String(entry.field)).kind == FieldKind::Text)
-            box->setMaxLength(boxWidth(tabProd_, QLatin1String(entry.field)));
-        // The money boxes are shown and edited with their pattern.
-        new FieldBinding(tabProd_, QLatin1String(entry.field), box, entry.pattern, FieldBinding::PatternUse::DisplayAndEdit);
-        if (entry.wide && column != 0) {
+    for (int i = referencePosition; i < boxes.size(); ++i) {
+        const bool wide = i == namePosition || i == descriptionPosition;
+        if (wide && column != 0) {
             ++row;
             column = 0;
         }
-        grid->addWidget(new QLabel(entry.label, frame), row, column);
-        grid->addWidget(box, row, column + 1, 1, entry.wide ? 3 : 1);
-        column = entry.wide ? 4 : column + 2;
+        grid->addWidget(boxes.labelAt(i), row, column);
+        grid->addWidget(boxes.at(i), row, column + 1, 1, wide ? 3 : 1);
+        column = wide ? 4 : column + 2;
         if (column >= 4) {
             ++row;
             column = 0;
@@ -241,22 +254,38 @@ void TFormProd::buildBoxes()
         ++row;
     comboBox2_ = new QComboBox(frame);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
-    grid->addWidget(new QLabel(QStringLiteral("Fornecedor"), frame), row, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Fornecedor")), row, 0);
     grid->addWidget(comboBox2_, row, 1, 1, 2);
+    return frame;
+}
 
-    labelMedio_ = valueLabel("LabelMedio", this);
-    labelMargem_ = valueLabel("LabelMargem", this);
+void TFormProd::buildWindow(QGroupBox* frame)
+{
+    QLabel* title = makeLabel(this, QStringLiteral("Coloque o mouse, sobre as celulas\ne receberá ajuda"));
+    QLabel* countCaption = makeLabel(this, QStringLiteral("Prod Cadastrado.:"));
+    labelCount_ = valueLabel(this, QStringLiteral("LabelCount"));
+    labelCount_->setMinimumWidth(40);
+    for (QLabel* label : {countCaption, labelCount_})
+        label->setStyleSheet(QStringLiteral("color: maroon"));
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(title);
+    heading->addStretch(1);
+    heading->addWidget(countCaption);
+    heading->addWidget(labelCount_);
+
+    labelMedio_ = valueLabel(this, QStringLiteral("LabelMedio"));
+    labelMargem_ = valueLabel(this, QStringLiteral("LabelMargem"));
     labelMargem_->setText(noMargin);
-    labelEstoque_ = valueLabel("LabelEstoque", this);
+    labelEstoque_ = valueLabel(this, QStringLiteral("LabelEstoque"));
     imagemProduto_ = new PictureArea(true, this);
     imagemProduto_->setObjectName(QStringLiteral("Imagem_Produto"));
     imagemProduto_->setFixedSize(183, 165);
     auto* figures = new QGridLayout;
-    figures->addWidget(new QLabel(QStringLiteral("C/Medio"), this), 0, 0);
+    figures->addWidget(makeLabel(this, QStringLiteral("C/Medio")), 0, 0);
     figures->addWidget(labelMedio_, 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Margem"), this), 1, 0);
+    figures->addWidget(makeLabel(this, QStringLiteral("Margem")), 1, 0);
     figures->addWidget(labelMargem_, 1, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Estoque ->"), this), 2, 0);
+    figures->addWidget(makeLabel(this, QStringLiteral("Estoque ->")), 2, 0);
     figures->addWidget(labelEstoque_, 2, 1);
     figures->addWidget(imagemProduto_, 3, 0, 1, 2);
     figures->setRowStretch(4, 1);
@@ -268,7 +297,7 @@ void TFormProd::buildBoxes()
     dbGrid1_ = new QTableView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     dbGrid1_->setToolTip(QStringLiteral("Tabela com todos os produtos cadastrados"));
-    bindGrid(dbGrid1_, tabProd_,
+    bindGrid(dbGrid1_, *tabProd_,
              {{QStringLiteral("CODIGO"), QStringLiteral("Codigo"), 110, {}},
               {QStringLiteral("NOME"), QStringLiteral("Nome"), 320, {}},
               {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90, QStringLiteral("0.00")},
@@ -280,7 +309,7 @@ void TFormProd::buildBoxes()
     dbGrid2_ = new QTableView(this);
     dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
     dbGrid2_->setGeometry(260, 90, 300, 220);
-    bindGrid(dbGrid2_, tabForne_, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});
+    bindGrid(dbGrid2_, *tabForne_, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});
     dbGrid2_->hide();
     dbGrid2_->installEventFilter(this);
     dbGrid2_->viewport()->installEventFilter(this);
@@ -288,18 +317,117 @@ void TFormProd::buildBoxes()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
     layout->addLayout(middle);
+    buildButtons(static_cast<QGridLayout*>(frame->layout()));
     layout->addWidget(dbGrid1_, 1);
     resize(900, 700);
 }
 
+// The register's buttons leave Enter to the boxes; the picture buttons and the speed buttons take no focus,
+// so pressing one does not leave the box being typed in.
+void TFormProd::buildButtons(QGridLayout* frameGrid)
+{
+    const ButtonEnter ignored = ButtonEnter::Ignored;
+    const QList<ButtonSpec> actions{
+        {.objectName = QStringLiteral("SpeedButton1"),
+         .caption = QStringLiteral("&Novo"),
+         .onClick = [this] { SpeedButton1Click(); },
+         .takesFocus = false,
+         .enter = ignored},
+        {.objectName = QStringLiteral("SpeedButton6"),
+         .caption = QStringLiteral("Novo numeração\n&Automatico"),
+         .onClick = [this] { SpeedButton6Click(); },
+         .takesFocus = false,
+         .enter = ignored},
+        {.objectName = QStringLiteral("BitBtn5"),
+         .caption = QStringLiteral("Copiar/Colar Reg"),
+         .onClick = [this] { BitBtn5Click(); },
+         .hint = lines({QStringLiteral("Esse comando é utilizado para clonar"),
+                        QStringLiteral("os dados de outro registro"),
+                        QStringLiteral("evitando a necessidade de redigita-lo")}),
+         .enter = ignored},
+        {.objectName = QStringLiteral("SpeedButton3"),
+         .caption = QStringLiteral("&Excluir"),
+         .onClick = [this] { SpeedButton3Click(); },
+         .takesFocus = false,
+         .enter = ignored},
+        {.objectName = QStringLiteral("BitBtn1"),
+         .caption = QStringLiteral("&Confirme"),
+         .onClick = [this] { BitBtn1Click(); },
+         .hint = QStringLiteral("Confirme a alteração, cadastro"),
+         .enter = ignored},
+        {.objectName = QStringLiteral("SpeedButton4"),
+         .caption = QStringLiteral("&Loc p/Nome"),
+         .onClick = [this] { SpeedButton4Click(); },
+         .takesFocus = false,
+         .enter = ignored},
+        {.objectName = QStringLiteral("SpeedButton7"),
+         .caption = QStringLiteral("&Retornar"),
+         .onClick = [this] { reject(); },
+         .takesFocus = false,
+         .enter = ignored},
+    };
+    auto moveBy = [this, ignored](const QString& objectName, QStyle::StandardPixmap picture, void (Dataset::*step)()) {
+        return ButtonSpec{.objectName = objectName,
+                          .caption = {},
+                          .onClick = [this, step] { navigate(step); },
+                          .icon = style()->standardIcon(picture),
+                          .takesFocus = false,
+                          .enter = ignored};
+    };
+    const QList<ButtonSpec> moves{
+        moveBy(QStringLiteral("SpeedButton11"), QStyle::SP_MediaSkipBackward, &Dataset::first),
+        moveBy(QStringLiteral("SpeedButton10"), QStyle::SP_MediaSeekBackward, &Dataset::prior),
+        moveBy(QStringLiteral("SpeedButton2"), QStyle::SP_MediaSeekForward, &Dataset::next),
+        moveBy(QStringLiteral("SpeedButton8"), QStyle::SP_MediaSkipForward, &Dataset::last),
+    };
+    const QList<ButtonSpec> photo{
+        {.objectName = QStringLiteral("BitBtn7"),
+         .caption = QStringLiteral("Cad/Alt &Foto"),
+         .onClick = [this] { BitBtn7Click(); },
+         .enter = ignored},
+        {.objectName = QStringLiteral("SpeedButton5"),
+         .caption = {},
+         .onClick = [this] { SpeedButton5Click(); },
+         .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+         .takesFocus = false,
+         .enter = ignored},
+    };
+
+    auto* row = new QHBoxLayout;
+    const QList<QPushButton*> actionButtons = makeButtons(this, actions);
+    for (QPushButton* button : actionButtons)
+        row->addWidget(button);
+    bitBtn5_ = actionButtons.at(cloneButton);
+    bitBtn5_->setEnabled(false);
+    bitBtn1_ = actionButtons.at(confirmButton);
+    row->addSpacing(12);
+    for (QPushButton* button : makeButtons(this, moves))
+        row->addWidget(button);
+
+    QPushButton* pickSupplier = makeButton(this, {.objectName = QStringLiteral("SpeedButton9"),
+                                                  .caption = {},
+                                                  .onClick = [this] { SpeedButton9Click(); },
+                                                  .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                                  .takesFocus = false,
+                                                  .enter = ignored});
+    frameGrid->addWidget(pickSupplier, frameGrid->rowCount() - 1, 3, Qt::AlignLeft);
+    auto* photoRow = new QHBoxLayout;
+    for (QPushButton* button : makeButtons(this, photo))
+        photoRow->addWidget(button);
+    photoRow->addStretch(1);
+    row->addStretch(1);
+    row->addLayout(photoRow);
+
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
 void TFormProd::connectBoxes()
 {
-    for (const ProductBox& entry : productBoxes())
-        moveOnEnter(findChild<QWidget*>(QLatin1String(entry.name)), findChild<QWidget*>(QLatin1String(entry.next)));
-    moveOnEnter(edit1_, findChild<QWidget*>(QStringLiteral("DBEdit15")));
+    chainEnter({referenceBox_, dbComboBox1_});
+    chainEnter({notesBox_, bitBtn1_});
     // Enter in the group box moves on and is not swallowed.
     connect(dbComboBox1_->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { findChild<QWidget*>(QStringLiteral("DBEdit2"))->setFocus(Qt::TabFocusReason); });
+            [this] { nameBox_->setFocus(Qt::TabFocusReason); });
     onFocusIn(edit1_, [this] { Edit1Enter(); });
     onFocusOut(edit1_, [this] { Edit1Exit(); });
     onFocusIn(dbGrid1_, [this] {
@@ -315,73 +443,11 @@ void TFormProd::connectBoxes()
     onFocusOut(dbGrid2_, [this] { DBGrid2Exit(); });
 }
 
-QPushButton* TFormProd::addButton(const char* name, const QString& caption, bool takesFocus,
-                                  void (TFormProd::*handler)())
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    // Picture buttons take no focus, so pressing one does not leave the box being typed in.
-    button->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
-    if (handler)
-        connect(button, &QPushButton::clicked, this, handler);
-    return button;
-}
-
-void TFormProd::buildButtons()
-{
-    auto* row = new QHBoxLayout;
-    auto add = [&](const char* name, const QString& caption, bool takesFocus, void (TFormProd::*handler)()) {
-        QPushButton* button = addButton(name, caption, takesFocus, handler);
-        row->addWidget(button);
-        return button;
-    };
-    add("SpeedButton1", QStringLiteral("&Novo"), false, &TFormProd::SpeedButton1Click);
-    add("SpeedButton6", QStringLiteral("Novo numeração\n&Automatico"), false, &TFormProd::SpeedButton6Click);
-    bitBtn5_ = add("BitBtn5", QStringLiteral("Copiar/Colar Reg"), true, &TFormProd::BitBtn5Click);
-    bitBtn5_->setEnabled(false);
-    bitBtn5_->setToolTip(lines({QStringLiteral("Esse comando é utilizado para clonar"),
-                                QStringLiteral("os dados de outro registro"),
-                                QStringLiteral("evitando a necessidade de redigita-lo")}));
-    add("SpeedButton3", QStringLiteral("&Excluir"), false, &TFormProd::SpeedButton3Click);
-    add("BitBtn1", QStringLiteral("&Confirme"), true, &TFormProd::BitBtn1Click)->setToolTip(QStringLiteral("Confirme a alteração, cadastro"));
-    add("SpeedButton4", QStringLiteral("&Loc p/Nome"), false, &TFormProd::SpeedButton4Click);
-    add("SpeedButton7", QStringLiteral("&Retornar"), false, &TFormProd::reject);
-    row->addSpacing(12);
-    const QList<std::pair<const char*, QStyle::StandardPixmap>> moves{
-        {"SpeedButton11", QStyle::SP_MediaSkipBackward}, {"SpeedButton10", QStyle::SP_MediaSeekBackward},
-        {"SpeedButton2", QStyle::SP_MediaSeekForward}, {"SpeedButton8", QStyle::SP_MediaSkipForward}};
-    const QList<void (Dataset::*)()> steps{&Dataset::first, &Dataset::prior, &Dataset::next, &Dataset::last};
-    for (int i = 0; i < moves.size(); ++i) {
-        auto* button = addButton(moves[i].first, QString(), false, nullptr);
-        button->setIcon(style()->standardIcon(moves[i].second));
-        connect(button, &QPushButton::clicked, this, [this, step = steps[i]] { navigate(step); });
-        row->addWidget(button);
-    }
-
-    auto* pickSupplier = addButton("SpeedButton9", QString(), false, &TFormProd::SpeedButton9Click);
-    pickSupplier->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    auto* photo = addButton("BitBtn7", QStringLiteral("Cad/Alt &Foto"), true, &TFormProd::BitBtn7Click);
-    auto* photoHelp = addButton("SpeedButton5", QString(), false, &TFormProd::SpeedButton5Click);
-    photoHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    auto* frameGrid = static_cast<QGridLayout*>(comboBox2_->parentWidget()->layout());
-    const int supplierRow = frameGrid->rowCount() - 1;
-    frameGrid->addWidget(pickSupplier, supplierRow, 3, Qt::AlignLeft);
-    auto* photoRow = new QHBoxLayout;
-    photoRow->addWidget(photo);
-    photoRow->addWidget(photoHelp);
-    photoRow->addStretch(1);
-    row->addStretch(1);
-    row->addLayout(photoRow);
-
-    static_cast<QVBoxLayout*>(layout())->insertLayout(2, row);
-}
-
 // Showing the product the dataset stands on.
 
 QString TFormProd::currentCode() const
 {
-    return tabProd_.isOpen() && !tabProd_.isEmpty() ? tabProd_.text(QStringLiteral("CODIGO")) : QString();
+    return tabProd_->isOpen() && !tabProd_->isEmpty() ? tabProd_->text(QStringLiteral("CODIGO")) : QString();
 }
 
 void TFormProd::showProduct()
@@ -397,33 +463,33 @@ void TFormProd::showProduct()
 
 void TFormProd::showAverage()
 {
-    const double average = tabProd_.isEmpty() ? 0.0 : tabProd_.number(QStringLiteral("MEDIO"));
+    const double average = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("MEDIO"));
     labelMedio_->setText(RightAlignNumber(QStringLiteral("##0.00"), 12, average));
 }
 
 void TFormProd::showMargin()
 {
-    const double cost = tabProd_.isEmpty() ? 0.0 : tabProd_.number(QStringLiteral("CUSTO"));
+    const double cost = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("CUSTO"));
     if (cost == 0.0) {
         labelMargem_->setText(noMargin);
         return;
     }
-    const double margin = tabProd_.number(QStringLiteral("VALOR")) / cost * 100 - 100;
+    const double margin = tabProd_->number(QStringLiteral("VALOR")) / cost * 100 - 100;
     labelMargem_->setText(RightAlignNumber(noMargin, 10, margin).trimmed());
 }
 
-void TFormProd::showCount() { labelCount_->setText(formatNumber(QStringLiteral("#000"), tabProd_.count())); }
+void TFormProd::showCount() { labelCount_->setText(formatNumber(QStringLiteral("#000"), tabProd_->count())); }
 
 void TFormProd::showPhoto()
 {
     const QString code = currentCode();
     bool found = false;
     if (!code.isEmpty()) {
-        tabFoto_.setParam(QStringLiteral("CODIGO"), code);
-        tabFoto_.open();
-        found = !tabFoto_.isEmpty();
-        imagemProduto_->setPicture(found ? QImage::fromData(tabFoto_.blob(QStringLiteral("FOTO"))) : QImage());
-        tabFoto_.close();
+        tabFoto_->setParam(QStringLiteral("CODIGO"), code);
+        tabFoto_->open();
+        found = !tabFoto_->isEmpty();
+        imagemProduto_->setPicture(found ? QImage::fromData(tabFoto_->blob(QStringLiteral("FOTO"))) : QImage());
+        tabFoto_->close();
     }
     imagemProduto_->setVisible(found);
 }
@@ -431,11 +497,11 @@ void TFormProd::showPhoto()
 void TFormProd::fillSuppliers()
 {
     try {
-        tabForProd_.setParam(QStringLiteral("CODIGO"), currentCode());
-        tabForProd_.open();
+        tabForProd_->setParam(QStringLiteral("CODIGO"), currentCode());
+        tabForProd_->open();
         QStringList names;
-        for (int i = 0; i < tabForProd_.count(); ++i)
-            names << tabForProd_.valueAt(i, QStringLiteral("NOME")).toString();
+        for (int i = 0; i < tabForProd_->count(); ++i)
+            names << tabForProd_->valueAt(i, QStringLiteral("NOME")).toString();
         comboBox2_->clear();
         comboBox2_->addItems(names);
         comboBox2_->setCurrentIndex(names.isEmpty() ? -1 : 0);
@@ -448,9 +514,9 @@ void TFormProd::fillGroups()
 {
     const QString typed = dbComboBox1_->currentText();
     dbComboBox1_->clear();
-    for (int i = 0; i < tabTipos_.count(); ++i)
-        dbComboBox1_->addItem(formatNumber(QStringLiteral("000000"), tabTipos_.valueAt(i, QStringLiteral("CODIGO")).toDouble())
-                              + QLatin1Char(' ') + tabTipos_.valueAt(i, QStringLiteral("NOME")).toString());
+    for (int i = 0; i < tabTipos_->count(); ++i)
+        dbComboBox1_->addItem(formatNumber(QStringLiteral("000000"), tabTipos_->valueAt(i, QStringLiteral("CODIGO")).toDouble())
+                              + QLatin1Char(' ') + tabTipos_->valueAt(i, QStringLiteral("NOME")).toString());
     dbComboBox1_->setEditText(typed);
 }
 
@@ -482,7 +548,7 @@ void TFormProd::showEvent(QShowEvent* event)
 
 bool TFormProd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (closing_) // the grids may already be gone
+    if (closing_) // its datasets are closed
         return QDialog::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if ((watched == dbGrid1_ && type == QEvent::KeyRelease)
@@ -492,15 +558,15 @@ bool TFormProd::eventFilter(QObject* watched, QEvent* event)
     const bool pickKey = watched == dbGrid2_ && type == QEvent::KeyPress
                          && !static_cast<QKeyEvent*>(event)->text().isEmpty();
     if (pickKey || (watched == dbGrid2_->viewport() && type == QEvent::MouseButtonRelease)) {
-        findChild<QWidget*>(QStringLiteral("DBEdit4"))->setFocus(Qt::OtherFocusReason);
+        unitBox_->setFocus(Qt::OtherFocusReason);
         return pickKey;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormProd::navigate(void (Dataset::*move)())
+void TFormProd::navigate(void (Dataset::*step)())
 {
-    (tabProd_.*move)();
+    (tabProd_->*step)();
     showProduct();
     bitBtn5_->setEnabled(false);
     newProduct_ = false;
@@ -514,7 +580,7 @@ void TFormProd::Edit1Enter()
         return;
     bitBtn5_->setEnabled(false);
     if (!edit1_->text().isEmpty())
-        tabProd_.locate(QStringLiteral("CODIGO"), edit1_->text());
+        tabProd_->locate(QStringLiteral("CODIGO"), edit1_->text());
     fillSuppliers();
 }
 
@@ -530,17 +596,17 @@ void TFormProd::Edit1Exit()
     normaliseCodeBox();
     newProduct_ = false;
     const QString code = edit1_->text();
-    if (tabProd_.locate(QStringLiteral("CODIGO"), code)) {
+    if (tabProd_->locate(QStringLiteral("CODIGO"), code)) {
         showAverage();
         showMargin();
     } else if (context_.dialogs.question(this, QStringLiteral("Produto nao Localizado, Cadastra?"), QStringLiteral("Aviso"))) {
         newProduct_ = true;
-        tabProd_.append();
-        tabProd_.setValue(QStringLiteral("CODIGO"), code);
-        tabProd_.post();
-        tabProd_.refresh();
+        tabProd_->append();
+        tabProd_->setValue(QStringLiteral("CODIGO"), code);
+        tabProd_->post();
+        tabProd_->refresh();
         bitBtn5_->setEnabled(true);
-        findChild<QWidget*>(QStringLiteral("DBEdit15"))->setFocus(Qt::OtherFocusReason);
+        referenceBox_->setFocus(Qt::OtherFocusReason);
     } else {
         labelMargem_->setText(noMargin);
         edit1_->setText(currentCode().trimmed());
@@ -556,7 +622,7 @@ void TFormProd::SpeedButton1Click()
 {
     labelMedio_->clear();
     edit1_->clear();
-    tabProd_.last();
+    tabProd_->last();
     edit1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -565,14 +631,14 @@ void TFormProd::SpeedButton6Click()
     labelMedio_->clear();
     edit1_->clear();
     qint64 largest = 0;
-    for (int i = 0; i < tabProd_.count(); ++i) {
+    for (int i = 0; i < tabProd_->count(); ++i) {
         bool whole = false;
-        const int number = tabProd_.valueAt(i, QStringLiteral("CODIGO")).toString().toInt(&whole);
+        const int number = tabProd_->valueAt(i, QStringLiteral("CODIGO")).toString().toInt(&whole);
         if (whole)
             largest = std::max<qint64>(largest, number);
     }
     // The walk over the products ends on the last one.
-    tabProd_.last();
+    tabProd_->last();
     edit1_->setText(formatNumber(QStringLiteral("#0"), double(largest + 1)));
     edit1_->setFocus(Qt::OtherFocusReason);
     showBalance();
@@ -583,15 +649,15 @@ void TFormProd::SpeedButton6Click()
 void TFormProd::postIgnoringFailure()
 {
     try {
-        tabProd_.post();
+        tabProd_->post();
     } catch (const ZelmarError&) {
-        tabProd_.cancel();
+        tabProd_->cancel();
     }
 }
 
 bool TFormProd::hasNoStockFigure(const QString& code)
 {
-    return tabProd_.locate(QStringLiteral("CODIGO"), code) && tabProd_.isNull(QStringLiteral("ESTGERAL"));
+    return tabProd_->locate(QStringLiteral("CODIGO"), code) && tabProd_->isNull(QStringLiteral("ESTGERAL"));
 }
 
 void TFormProd::openInitialStock(const QString& code)
@@ -602,13 +668,13 @@ void TFormProd::openInitialStock(const QString& code)
     TFormEstIni initialStock(context_, this);
     context_.dialogs.exec(initialStock);
     postIgnoringFailure();
-    tabProd_.refresh();
+    tabProd_->refresh();
 }
 
 void TFormProd::BitBtn1Click()
 {
     bitBtn5_->setEnabled(false);
-    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + findChild<QLineEdit*>(QStringLiteral("DBEdit2"))->text(),
+    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + nameBox_->text(),
                  context_.session.operatorName);
     const QString code = edit1_->text();
     if (newProduct_) {
@@ -626,10 +692,10 @@ void TFormProd::BitBtn1Click()
 void TFormProd::reopenDatasets(const QString& code)
 {
     context_.connection().reopen();
-    tabProd_.setSort({QStringLiteral("CODIGO")});
-    tabProd_.open();
-    tabTipos_.open();
-    tabProd_.locate(QStringLiteral("CODIGO"), code);
+    tabProd_->setSort({QStringLiteral("CODIGO")});
+    tabProd_->open();
+    tabTipos_->open();
+    tabProd_->locate(QStringLiteral("CODIGO"), code);
     edit1_->setText(code);
     showAverage();
     showMargin();
@@ -645,20 +711,15 @@ void TFormProd::SpeedButton3Click()
     bitBtn5_->setEnabled(false);
     if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
         return;
-    if (tabProd_.isEmpty())
+    if (tabProd_->isEmpty())
         return;
-    const QString code = currentCode().trimmed();
-    // The ledger rows and the product go together; supplier links, photos and kits stay.
-    try {
-        Transaction transaction(context_.connection());
-        context_.connection().execute(QStringLiteral("DELETE FROM ESTFIC WHERE TRIM(CODIGO) = :CODIGO"),
-                                      {{QStringLiteral("CODIGO"), code}});
-        tabProd_.remove();
-        transaction.commit();
-    } catch (...) {
-        tabProd_.refresh();
-        throw;
-    }
+    const int product = tabProd_->integer(QStringLiteral("ID"));
+    const int position = tabProd_->recNo();
+    // What was typed into the product goes with it.
+    tabProd_->cancel();
+    removeProductWithLedger(context_.connection(), product);
+    tabProd_->open();
+    tabProd_->moveTo(std::min(position, tabProd_->count() - 1));
     showProduct();
 }
 
@@ -667,28 +728,28 @@ void TFormProd::BitBtn5Click()
     const std::optional<QString> answer =
         context_.dialogs.input(this, QStringLiteral("Clonar Codigo"), QStringLiteral("Digiteo Codigo a ser clonado.."), QString());
     const QString source = answer.value_or(QString()).trimmed();
-    const QVariant target = tabProd_.value(QStringLiteral("ID"));
-    if (source.isEmpty() || !tabProd_.locate(QStringLiteral("CODIGO"), source))
+    const QVariant target = tabProd_->value(QStringLiteral("ID"));
+    if (source.isEmpty() || !tabProd_->locate(QStringLiteral("CODIGO"), source))
         return;
     QVariantMap values;
     for (const QString& field : clonedTexts + clonedValues)
-        values[field] = tabProd_.value(field);
-    tabProd_.locate(QStringLiteral("ID"), target);
+        values[field] = tabProd_->value(field);
+    tabProd_->locate(QStringLiteral("ID"), target);
     for (const QString& field : clonedTexts)
-        tabProd_.setValue(field, values[field]);
+        tabProd_->setValue(field, values[field]);
     for (const QString& field : clonedValues)
         if (!values[field].isNull())
-            tabProd_.setValue(field, values[field]);
-    tabProd_.post();
-    tabProd_.locate(QStringLiteral("ID"), target);
-    findChild<QWidget*>(QStringLiteral("DBEdit15"))->setFocus(Qt::OtherFocusReason);
+            tabProd_->setValue(field, values[field]);
+    tabProd_->post();
+    tabProd_->locate(QStringLiteral("ID"), target);
+    referenceBox_->setFocus(Qt::OtherFocusReason);
 }
 
 // Suppliers, search and photo.
 
 void TFormProd::SpeedButton9Click()
 {
-    tabForne_.open();
+    tabForne_->open();
     dbGrid2_->show();
     dbGrid2_->raise();
     dbGrid2_->setFocus(Qt::OtherFocusReason);
@@ -700,28 +761,16 @@ void TFormProd::DBGrid2Exit()
         return;
     std::optional<int> supplier;
     QString name;
-    if (tabForne_.isOpen() && !tabForne_.isEmpty() && !tabForne_.isNull(QStringLiteral("CODIGO"))) {
-        supplier = tabForne_.integer(QStringLiteral("CODIGO"));
-        name = tabForne_.text(QStringLiteral("NOME"));
+    if (tabForne_->isOpen() && !tabForne_->isEmpty() && !tabForne_->isNull(QStringLiteral("CODIGO"))) {
+        supplier = tabForne_->integer(QStringLiteral("CODIGO"));
+        name = tabForne_->text(QStringLiteral("NOME"));
     }
-    if (supplier && !tabProd_.isEmpty())
-        tabProd_.setValue(QStringLiteral("FORNECEDOR"), *supplier);
+    if (supplier && !tabProd_->isEmpty())
+        tabProd_->setValue(QStringLiteral("FORNECEDOR"), *supplier);
     dbGrid2_->hide();
-    const QString code = edit1_->text().trimmed();
-    if (supplier) {
-        const QVariantMap pair{{QStringLiteral("FORNE"), *supplier}, {QStringLiteral("PROD"), code}};
-        const int links = context_.connection()
-                              .scalar(QStringLiteral("SELECT COUNT(*) FROM FORNEPROD WHERE FORNE = :FORNE AND PROD = :PROD"), pair)
-                              .toInt();
-        if (links == 0) {
-            tabForProd_.append();
-            tabForProd_.setValue(QStringLiteral("PROD"), code);
-            tabForProd_.setValue(QStringLiteral("FORNE"), *supplier);
-            tabForProd_.setValue(QStringLiteral("NOME"), name);
-            tabForProd_.post();
-        }
-    }
-    tabForne_.close();
+    if (supplier)
+        linkSupplierOnce(context_.connection(), *supplier, name, edit1_->text().trimmed());
+    tabForne_->close();
     fillSuppliers();
 }
 
@@ -729,15 +778,15 @@ void TFormProd::SpeedButton4Click()
 {
     bitBtn5_->setEnabled(false);
     // Closing the products drops an edit, so what was typed is saved first.
-    tabProd_.post();
-    tabProd_.close();
+    tabProd_->post();
+    tabProd_->close();
     {
         TFormLcPro search(context_, this);
         context_.dialogs.exec(search);
     }
-    tabProd_.setSort({QStringLiteral("CODIGO")});
-    tabProd_.open();
-    tabProd_.locate(QStringLiteral("CODIGO"), context_.session.selectedCode);
+    tabProd_->setSort({QStringLiteral("CODIGO")});
+    tabProd_->open();
+    tabProd_->locate(QStringLiteral("CODIGO"), context_.session.selectedCode);
     showProduct();
 }
 
@@ -759,8 +808,8 @@ void TFormProd::done(int result)
 {
     // Edits not yet posted are dropped.
     closing_ = true;
-    tabProd_.cancel();
-    for (Dataset* dataset : {&tabProd_, &tabForProd_, &tabFoto_, &tabTipos_, &tabForne_})
+    tabProd_->cancel();
+    for (Dataset* dataset : {tabProd_, tabForProd_, tabFoto_, tabTipos_, tabForne_})
         dataset->close();
     QDialog::done(result);
 }

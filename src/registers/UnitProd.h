@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/Dataset.h"
-
 #include <QDialog>
 
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +13,7 @@ class QTableView;
 namespace zelmar {
 
 struct AppContext;
+class Dataset;
 class PictureArea;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
@@ -21,7 +22,6 @@ class TFormProd : public QDialog {
     Q_OBJECT
 public:
     explicit TFormProd(AppContext& context, QWidget* parent = nullptr);
-    ~TFormProd() override;
 
     void done(int result) override;
 
@@ -30,10 +30,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildBoxes();
-    void buildButtons();
+    QGroupBox* buildFrame();
+    void buildWindow(QGroupBox* frame);
+    void buildButtons(QGridLayout* frameGrid);
     void connectBoxes();
-    QPushButton* addButton(const char* name, const QString& caption, bool takesFocus, void (TFormProd::*handler)());
 
     void Edit1Enter();
     void Edit1Exit();
@@ -47,7 +47,7 @@ private:
     void DBGrid2Exit();
     void BitBtn7Click();      // photo capture
     void SpeedButton5Click(); // photo help
-    void navigate(void (Dataset::*move)());
+    void navigate(void (Dataset::*step)());
 
     void showProduct();
     void showAverage();
@@ -65,15 +65,19 @@ private:
     QString currentCode() const;
 
     AppContext& context_;
-    Dataset tabProd_;
-    Dataset tabForProd_;
-    Dataset tabFoto_;
-    Dataset tabTipos_;
-    Dataset tabForne_;
+    Dataset* tabProd_;
+    Dataset* tabForProd_;
+    Dataset* tabFoto_;
+    Dataset* tabTipos_;
+    Dataset* tabForne_;
     bool newProduct_ = false;
     bool closing_ = false; // boxes left while the window goes away are not left by the operator
 
     QLineEdit* edit1_ = nullptr;
+    QLineEdit* referenceBox_ = nullptr; // DBEdit15
+    QLineEdit* nameBox_ = nullptr;      // DBEdit2
+    QLineEdit* unitBox_ = nullptr;      // DBEdit4
+    QLineEdit* notesBox_ = nullptr;     // DBEdit3
     QComboBox* dbComboBox1_ = nullptr;
     QComboBox* comboBox2_ = nullptr;
     QLabel* labelMedio_ = nullptr;
@@ -84,6 +88,7 @@ private:
     QTableView* dbGrid2_ = nullptr;
     PictureArea* imagemProduto_ = nullptr;
     QPushButton* bitBtn5_ = nullptr;
+    QPushButton* bitBtn1_ = nullptr;
 };
 
 } // namespace zelmar
