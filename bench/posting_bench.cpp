@@ -4,9 +4,9 @@
 // "async" switches the database's forced writes off (gfix), so the disk flush of each commit no longer
 // hides what the layers cost in processor time.
 
+#include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
-#include "core/Settings.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/PostingRules.h"
 #include "ledger/StockPosting.h"

@@ -1,5 +1,5 @@
-#include "ui/Application.h"
 #include "app/Startup.h"
+#include "ui/Application.h"
 
 int main(int argc, char** argv)
 {

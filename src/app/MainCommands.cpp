@@ -1,7 +1,5 @@
 #include "app/MainCommands.h"
 
-#include "ui/AppContext.h"
-#include "ui/Dialogs.h"
 #include "app/Unit1.h"
 #include "app/UnitAjuda.h"
 #include "app/UnitLogo.h"
@@ -11,11 +9,13 @@
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
-#include "registers/UnitForPro.h"
 #include "registers/UnitForne.h"
+#include "registers/UnitForPro.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
 #include "reports/UnitLogs.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 

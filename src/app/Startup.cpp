@@ -1,15 +1,15 @@
 #include "app/Startup.h"
 
+#include "app/StartupPrompts.h"
+#include "app/Unit1.h"
+#include "core/Settings.h"
+#include "core/ZelmarError.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "reports/engine/ReportFonts.h"
 #include "ui/AppContext.h"
 #include "ui/Application.h"
 #include "ui/QtDialogs.h"
-#include "core/Settings.h"
-#include "app/StartupPrompts.h"
-#include "app/Unit1.h"
-#include "data/UnitLogon.h"
-#include "data/UnitTabela.h"
-#include "core/ZelmarError.h"
-#include "reports/engine/ReportFonts.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,19 +1,19 @@
 #include "app/Unit1.h"
 
-#include "ui/AppContext.h"
-#include "core/DateText.h"
-#include "ui/Dialogs.h"
-#include "core/LogoFile.h"
 #include "app/KeyHook.h"
 #include "app/MainCommands.h"
-#include "core/Routines.h"
-#include "core/Settings.h"
-#include "data/SystemLog.h"
-#include "ui/WindowParts.h"
 #include "app/UnitAbout.h"
 #include "app/UnitAcessos.h"
 #include "app/UnitCalender.h"
 #include "app/UnitProtecao.h"
+#include "core/DateText.h"
+#include "core/LogoFile.h"
+#include "core/Routines.h"
+#include "core/Settings.h"
+#include "data/SystemLog.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,17 +129,19 @@ void TForm1::createPictureButtons()
     bar->toggleViewAction()->setEnabled(false);
     int number = 0;
     for (const PictureButton& picture : pictureButtons()) {
+        const MainCommand& command = mainCommand(picture.command);
         auto* button = new GlyphButton(bar);
-        button->setObjectName(QStringLiteral("AdvGlowButton%1").arg(++number));
-        button->setText(picture.caption);
-        button->setToolTip(picture.hint);
-        // The desktop's icon where its theme has one, otherwise the style's own.
-        button->setIcon(QIcon::fromTheme(picture.themeIcon, style()->standardIcon(picture.styleIcon)));
+        applyButtonSpec(button,
+                        {.objectName = QStringLiteral("AdvGlowButton%1").arg(++number),
+                         .caption = picture.caption,
+                         .onClick = [this, &command] { runCommand(command); },
+                         .hint = picture.hint,
+                         // The desktop's icon where its theme has one, otherwise the style's own.
+                         .icon = QIcon::fromTheme(picture.themeIcon, style()->standardIcon(picture.styleIcon))},
+                        this);
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(100, 102);
-        const MainCommand& command = mainCommand(picture.command);
-        connect(button, &QToolButton::clicked, this, [this, &command] { runCommand(command); });
         bar->addWidget(button);
     }
 }

@@ -1,8 +1,8 @@
 #include "app/UnitAjuAcesso.h"
 
-#include "ui/AppContext.h"
 #include "core/MakerInfo.h"
 #include "core/Settings.h"
+#include "ui/AppContext.h"
 #include "ui/WindowParts.h"
 
 #include <QLabel>

@@ -34,13 +34,11 @@ TFormCalender::TFormCalender(QWidget* parent)
     tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
     panel->setPalette(tip);
 
-    auto* previous = new QToolButton(panel);
-    previous->setObjectName(QStringLiteral("SpeedButton1"));
+    QToolButton* previous = makeToolButton(panel, {QStringLiteral("SpeedButton1")});
     previous->setArrowType(Qt::LeftArrow);
     label1_ = makeHeading(panel, QString(), QStringLiteral("Label1"));
     label1_->setAlignment(Qt::AlignCenter);
-    auto* next = new QToolButton(panel);
-    next->setObjectName(QStringLiteral("SpeedButton2"));
+    QToolButton* next = makeToolButton(panel, {QStringLiteral("SpeedButton2")});
     next->setArrowType(Qt::RightArrow);
 
     calendar1_ = new QCalendarWidget(panel);

@@ -1,10 +1,10 @@
 #include "app/UnitLogo.h"
 
+#include "core/LogoFile.h"
+#include "core/ZelmarError.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/FittedPicture.h"
-#include "core/LogoFile.h"
-#include "core/ZelmarError.h"
 
 #include <QImageReader>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
 #include "app/UnitManSen.h"
 
-#include "ui/AppContext.h"
 #include "core/Routines.h"
 #include "core/ZelmarError.h"
 #include "data/UnitTabela.h"
+#include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"

@@ -69,11 +69,10 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
                              .onClick = [this] { reject(); }}});
     bitBtn1_ = buttons.first();
 
-    speedButton1_ = new QToolButton(frame);
-    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    speedButton1_->setToolTip(QStringLiteral("Ajuda ao Primeiro acesso."));
-    connect(speedButton1_, &QToolButton::clicked, this, &TFormProtecao::SpeedButton1Click);
+    speedButton1_ = makeToolButton(frame, {.objectName = QStringLiteral("SpeedButton1"),
+                                           .onClick = [this] { SpeedButton1Click(); },
+                                           .hint = QStringLiteral("Ajuda ao Primeiro acesso."),
+                                           .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion)});
 
     chainEnter({comboBox1_, edit1_, bitBtn1_});
 

@@ -1,9 +1,9 @@
 #include "data/DatabaseCreator.h"
 
-#include "data/Connection.h"
-#include "data/DatabaseError.h"
 #include "core/PasswordHash.h"
 #include "core/Settings.h"
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
 
 #include <QFile>
 #include <QFileInfo>

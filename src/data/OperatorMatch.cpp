@@ -1,7 +1,7 @@
 #include "data/OperatorMatch.h"
 
-#include "data/Dataset.h"
 #include "core/PasswordHash.h"
+#include "data/Dataset.h"
 
 namespace zelmar {
 

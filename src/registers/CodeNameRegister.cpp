@@ -1,13 +1,13 @@
 #include "registers/CodeNameRegister.h"
 
-#include "ui/AppContext.h"
+#include "core/RegisterCode.h"
 #include "data/Dataset.h"
+#include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"
-#include "ui/WindowParts.h"
 #include "ui/NavigationButtons.h"
-#include "core/RegisterCode.h"
+#include "ui/WindowParts.h"
 
 #include <QEvent>
 #include <QFormLayout>

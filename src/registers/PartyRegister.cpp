@@ -1,12 +1,12 @@
 #include "registers/PartyRegister.h"
 
-#include "ui/AppContext.h"
-#include "data/Dataset.h"
-#include "ui/Dialogs.h"
-#include "ui/WindowParts.h"
-#include "core/ZelmarError.h"
-#include "ui/NavigationButtons.h"
 #include "core/RegisterCode.h"
+#include "core/ZelmarError.h"
+#include "data/Dataset.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/NavigationButtons.h"
+#include "ui/WindowParts.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

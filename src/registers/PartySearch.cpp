@@ -1,7 +1,7 @@
 #include "registers/PartySearch.h"
 
-#include "ui/AppContext.h"
 #include "data/Dataset.h"
+#include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
 #include "ui/InputRules.h"

@@ -1,11 +1,11 @@
 #include "registers/UnitEmpresa.h"
 
-#include "ui/AppContext.h"
+#include "core/ZelmarError.h"
 #include "data/Dataset.h"
 #include "data/RegisterDatasets.h"
+#include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/WindowParts.h"
-#include "core/ZelmarError.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

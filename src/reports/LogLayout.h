@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/LogRows.h"
 #include "reports/engine/ReportLayout.h"
+#include "reports/LogRows.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "reports/ReportInputs.h"
 
+#include "core/NumberFormat.h"
+#include "core/Routines.h"
 #include "data/GroupList.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
-#include "core/NumberFormat.h"
 #include "ui/RadioGroup.h"
-#include "core/Routines.h"
 
 #include <QComboBox>
 #include <QProgressBar>

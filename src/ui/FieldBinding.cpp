@@ -1,10 +1,10 @@
 #include "ui/FieldBinding.h"
 
-#include "ui/DateEdit.h"
 #include "core/DateText.h"
-#include "ui/InputRules.h"
 #include "core/NumberFormat.h"
 #include "core/ZelmarError.h"
+#include "ui/DateEdit.h"
+#include "ui/InputRules.h"
 
 #include <QLineEdit>
 

@@ -2,21 +2,37 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace zelmar {
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
+void applyButtonSpec(QAbstractButton* button, const ButtonSpec& spec, QObject* handlerOwner)
 {
-    auto* button = new QPushButton(spec.icon, spec.caption, parent);
     button->setObjectName(spec.objectName);
+    button->setText(spec.caption);
+    if (!spec.icon.isNull())
+        button->setIcon(spec.icon);
     if (!spec.hint.isEmpty())
         button->setToolTip(spec.hint);
     if (!spec.takesFocus)
         button->setFocusPolicy(Qt::NoFocus);
+    if (spec.onClick)
+        QObject::connect(button, &QAbstractButton::clicked, handlerOwner, spec.onClick);
+}
+
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
+{
+    auto* button = new QPushButton(parent);
+    applyButtonSpec(button, spec, parent);
     button->setAutoDefault(spec.enter != ButtonEnter::Ignored);
     button->setDefault(spec.enter == ButtonEnter::Default);
-    if (spec.onClick)
-        QObject::connect(button, &QPushButton::clicked, parent, spec.onClick);
+    return button;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const ButtonSpec& spec)
+{
+    auto* button = new QToolButton(parent);
+    applyButtonSpec(button, spec, parent);
     return button;
 }
 
@@ -26,11 +42,6 @@ QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs)
     for (const ButtonSpec& spec : specs)
         buttons << makeButton(parent, spec);
     return buttons;
-}
-
-QPushButton* namedButton(const QString& objectName, const QString& caption, QWidget* parent, const QString& hint)
-{
-    return makeButton(parent, {objectName, caption, {}, hint});
 }
 
 QLabel* makeHeading(QWidget* parent, const QString& text, const QString& objectName)

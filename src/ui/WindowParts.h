@@ -6,8 +6,11 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
+class QObject;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace zelmar {
@@ -22,7 +25,7 @@ enum class ButtonEnter {
 // One button of a window, as a row of its button table.
 struct ButtonSpec {
     QString objectName; // the component name
-    QString caption;
+    QString caption = {};
     std::function<void()> onClick = {};
     QString hint = {};
     QIcon icon = {};
@@ -32,10 +35,11 @@ struct ButtonSpec {
 
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs);
-
-// Until every window uses its button table.
-QPushButton* namedButton(const QString& objectName, const QString& caption, QWidget* parent,
-                         const QString& hint = QString());
+// A picture or arrow button (toolbars, the calendar, the preview).
+QToolButton* makeToolButton(QWidget* parent, const ButtonSpec& spec);
+// Gives a button of any kind, a window's own button class too, what its spec says. `handlerOwner` keeps the
+// handler's connection alive no longer than itself.
+void applyButtonSpec(QAbstractButton* button, const ButtonSpec& spec, QObject* handlerOwner);
 
 // A bold line of text above a part of a window.
 QLabel* makeHeading(QWidget* parent, const QString& text, const QString& objectName = QString());

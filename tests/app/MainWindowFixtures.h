@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Unit1.h"
-#include "ui/Application.h"
 #include "ShellFixtures.h"
+#include "ui/Application.h"
 
 #include <QMenuBar>
 #include <QToolButton>

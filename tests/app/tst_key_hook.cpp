@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
-#include "support/TestMain.h"
 #include "ShellFixtures.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "app/UnitProtecao.h"
-#include "support/TestMain.h"
 #include "ShellFixtures.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>

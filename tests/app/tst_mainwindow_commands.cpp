@@ -1,6 +1,6 @@
 #include "app/MainCommands.h"
-#include "support/TestMain.h"
 #include "MainWindowFixtures.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "app/MainCommands.h"
-#include "support/TestMain.h"
 #include "MainWindowFixtures.h"
+#include "support/TestMain.h"
 
 using namespace zelmar;
 using namespace zelmar::test;

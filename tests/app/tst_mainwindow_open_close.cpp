@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "MainWindowFixtures.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QFile>

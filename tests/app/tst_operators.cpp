@@ -1,8 +1,8 @@
 #include "app/UnitAcessos.h"
 #include "app/UnitManSen.h"
 #include "data/UnitTabela.h"
-#include "support/TestMain.h"
 #include "ShellFixtures.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -6,8 +6,8 @@
 #include "app/UnitManSen.h"
 #include "app/UnitProtecao.h"
 #include "app/UnitSetupRede.h"
-#include "support/TestMain.h"
 #include "ShellFixtures.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,8 +1,7 @@
-#include "support/TestMain.h"
-
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
 #include "core/ProductCode.h"
+#include "support/TestMain.h"
 
 #include <QDate>
 #include <QObject>

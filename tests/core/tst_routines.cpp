@@ -1,8 +1,7 @@
-#include "support/TestMain.h"
-
 #include "core/DateText.h"
 #include "core/Routines.h"
 #include "core/ZelmarError.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QObject>

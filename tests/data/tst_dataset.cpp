@@ -1,6 +1,6 @@
+#include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
-#include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,7 @@
+#include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
 #include "data/RegisterDatasets.h"
-#include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 

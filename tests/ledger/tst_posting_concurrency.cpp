@@ -1,8 +1,8 @@
 // Two processes post to one product through a Firebird server at the same time.
 // ./test starts a private server and names it in ZELMAR_TEST_SERVER ("127.0.0.1/3051").
+#include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
-#include "core/Settings.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
 #include "support/TestMain.h"

@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "PartyRegisters.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
-#include "ui/DateEdit.h"
+#include "ProductRows.h"
 #include "registers/UnitEstIni.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "ProductRows.h"
 #include "support/WindowDriver.h"
+#include "ui/DateEdit.h"
 
 #include <memory>
 

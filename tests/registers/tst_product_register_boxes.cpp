@@ -1,6 +1,6 @@
-#include "support/TestMain.h"
 #include "ProductRegisterForm.h"
 #include "ProductRows.h"
+#include "support/TestMain.h"
 
 #include <QComboBox>
 #include <QTableView>

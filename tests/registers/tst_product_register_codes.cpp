@@ -1,8 +1,8 @@
 #include "core/ProductCode.h"
 #include "data/Connection.h"
-#include "support/TestMain.h"
 #include "ProductRegisterForm.h"
 #include "ProductRows.h"
+#include "support/TestMain.h"
 
 #include <QSqlQuery>
 #include <QTableView>

@@ -1,7 +1,7 @@
+#include "ProductRows.h"
 #include "registers/UnitLcProd.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "ProductRows.h"
 #include "support/WindowDriver.h"
 
 #include <QLabel>

@@ -1,7 +1,6 @@
-#include "support/TestMain.h"
-
 #include "reports/engine/GroupTotals.h"
 #include "reports/engine/ReportRenderer.h"
+#include "support/TestMain.h"
 
 #include <memory>
 #include <stdexcept>

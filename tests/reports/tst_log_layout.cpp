@@ -1,10 +1,9 @@
-#include "support/TestMain.h"
-
-#include "reports/LogLayout.h"
-#include "reports/SampleReport.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
+#include "reports/LogLayout.h"
+#include "reports/SampleReport.h"
+#include "support/TestMain.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "data/SystemLog.h"
-#include "reports/UnitLogs.h"
 #include "reports/preview/ReportPreview.h"
+#include "reports/UnitLogs.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

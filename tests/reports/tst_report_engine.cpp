@@ -1,9 +1,8 @@
-#include "support/TestMain.h"
-
-#include "reports/SampleReport.h"
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
+#include "reports/SampleReport.h"
+#include "support/TestMain.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

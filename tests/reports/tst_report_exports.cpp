@@ -1,14 +1,13 @@
-#include "support/TestMain.h"
-
 #include "core/ZelmarError.h"
-#include "reports/SampleReport.h"
-#include "reports/ReadOnlyFolder.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
 #include "reports/engine/RtfExport.h"
 #include "reports/engine/TextGrid.h"
 #include "reports/engine/XlsxExport.h"
+#include "reports/ReadOnlyFolder.h"
+#include "reports/SampleReport.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
-#include "ui/DateEdit.h"
-#include "ui/RadioGroup.h"
 #include "reports/ReportInputs.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
+#include "ui/DateEdit.h"
+#include "ui/RadioGroup.h"
 
 #include <QComboBox>
 #include <QProgressBar>

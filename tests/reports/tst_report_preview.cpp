@@ -1,14 +1,13 @@
-#include "support/TestMain.h"
-
 #include "core/ZelmarError.h"
-#include "reports/ReadOnlyFolder.h"
-#include "reports/SampleReport.h"
-#include "reports/preview/PageView.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/engine/ReportRenderer.h"
+#include "reports/preview/PageView.h"
 #include "reports/preview/ReportPreview.h"
 #include "reports/preview/ReportPrinting.h"
-#include "reports/engine/ReportRenderer.h"
+#include "reports/ReadOnlyFolder.h"
+#include "reports/SampleReport.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/ZelmarError.h"
-#include "reports/ReportRun.h"
 #include "reports/preview/ReportPreview.h"
+#include "reports/ReportRun.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestDatabase.h"
 
-#include "ui/Application.h"
 #include "data/Connection.h"
+#include "ui/Application.h"
 
 #include <QFile>
 

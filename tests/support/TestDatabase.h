@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/AppContext.h"
 #include "core/Settings.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/AppContext.h"
 
 #include <QTemporaryDir>
 

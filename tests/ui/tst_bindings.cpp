@@ -1,11 +1,11 @@
-#include "ui/DatasetGrid.h"
-#include "ui/DateEdit.h"
-#include "ui/FieldBinding.h"
-#include "ui/InputRules.h"
 #include "core/ZelmarError.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
+#include "ui/DatasetGrid.h"
+#include "ui/DateEdit.h"
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
 
 #include <QLineEdit>
 #include <QTableView>

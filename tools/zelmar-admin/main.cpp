@@ -1,7 +1,7 @@
 // Installation tool: creates the database the application works on.
-#include "data/DatabaseCreator.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
+#include "data/DatabaseCreator.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

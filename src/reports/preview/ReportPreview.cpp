@@ -1,11 +1,12 @@
 #include "reports/preview/ReportPreview.h"
 
-#include "ui/Dialogs.h"
 #include "reports/engine/PagePainter.h"
-#include "reports/preview/PageView.h"
 #include "reports/engine/ReportExport.h"
-#include "reports/preview/ReportPrinting.h"
 #include "reports/engine/ReportRenderer.h"
+#include "reports/preview/PageView.h"
+#include "reports/preview/ReportPrinting.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,12 +55,11 @@ ReportPreview::ReportPreview(Dialogs& dialogs, ReportDocument document, std::vec
     auto* tools = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& text, const QString& toolTip, const QKeySequence& key,
                             QStyle::StandardPixmap icon) {
-        auto* result = new QToolButton(this);
-        result->setObjectName(QLatin1String(name));
-        result->setText(text);
-        result->setToolTip(toolTip);
+        QToolButton* result = makeToolButton(this, {.objectName = QLatin1String(name),
+                                                    .caption = text,
+                                                    .hint = toolTip,
+                                                    .icon = style()->standardIcon(icon)});
         result->setShortcut(key);
-        result->setIcon(style()->standardIcon(icon));
         result->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         result->setAutoRaise(true);
         tools->addWidget(result);
