@@ -41,10 +41,7 @@ TFormAcessos::TFormAcessos(AppContext& context, QWidget* parent)
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (QPushButton* button : buttons)
-        buttonRow->addWidget(button);
+    QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Right);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);

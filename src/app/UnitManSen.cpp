@@ -101,9 +101,7 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
-    auto* buttonRow = new QHBoxLayout;
-    for (QPushButton* button : buttons)
-        buttonRow->addWidget(button);
+    QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Fill);
     auto* right = new QVBoxLayout;
     right->addLayout(form);
     right->addWidget(rights);

@@ -51,11 +51,7 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (QPushButton* button : buttons)
-        buttonRow->addWidget(button);
-    buttonRow->addStretch();
+    QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Centre);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);

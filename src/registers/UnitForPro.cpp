@@ -29,13 +29,10 @@ TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
               {QStringLiteral("PROD"), QStringLiteral("PROD"), 110, {}},
               {QStringLiteral("NOME"), QStringLiteral("NOME"), 220, {}}});
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : makeButtons(this, {{QStringLiteral("BitBtnExcluir"), QStringLiteral("&Excluir"),
-                                                   [this] { BitBtnExcluirClick(); }},
-                                                  {QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"),
-                                                   [this] { accept(); }}}))
-        buttons->addWidget(button);
+    QHBoxLayout* buttons = makeButtonRow(
+        makeButtons(this, {{QStringLiteral("BitBtnExcluir"), QStringLiteral("&Excluir"), [this] { BitBtnExcluirClick(); }},
+                           {QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"), [this] { accept(); }}}),
+        RowAlignment::Right);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid);

@@ -26,11 +26,7 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : QDialog(parent), co
               });
     confirm_ = buttons.at(0);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (QPushButton* button : buttons)
-        buttonRow->addWidget(button);
-    buttonRow->addStretch();
+    QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Centre);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,5 +1,6 @@
 #include "ui/WindowParts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -42,6 +43,18 @@ QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs)
     for (const ButtonSpec& spec : specs)
         buttons << makeButton(parent, spec);
     return buttons;
+}
+
+QHBoxLayout* makeButtonRow(const QList<QPushButton*>& buttons, RowAlignment alignment)
+{
+    auto* row = new QHBoxLayout;
+    if (alignment == RowAlignment::Right || alignment == RowAlignment::Centre)
+        row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    if (alignment == RowAlignment::Left || alignment == RowAlignment::Centre)
+        row->addStretch();
+    return row;
 }
 
 QLabel* makeHeading(QWidget* parent, const QString& text, const QString& objectName)

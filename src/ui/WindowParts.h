@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -40,6 +41,10 @@ QToolButton* makeToolButton(QWidget* parent, const ButtonSpec& spec);
 // Gives a button of any kind, a window's own button class too, what its spec says. `handlerOwner` keeps the
 // handler's connection alive no longer than itself.
 void applyButtonSpec(QAbstractButton* button, const ButtonSpec& spec, QObject* handlerOwner);
+
+// Where a row of buttons leaves its free space.
+enum class RowAlignment { Fill, Left, Right, Centre };
+QHBoxLayout* makeButtonRow(const QList<QPushButton*>& buttons, RowAlignment alignment = RowAlignment::Left);
 
 // A bold line of text above a part of a window.
 QLabel* makeHeading(QWidget* parent, const QString& text, const QString& objectName = QString());
