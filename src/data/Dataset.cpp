@@ -117,12 +117,22 @@ bool sortOnFirstKey(std::vector<int>& order, const std::vector<QVector<QVariant>
             return false;
         entries.push_back({*key, raw, false});
     }
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        const int side = (a.null || b.null) ? nullsFirst(a.null, b.null) : threeWay(a.key, b.key);
-        if (side != 0)
-            return descending ? side > 0 : side < 0;
-        return tail(a.raw, b.raw);
-    });
+    // NULLs first (last when descending), among themselves in the order of the other keys.
+    const auto firstValue = std::stable_partition(entries.begin(), entries.end(), [&](const Entry& e) { return e.null != descending; });
+    const auto byTail = [&](const Entry& a, const Entry& b) { return tail(a.raw, b.raw); };
+    const auto nulls = descending ? std::pair(firstValue, entries.end()) : std::pair(entries.begin(), firstValue);
+    const auto values = descending ? std::pair(entries.begin(), firstValue) : std::pair(firstValue, entries.end());
+    std::sort(nulls.first, nulls.second, byTail);
+    if (descending)
+        std::sort(values.first, values.second, [&](const Entry& a, const Entry& b) {
+            const int side = threeWay(a.key, b.key);
+            return side != 0 ? side > 0 : tail(a.raw, b.raw);
+        });
+    else
+        std::sort(values.first, values.second, [&](const Entry& a, const Entry& b) {
+            const int side = threeWay(a.key, b.key);
+            return side != 0 ? side < 0 : tail(a.raw, b.raw);
+        });
     for (std::size_t i = 0; i < entries.size(); ++i)
         order[i] = entries[i].raw;
     return true;
@@ -192,10 +202,17 @@ QVariant converted(const QString& field, const QVariant& value, FieldKind kind)
 
 } // namespace
 
-QVariant DatasetRow::value(const QString& field) const
+const QVariant& DatasetRow::value(const QString& field) const
 {
+    static const QVariant null;
     const int index = dataset_.fieldIndex(field);
-    return index < 0 ? QVariant() : values_[index];
+    return index < 0 ? null : values_[index];
+}
+
+QStringView DatasetRow::text(const QString& field) const
+{
+    const QString* text = typed<QString>(value(field));
+    return text ? QStringView(*text) : QStringView();
 }
 
 double DatasetRow::number(const QString& field) const { return value(field).toDouble(); }
@@ -393,17 +410,26 @@ void Dataset::sortRows()
 
 bool Dataset::passesFilter(int raw) const { return !filter_ || filter_(DatasetRow(*this, rows_[raw])); }
 
+// The predicate runs over the rows as they lie in memory, then the sorted order is narrowed.
 void Dataset::applyFilter()
 {
     passes_.assign(rows_.size(), 0);
+    for (int raw : order_)
+        passes_[raw] = 1;
+    if (filter_)
+        for (int raw = 0; raw < int(rows_.size()); ++raw)
+            if (passes_[raw])
+                passes_[raw] = passesFilter(raw) ? 1 : 0;
+    narrowView();
+}
+
+void Dataset::narrowView()
+{
     view_.clear();
     view_.reserve(order_.size());
-    for (int raw : order_) {
-        if (passesFilter(raw)) {
-            passes_[raw] = 1;
+    for (int raw : order_)
+        if (passes_[raw])
             view_.push_back(raw);
-        }
-    }
 }
 
 int Dataset::sortedPosition(const std::vector<int>& sequence, int raw) const
@@ -623,7 +649,9 @@ bool Dataset::locate(const QString& field, const QVariant& value, int options)
 
 int Dataset::fieldIndex(const QString& field) const
 {
-    if (lastFieldIndex_ >= 0 && field == lastField_)
+    // A predicate asks for the same literal row after row: the same characters, often the same storage.
+    if (lastFieldIndex_ >= 0 && ((field.constData() == lastField_.constData() && field.size() == lastField_.size())
+                                 || field == lastField_))
         return lastFieldIndex_;
     auto found = fieldIndexes_.constFind(field);
     if (found == fieldIndexes_.cend())
@@ -873,10 +901,7 @@ void Dataset::setSort(const QStringList& fields)
         return;
     const int keep = current_ >= 0 ? view_[current_] : -1;
     sortRows();
-    view_.clear();
-    for (int raw : order_)
-        if (passes_[raw])
-            view_.push_back(raw);
+    narrowView();
     setCurrent(keep >= 0 ? std::max(viewPosition(keep), 0) : 0);
     emit rowsChanged();
     emit afterScroll();

@@ -35,8 +35,12 @@ public:
 class DatasetRow {
 public:
     DatasetRow(const Dataset& dataset, const QVector<QVariant>& values) : dataset_(dataset), values_(values) {}
-    QVariant value(const QString& field) const;
+    const QVariant& value(const QString& field) const; // an unknown field reads as NULL
     double number(const QString& field) const;
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+    // A text column's value without copying it (NULL or another type: empty), for predicates that run
+    // over every row.
+    QStringView text(const QString& field) const;
 
 private:
     const Dataset& dataset_;
@@ -151,6 +155,7 @@ private:
     void parseSort();
     void sortRows();
     void applyFilter();
+    void narrowView();
     bool passesFilter(int raw) const;
     int compareRows(int a, int b) const;
     bool rowBefore(int a, int b) const;
