@@ -131,12 +131,16 @@ std::vector<QVector<QVariant>> readRaw(const QSqlDatabase& db, const QString& sq
 
 void benchOpen(Connection& connection, const char* name, const QString& sql, int rounds)
 {
-    const double floor = best(rounds, [&] { readRaw(connection.database(), sql); });
-    const double path = best(rounds, [&] {
-        Dataset dataset(connection, QStringLiteral("PRODUTOS"));
-        dataset.setSql(sql);
-        dataset.open();
-    });
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        floor = std::min(floor, best(1, [&] { readRaw(connection.database(), sql); }));
+        path = std::min(path, best(1, [&] {
+            Dataset dataset(connection, QStringLiteral("PRODUTOS"));
+            dataset.setSql(sql);
+            dataset.open();
+        }));
+    }
     report(name, path, floor);
 }
 
@@ -186,7 +190,10 @@ void benchSortAndFilter(Connection& connection)
     }
     report("sort on the name", path, floor);
 
+    // The shown values as a plain list would hold them: in view order, each string laid out in that order.
     std::sort(names.begin(), names.end());
+    for (QString& name : names)
+        name = QString(name.constData(), name.size());
     for (const QString& typed : {QStringLiteral("MESA CABO"), QString()}) {
         const double filterFloor = best(5, [&] { filterNames(names, typed); });
         const double filterPath = best(5, [&] { search.setFilter(nameFilter(typed)); });
@@ -445,7 +452,7 @@ int main(int argc, char** argv)
         connection.reopen();
 
         benchOpen(connection, "open, the few columns a search grid shows", searchColumns, 3);
-        benchOpen(connection, "open, every product column", everyColumn, 1);
+        benchOpen(connection, "open, every product column", everyColumn, 2);
         benchSortAndFilter(connection);
         benchInsertAndDelete(connection, products);
         benchBalances(connection, products);

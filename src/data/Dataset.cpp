@@ -343,10 +343,10 @@ void Dataset::parseSort()
     }
 }
 
-int Dataset::compareRows(int a, int b) const
+int Dataset::compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b) const
 {
     for (const SortKey& key : sortKeys_) {
-        const int order = compareTyped(rows_[a][key.column], rows_[b][key.column], fields_[key.column].kind);
+        const int order = compareTyped(a[key.column], b[key.column], fields_[key.column].kind);
         if (order != 0)
             return key.descending ? -order : order;
     }
@@ -356,7 +356,7 @@ int Dataset::compareRows(int a, int b) const
 // The order of the view: the sort keys, then the order the rows were read or added in.
 bool Dataset::rowBefore(int a, int b) const
 {
-    const int order = compareRows(a, b);
+    const int order = compareRows(rows_[a], rows_[b]);
     return order != 0 ? order < 0 : a < b;
 }
 
@@ -432,35 +432,42 @@ void Dataset::narrowView()
             view_.push_back(raw);
 }
 
-int Dataset::sortedPosition(const std::vector<int>& sequence, int raw) const
+// Where the row goes in an ordered sequence, its values taken as given (the row itself, when met, counts
+// as equal: its stored values may already be edited).
+int Dataset::sortedPosition(const std::vector<int>& sequence, int raw, const QVector<QVariant>& values) const
 {
-    return int(std::lower_bound(sequence.begin(), sequence.end(), raw, [this](int x, int r) { return rowBefore(x, r); })
-               - sequence.begin());
+    const auto before = [&](int x, int) {
+        if (x == raw)
+            return false;
+        const int order = compareRows(rows_[x], values);
+        return order != 0 ? order < 0 : x < raw;
+    };
+    return int(std::lower_bound(sequence.begin(), sequence.end(), raw, before) - sequence.begin());
 }
 
 int Dataset::viewPosition(int raw) const
 {
     if (!passes_[raw])
         return -1;
-    const int position = sortedPosition(view_, raw);
+    const int position = sortedPosition(view_, raw, rows_[raw]);
     return position < count() && view_[position] == raw ? position : -1;
 }
 
 // A written row takes its place in the order and, when the filter lets it through, in the view.
 void Dataset::placeRow(int raw)
 {
-    order_.insert(order_.begin() + sortedPosition(order_, raw), raw);
+    order_.insert(order_.begin() + sortedPosition(order_, raw, rows_[raw]), raw);
     passes_[raw] = passesFilter(raw) ? 1 : 0;
     if (passes_[raw])
-        view_.insert(view_.begin() + sortedPosition(view_, raw), raw);
+        view_.insert(view_.begin() + sortedPosition(view_, raw, rows_[raw]), raw);
 }
 
-// Its values may have changed since it was placed, so it is looked for, not searched by value.
-void Dataset::unplaceRow(int raw)
+// Found by the values it was placed with.
+void Dataset::unplaceRow(int raw, const QVector<QVariant>& placedValues)
 {
-    order_.erase(std::find(order_.begin(), order_.end(), raw));
+    order_.erase(order_.begin() + sortedPosition(order_, raw, placedValues));
     if (passes_[raw])
-        view_.erase(std::find(view_.begin(), view_.end(), raw));
+        view_.erase(view_.begin() + sortedPosition(view_, raw, placedValues));
 }
 
 bool Dataset::indexable(int column) const
@@ -787,7 +794,7 @@ void Dataset::post()
         indexRow(raw, rows_[raw]);
     } else {
         updateRow(rows_[raw], original_);
-        unplaceRow(raw);
+        unplaceRow(raw, original_);
         unindexRow(raw, original_);
         indexRow(raw, rows_[raw]);
     }
@@ -837,7 +844,7 @@ void Dataset::remove()
     const int position = current_;
     const int raw = view_[current_];
     unindexRow(raw, rows_[raw]);
-    unplaceRow(raw);
+    unplaceRow(raw, rows_[raw]);
     rows_[raw] = QVector<QVariant>();
     setCurrent(std::min(position, count() - 1));
     emit rowsChanged();

@@ -157,12 +157,12 @@ private:
     void applyFilter();
     void narrowView();
     bool passesFilter(int raw) const;
-    int compareRows(int a, int b) const;
+    int compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
     bool rowBefore(int a, int b) const;
-    int sortedPosition(const std::vector<int>& sequence, int raw) const;
+    int sortedPosition(const std::vector<int>& sequence, int raw, const QVector<QVariant>& values) const;
     int viewPosition(int raw) const; // -1 when the row is not in the view
     void placeRow(int raw);
-    void unplaceRow(int raw);
+    void unplaceRow(int raw, const QVector<QVariant>& placedValues);
     bool indexable(int column) const;
     IndexKey indexKey(int column, const QVariant& value) const;
     std::optional<IndexKey> lookupKey(int column, const QVariant& value) const;
