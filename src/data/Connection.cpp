@@ -71,6 +71,7 @@ bool Connection::tryOpen(QString* errorText)
 
 void Connection::close()
 {
+    statements_.clear();
     QSqlDatabase db = database();
     if (db.isValid() && db.isOpen())
         db.close();
@@ -94,6 +95,36 @@ QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
     if (!query.exec())
         throw DatabaseError::from(query.lastError());
     return query;
+}
+
+QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& params)
+{
+    if (!transaction_)
+        throw ZelmarError(QStringLiteral("A reused statement needs an open transaction"));
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw DatabaseError::from(query.lastError());
+        found = statements_.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery& query = found->second;
+    bindAll(query, params);
+    if (!query.exec())
+        throw DatabaseError::from(query.lastError());
+    return query;
+}
+
+void Connection::transactionStarted(Transaction* transaction) { transaction_ = transaction; }
+
+// Statements are let go while their transaction is still open.
+void Connection::transactionEnding(Transaction* transaction)
+{
+    if (transaction_ != transaction)
+        return;
+    statements_.clear();
+    transaction_ = nullptr;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
@@ -146,18 +177,22 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
     if (!db.transaction())
         throw DatabaseError::from(db.lastError());
     active_ = true;
+    connection_.transactionStarted(this);
 }
 
 Transaction::~Transaction()
 {
-    if (active_)
+    if (active_) {
+        connection_.transactionEnding(this);
         connection_.database().rollback();
+    }
 }
 
 void Transaction::commit()
 {
     QSqlDatabase db = connection_.database();
     active_ = false;
+    connection_.transactionEnding(this);
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
@@ -170,6 +205,7 @@ void Transaction::rollback()
     if (!active_)
         return;
     active_ = false;
+    connection_.transactionEnding(this);
     connection_.database().rollback();
 }
 

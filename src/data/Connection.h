@@ -9,11 +9,14 @@
 #include "data/FieldInfo.h"
 
 #include <map>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zelmar {
 
-
+class Transaction;
 
 // The one database connection (auto-commit outside an explicit transaction).
 class Connection {
@@ -40,6 +43,17 @@ public:
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
 
+    // Inside a Transaction: runs the statement prepared for this text in that transaction, prepared on its
+    // first use and reused after (the driver ties a prepared statement to the transaction it was prepared
+    // in). The query stays the connection's until the transaction ends: read it before running the same
+    // text again. Outside a transaction it throws.
+    QSqlQuery& executeReused(const QString& sql, const QVariantMap& params = {});
+    bool hasTransaction() const { return transaction_ != nullptr; }
+    // Runs fn in one transaction, committed when fn returns and rolled back when it throws: a sequence of
+    // reads or writes pays for one commit, not one per statement.
+    template <typename Fn>
+    auto inTransaction(Fn&& fn);
+
     // Draws the next value of a generator through the one-row GeraID query.
     int drawId(const QString& generator);
 
@@ -47,10 +61,16 @@ public:
     const std::vector<FieldInfo>& tableFields(const QString& table);
 
 private:
+    friend class Transaction;
+    void transactionStarted(Transaction* transaction);
+    void transactionEnding(Transaction* transaction);
+
     QString name_;
     QString databaseName_;
     QString password_;
     std::map<QString, std::vector<FieldInfo>> tableFields_;
+    Transaction* transaction_ = nullptr;
+    std::unordered_map<QString, QSqlQuery> statements_; // prepared in the open transaction
 };
 
 // A database transaction that rolls back unless committed.
@@ -67,5 +87,19 @@ private:
     Connection& connection_;
     bool active_ = false;
 };
+
+template <typename Fn>
+auto Connection::inTransaction(Fn&& fn)
+{
+    Transaction transaction(*this);
+    if constexpr (std::is_void_v<decltype(fn())>) {
+        std::forward<Fn>(fn)();
+        transaction.commit();
+    } else {
+        auto result = std::forward<Fn>(fn)();
+        transaction.commit();
+        return result;
+    }
+}
 
 } // namespace zelmar

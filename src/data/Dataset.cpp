@@ -9,6 +9,9 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <numeric>
+#include <bit>
+#include <cmath>
 
 namespace zelmar {
 
@@ -36,6 +39,115 @@ int compareValues(const QVariant& a, const QVariant& b)
         return 0;
     return QString::compare(a.toString(), b.toString());
 }
+
+template <typename T>
+const T* typed(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(value.constData()) : nullptr;
+}
+
+template <typename T>
+int threeWay(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int threeWay(QStringView a, QStringView b)
+{
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
+}
+
+int nullsFirst(bool aNull, bool bNull) { return aNull == bNull ? 0 : (aNull ? -1 : 1); }
+
+// Two values of one column compared as the column's type; NULL comes first. Values of an unexpected type
+// fall back to the variant comparison.
+int compareTyped(const QVariant& a, const QVariant& b, FieldKind kind)
+{
+    if (a.isNull() || b.isNull())
+        return nullsFirst(a.isNull(), b.isNull());
+    switch (kind) {
+    case FieldKind::Integer:
+        if (const int* x = typed<int>(a))
+            if (const int* y = typed<int>(b))
+                return threeWay(*x, *y);
+        break;
+    case FieldKind::Float:
+        if (const double* x = typed<double>(a))
+            if (const double* y = typed<double>(b))
+                if (!std::isnan(*x) && !std::isnan(*y))
+                    return threeWay(*x, *y);
+        break;
+    case FieldKind::Text: case FieldKind::TextBlob:
+        if (const QString* x = typed<QString>(a))
+            if (const QString* y = typed<QString>(b))
+                return threeWay(QStringView(*x), QStringView(*y));
+        break;
+    case FieldKind::Date:
+        if (const QDate* x = typed<QDate>(a))
+            if (const QDate* y = typed<QDate>(b))
+                return threeWay(x->toJulianDay(), y->toJulianDay());
+        break;
+    default: break;
+    }
+    return compareValues(a, b);
+}
+
+// Sorts rows on a first key read once into a flat array, so comparing does not chase each row's values;
+// ties go to `tail`. Gives up (false) on a value the extraction does not take.
+template <typename Key, typename Extract, typename Tail>
+bool sortOnFirstKey(std::vector<int>& order, const std::vector<QVector<QVariant>>& rows, int column, bool descending,
+                    Extract extract, Tail tail)
+{
+    struct Entry {
+        Key key;
+        int raw;
+        bool null;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(order.size());
+    for (int raw : order) {
+        const QVariant& value = rows[raw][column];
+        if (value.isNull()) {
+            entries.push_back({Key{}, raw, true});
+            continue;
+        }
+        const std::optional<Key> key = extract(value);
+        if (!key)
+            return false;
+        entries.push_back({*key, raw, false});
+    }
+    // NULLs first (last when descending), among themselves in the order of the other keys.
+    const auto firstValue = std::stable_partition(entries.begin(), entries.end(), [&](const Entry& e) { return e.null != descending; });
+    const auto byTail = [&](const Entry& a, const Entry& b) { return tail(a.raw, b.raw); };
+    const auto nulls = descending ? std::pair(firstValue, entries.end()) : std::pair(entries.begin(), firstValue);
+    const auto values = descending ? std::pair(entries.begin(), firstValue) : std::pair(firstValue, entries.end());
+    std::sort(nulls.first, nulls.second, byTail);
+    if (descending)
+        std::sort(values.first, values.second, [&](const Entry& a, const Entry& b) {
+            const int side = threeWay(a.key, b.key);
+            return side != 0 ? side > 0 : tail(a.raw, b.raw);
+        });
+    else
+        std::sort(values.first, values.second, [&](const Entry& a, const Entry& b) {
+            const int side = threeWay(a.key, b.key);
+            return side != 0 ? side < 0 : tail(a.raw, b.raw);
+        });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].raw;
+    return true;
+}
+
+bool isIntegerType(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: return true;
+    default: return false;
+    }
+}
+
+qint64 doubleBits(double value) { return std::bit_cast<qint64>(value == 0 ? 0.0 : value); }
 
 FieldKind kindOfValue(const QVariant& value)
 {
@@ -90,10 +202,17 @@ QVariant converted(const QString& field, const QVariant& value, FieldKind kind)
 
 } // namespace
 
-QVariant DatasetRow::value(const QString& field) const
+const QVariant& DatasetRow::value(const QString& field) const
 {
+    static const QVariant null;
     const int index = dataset_.fieldIndex(field);
-    return index < 0 ? QVariant() : values_[index];
+    return index < 0 ? null : values_[index];
+}
+
+QStringView DatasetRow::text(const QString& field) const
+{
+    const QString* text = typed<QString>(value(field));
+    return text ? QStringView(*text) : QStringView();
 }
 
 double DatasetRow::number(const QString& field) const { return value(field).toDouble(); }
@@ -119,7 +238,9 @@ void Dataset::open()
         close();
     readRows();
     state_ = DatasetState::Browse;
-    rebuildView(-1);
+    sortRows();
+    applyFilter();
+    setCurrent(0);
     first();
     emit stateChanged();
     emit rowsChanged();
@@ -131,7 +252,10 @@ void Dataset::close()
     if (!isOpen())
         return;
     rows_.clear();
+    order_.clear();
+    passes_.clear();
     view_.clear();
+    indexes_.clear();
     current_ = -1;
     bof_ = eof_ = true;
     state_ = DatasetState::Inactive;
@@ -150,11 +274,20 @@ void Dataset::refresh()
     const QVariant key = (current_ >= 0 && hasKey()) ? currentRow()[keyIndex_] : QVariant();
     const int position = current_;
     readRows();
-    rebuildView(-1);
-    if (!key.isNull())
-        locate(QStringLiteral("ID"), key);
-    else
+    sortRows();
+    applyFilter();
+    setCurrent(0);
+    if (!key.isNull()) {
+        for (int raw = 0; raw < int(rows_.size()); ++raw) {
+            if (compareTyped(rows_[raw][keyIndex_], key, fields_[keyIndex_].kind) == 0) {
+                if (const int found = viewPosition(raw); found >= 0)
+                    moveTo(found);
+                break;
+            }
+        }
+    } else {
         setCurrent(std::min(position, count() - 1));
+    }
     emit rowsChanged();
     emit afterScroll();
 }
@@ -165,6 +298,8 @@ void Dataset::readRows()
     QSqlQuery query = connection_.execute(sql, params_);
     const QSqlRecord record = query.record();
     fields_.clear();
+    fieldIndexes_.clear();
+    lastFieldIndex_ = -1;
     const std::vector<FieldInfo>* tableFields = table_.isEmpty() ? nullptr : &connection_.tableFields(table_);
     for (int i = 0; i < record.count(); ++i) {
         FieldInfo info{record.fieldName(i).toUpper(), FieldKind::Other, 0};
@@ -175,10 +310,13 @@ void Dataset::readRows()
             info = *match;
         else
             info.kind = kindOfValue(QVariant(record.field(i).metaType()));
+        if (!fieldIndexes_.contains(info.name)) // a repeated name stands for its first column
+            fieldIndexes_.insert(info.name, i);
         fields_.push_back(info);
     }
     keyIndex_ = table_.isEmpty() ? -1 : fieldIndex(QStringLiteral("ID"));
     rows_.clear();
+    indexes_.clear();
     const int columns = int(fields_.size());
     while (query.next()) {
         QVector<QVariant> row(columns);
@@ -189,42 +327,258 @@ void Dataset::readRows()
     if (query.lastError().isValid())
         throw DatabaseError::from(query.lastError());
     query.finish();
+    order_.resize(rows_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    parseSort();
 }
 
-void Dataset::rebuildView(int keepRawRow)
+void Dataset::parseSort()
+{
+    sortKeys_.clear();
+    for (const QString& entry : sort_) {
+        const QStringList parts = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int index = parts.isEmpty() ? -1 : fieldIndex(parts.first());
+        if (index >= 0)
+            sortKeys_.push_back({index, parts.size() > 1 && parts[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+    }
+}
+
+int Dataset::compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b) const
+{
+    for (const SortKey& key : sortKeys_) {
+        const int order = compareTyped(a[key.column], b[key.column], fields_[key.column].kind);
+        if (order != 0)
+            return key.descending ? -order : order;
+    }
+    return 0;
+}
+
+// The order of the view: the sort keys, then the order the rows were read or added in.
+bool Dataset::rowBefore(int a, int b) const
+{
+    const int order = compareRows(rows_[a], rows_[b]);
+    return order != 0 ? order < 0 : a < b;
+}
+
+void Dataset::sortRows()
+{
+    if (sortKeys_.empty()) {
+        std::sort(order_.begin(), order_.end());
+        return;
+    }
+    const SortKey first = sortKeys_.front();
+    const auto tail = [this](int a, int b) {
+        for (std::size_t k = 1; k < sortKeys_.size(); ++k) {
+            const SortKey& key = sortKeys_[k];
+            const int order = compareTyped(rows_[a][key.column], rows_[b][key.column], fields_[key.column].kind);
+            if (order != 0)
+                return key.descending ? order > 0 : order < 0;
+        }
+        return a < b;
+    };
+    bool sorted = false;
+    switch (fields_[first.column].kind) {
+    case FieldKind::Text: case FieldKind::TextBlob:
+        sorted = sortOnFirstKey<QStringView>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
+            const QString* text = typed<QString>(v);
+            return text ? std::optional<QStringView>(*text) : std::nullopt;
+        }, tail);
+        break;
+    case FieldKind::Integer:
+        sorted = sortOnFirstKey<qint64>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
+            const int* number = typed<int>(v);
+            return number ? std::optional<qint64>(*number) : std::nullopt;
+        }, tail);
+        break;
+    case FieldKind::Float:
+        sorted = sortOnFirstKey<double>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
+            const double* number = typed<double>(v);
+            return number && !std::isnan(*number) ? std::optional<double>(*number) : std::nullopt;
+        }, tail);
+        break;
+    case FieldKind::Date:
+        sorted = sortOnFirstKey<qint64>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
+            const QDate* date = typed<QDate>(v);
+            return date ? std::optional<qint64>(date->toJulianDay()) : std::nullopt;
+        }, tail);
+        break;
+    default: break;
+    }
+    if (!sorted)
+        std::sort(order_.begin(), order_.end(), [this](int a, int b) { return rowBefore(a, b); });
+}
+
+bool Dataset::passesFilter(int raw) const { return !filter_ || filter_(DatasetRow(*this, rows_[raw])); }
+
+// The predicate runs over the rows as they lie in memory, then the sorted order is narrowed.
+void Dataset::applyFilter()
+{
+    passes_.assign(rows_.size(), 0);
+    for (int raw : order_)
+        passes_[raw] = 1;
+    if (filter_)
+        for (int raw = 0; raw < int(rows_.size()); ++raw)
+            if (passes_[raw])
+                passes_[raw] = passesFilter(raw) ? 1 : 0;
+    narrowView();
+}
+
+void Dataset::narrowView()
 {
     view_.clear();
-    view_.reserve(rows_.size());
-    for (int i = 0; i < int(rows_.size()); ++i)
-        if (!filter_ || filter_(DatasetRow(*this, rows_[i])))
-            view_.push_back(i);
-    if (!sort_.isEmpty()) {
-        std::vector<std::pair<int, bool>> keys;
-        for (const QString& entry : sort_) {
-            const QStringList parts = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            const int index = parts.isEmpty() ? -1 : fieldIndex(parts.first());
-            if (index >= 0)
-                keys.emplace_back(index, parts.size() > 1 && parts[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
-        }
-        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
-            for (const auto& [index, descending] : keys) {
-                const int order = compareValues(rows_[a][index], rows_[b][index]);
-                if (order != 0)
-                    return descending ? order > 0 : order < 0;
-            }
+    view_.reserve(order_.size());
+    for (int raw : order_)
+        if (passes_[raw])
+            view_.push_back(raw);
+}
+
+// Where the row goes in an ordered sequence, its values taken as given (the row itself, when met, counts
+// as equal: its stored values may already be edited).
+int Dataset::sortedPosition(const std::vector<int>& sequence, int raw, const QVector<QVariant>& values) const
+{
+    const auto before = [&](int x, int) {
+        if (x == raw)
             return false;
-        });
+        const int order = compareRows(rows_[x], values);
+        return order != 0 ? order < 0 : x < raw;
+    };
+    return int(std::lower_bound(sequence.begin(), sequence.end(), raw, before) - sequence.begin());
+}
+
+int Dataset::viewPosition(int raw) const
+{
+    if (!passes_[raw])
+        return -1;
+    const int position = sortedPosition(view_, raw, rows_[raw]);
+    return position < count() && view_[position] == raw ? position : -1;
+}
+
+// A written row takes its place in the order and, when the filter lets it through, in the view.
+void Dataset::placeRow(int raw)
+{
+    order_.insert(order_.begin() + sortedPosition(order_, raw, rows_[raw]), raw);
+    passes_[raw] = passesFilter(raw) ? 1 : 0;
+    if (passes_[raw])
+        view_.insert(view_.begin() + sortedPosition(view_, raw, rows_[raw]), raw);
+}
+
+// Found by the values it was placed with.
+void Dataset::unplaceRow(int raw, const QVector<QVariant>& placedValues)
+{
+    order_.erase(order_.begin() + sortedPosition(order_, raw, placedValues));
+    if (passes_[raw])
+        view_.erase(view_.begin() + sortedPosition(view_, raw, placedValues));
+}
+
+bool Dataset::indexable(int column) const
+{
+    switch (fields_[column].kind) {
+    case FieldKind::Integer: case FieldKind::Float: case FieldKind::Text: case FieldKind::TextBlob: case FieldKind::Date:
+        return true;
+    default: return false;
     }
-    current_ = -1;
-    if (keepRawRow >= 0) {
-        auto found = std::find(view_.begin(), view_.end(), keepRawRow);
-        if (found != view_.end())
-            current_ = int(found - view_.begin());
+}
+
+Dataset::IndexKey Dataset::indexKey(int column, const QVariant& value) const
+{
+    if (value.isNull())
+        return {true, 0, {}};
+    switch (fields_[column].kind) {
+    case FieldKind::Integer: return {false, value.toLongLong(), {}};
+    case FieldKind::Float: return {false, doubleBits(value.toDouble()), {}};
+    case FieldKind::Date: return {false, value.toDate().toJulianDay(), {}};
+    default: return {false, 0, value.toString()};
     }
-    if (current_ < 0 && !view_.empty())
-        current_ = 0;
-    bof_ = current_ <= 0;
-    eof_ = view_.empty();
+}
+
+// The key a value is looked up by, matching exactly what the scan would match; none for a value the scan
+// compares in some other way (it is then left to the scan).
+std::optional<Dataset::IndexKey> Dataset::lookupKey(int column, const QVariant& value) const
+{
+    if (value.isNull())
+        return IndexKey{true, 0, {}};
+    const bool isDouble = value.metaType().id() == QMetaType::Double;
+    switch (fields_[column].kind) {
+    case FieldKind::Integer:
+        if (isIntegerType(value))
+            return indexKey(column, value);
+        if (isDouble && std::trunc(value.toDouble()) == value.toDouble() && std::abs(value.toDouble()) < 1e15)
+            return IndexKey{false, qint64(value.toDouble()), {}};
+        return std::nullopt;
+    case FieldKind::Float:
+        if (isIntegerType(value) || (isDouble && !std::isnan(value.toDouble())))
+            return indexKey(column, value);
+        return std::nullopt;
+    case FieldKind::Date:
+        if (value.metaType().id() == QMetaType::QDate)
+            return indexKey(column, value);
+        return std::nullopt;
+    case FieldKind::Text: case FieldKind::TextBlob: return indexKey(column, value);
+    default: return std::nullopt;
+    }
+}
+
+Dataset::ColumnIndex& Dataset::columnIndex(int column)
+{
+    auto found = indexes_.find(column);
+    if (found != indexes_.end())
+        return found->second;
+    ColumnIndex& index = indexes_[column];
+    index.reserve(qsizetype(order_.size()));
+    for (int raw : order_)
+        index.insert(indexKey(column, rows_[raw][column]), raw);
+    return index;
+}
+
+void Dataset::indexRow(int raw, const QVector<QVariant>& values)
+{
+    for (auto& [column, index] : indexes_)
+        index.insert(indexKey(column, values[column]), raw);
+}
+
+void Dataset::unindexRow(int raw, const QVector<QVariant>& values)
+{
+    for (auto& [column, index] : indexes_)
+        index.remove(indexKey(column, values[column]), raw);
+}
+
+// The position of the first match in the view; -1 for none; nothing when the index cannot answer.
+std::optional<int> Dataset::indexedLocate(int column, const QVariant& value)
+{
+    if (!indexable(column))
+        return std::nullopt;
+    const std::optional<IndexKey> key = lookupKey(column, value);
+    if (!key)
+        return std::nullopt;
+    int best = -1;
+    const auto [from, to] = std::as_const(columnIndex(column)).equal_range(*key);
+    for (auto it = from; it != to; ++it) {
+        const int position = viewPosition(it.value());
+        if (position >= 0 && (best < 0 || position < best))
+            best = position;
+    }
+    return best;
+}
+
+int Dataset::scanLocate(int index, const QVariant& value, int options) const
+{
+    const Qt::CaseSensitivity sensitivity = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int position = 0; position < count(); ++position) {
+        const QVariant& candidate = rows_[view_[position]][index];
+        bool match;
+        if (candidate.isNull() || value.isNull())
+            match = candidate.isNull() && value.isNull();
+        else if (fields_[index].kind == FieldKind::Text || fields_[index].kind == FieldKind::TextBlob) {
+            const QString text = candidate.toString();
+            match = (options & PartialKey) ? text.startsWith(value.toString(), sensitivity)
+                                           : text.compare(value.toString(), sensitivity) == 0;
+        } else {
+            match = compareValues(candidate, value) == 0;
+        }
+        if (match)
+            return position;
+    }
+    return -1;
 }
 
 void Dataset::setCurrent(int position)
@@ -288,33 +642,32 @@ bool Dataset::locate(const QString& field, const QVariant& value, int options)
     const int index = fieldIndex(field);
     if (index < 0)
         throw ZelmarError(QStringLiteral("Field '%1' not found").arg(field));
-    const Qt::CaseSensitivity sensitivity = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (int position = 0; position < count(); ++position) {
-        const QVariant& candidate = rows_[view_[position]][index];
-        bool match;
-        if (candidate.isNull() || value.isNull())
-            match = candidate.isNull() && value.isNull();
-        else if (fields_[index].kind == FieldKind::Text || fields_[index].kind == FieldKind::TextBlob) {
-            const QString text = candidate.toString();
-            match = (options & PartialKey) ? text.startsWith(value.toString(), sensitivity)
-                                           : text.compare(value.toString(), sensitivity) == 0;
-        } else {
-            match = compareValues(candidate, value) == 0;
-        }
-        if (match) {
-            moveTo(position);
-            return true;
-        }
-    }
-    return false;
+    // A pending insert or edit is not in the index yet: the scan sees the row as it stands.
+    std::optional<int> position;
+    if (options == 0 && state_ == DatasetState::Browse)
+        position = indexedLocate(index, value);
+    if (!position)
+        position = scanLocate(index, value, options);
+    if (*position < 0)
+        return false;
+    moveTo(*position);
+    return true;
 }
 
 int Dataset::fieldIndex(const QString& field) const
 {
-    for (int i = 0; i < int(fields_.size()); ++i)
-        if (fields_[i].name.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // A predicate asks for the same literal row after row: the same characters, often the same storage.
+    if (lastFieldIndex_ >= 0 && ((field.constData() == lastField_.constData() && field.size() == lastField_.size())
+                                 || field == lastField_))
+        return lastFieldIndex_;
+    auto found = fieldIndexes_.constFind(field);
+    if (found == fieldIndexes_.cend())
+        found = fieldIndexes_.constFind(field.toUpper());
+    if (found == fieldIndexes_.cend())
+        return -1;
+    lastField_ = field;
+    lastFieldIndex_ = *found;
+    return *found;
 }
 
 const FieldInfo& Dataset::field(const QString& field) const
@@ -395,11 +748,13 @@ void Dataset::setValue(const QString& name, const QVariant& value)
     emit fieldChanged(fields_[index].name);
 }
 
+// The new row stays at the end of the view until it is posted.
 void Dataset::append()
 {
     requireWritable();
     post();
     rows_.emplace_back(int(fields_.size()));
+    passes_.push_back(1);
     view_.push_back(int(rows_.size()) - 1);
     current_ = count() - 1;
     bof_ = false;
@@ -433,13 +788,20 @@ void Dataset::post()
         return;
     emit beforePost();
     const int raw = view_[current_];
-    if (state_ == DatasetState::Insert)
+    if (state_ == DatasetState::Insert) {
         insertRow(rows_[raw]);
-    else
+        view_.erase(view_.begin() + current_);
+        indexRow(raw, rows_[raw]);
+    } else {
         updateRow(rows_[raw], original_);
+        unplaceRow(raw, original_);
+        unindexRow(raw, original_);
+        indexRow(raw, rows_[raw]);
+    }
+    placeRow(raw);
     state_ = DatasetState::Browse;
     original_.clear();
-    rebuildView(raw);
+    setCurrent(std::max(viewPosition(raw), 0));
     emit stateChanged();
     emit rowsChanged();
     emit afterPost();
@@ -449,9 +811,9 @@ void Dataset::post()
 void Dataset::cancel()
 {
     if (state_ == DatasetState::Insert) {
-        const int raw = view_[current_];
-        rows_.erase(rows_.begin() + raw);
-        rebuildView(-1);
+        view_.erase(view_.begin() + current_);
+        rows_.pop_back();
+        passes_.pop_back();
         setCurrent(count() - 1);
     } else if (state_ == DatasetState::Edit) {
         currentRow() = original_;
@@ -480,8 +842,10 @@ void Dataset::remove()
     connection_.execute(QStringLiteral("DELETE FROM %1 WHERE ID = :ID").arg(table_),
                         {{QStringLiteral("ID"), currentRow()[keyIndex_]}});
     const int position = current_;
-    rows_.erase(rows_.begin() + view_[current_]);
-    rebuildView(-1);
+    const int raw = view_[current_];
+    unindexRow(raw, rows_[raw]);
+    unplaceRow(raw, rows_[raw]);
+    rows_[raw] = QVector<QVariant>();
     setCurrent(std::min(position, count() - 1));
     emit rowsChanged();
     emit afterScroll();
@@ -539,9 +903,13 @@ void Dataset::setSort(const QStringList& fields)
 {
     post();
     sort_ = fields;
+    parseSort();
     if (!isOpen())
         return;
-    rebuildView(current_ >= 0 ? view_[current_] : -1);
+    const int keep = current_ >= 0 ? view_[current_] : -1;
+    sortRows();
+    narrowView();
+    setCurrent(keep >= 0 ? std::max(viewPosition(keep), 0) : 0);
     emit rowsChanged();
     emit afterScroll();
 }
@@ -552,7 +920,9 @@ void Dataset::setFilter(std::function<bool(const DatasetRow&)> predicate)
     filter_ = std::move(predicate);
     if (!isOpen())
         return;
-    rebuildView(current_ >= 0 ? view_[current_] : -1);
+    const int keep = current_ >= 0 ? view_[current_] : -1;
+    applyFilter();
+    setCurrent(keep >= 0 ? std::max(viewPosition(keep), 0) : 0);
     emit rowsChanged();
     emit afterScroll();
 }

@@ -3,6 +3,8 @@
 #include "data/FieldInfo.h"
 
 #include <QDate>
+#include <QHash>
+#include <QMultiHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,8 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace zelmar {
@@ -31,8 +35,12 @@ public:
 class DatasetRow {
 public:
     DatasetRow(const Dataset& dataset, const QVector<QVariant>& values) : dataset_(dataset), values_(values) {}
-    QVariant value(const QString& field) const;
+    const QVariant& value(const QString& field) const; // an unknown field reads as NULL
     double number(const QString& field) const;
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+    // A text column's value without copying it (NULL or another type: empty), for predicates that run
+    // over every row.
+    QStringView text(const QString& field) const;
 
 private:
     const Dataset& dataset_;
@@ -62,7 +70,8 @@ public:
     void refresh(); // reads the rows again and stays on the same ID where it still exists
     bool isOpen() const { return state_ != DatasetState::Inactive; }
 
-    // Cursor; positions count from 0 over the rows that pass the filter, in sort order.
+    // Cursor; positions count from 0 over the rows that pass the filter, in sort order (rows with equal sort
+    // values keep the order they were read or added in).
     int count() const { return int(view_.size()); }
     bool isEmpty() const { return view_.empty(); }
     int recNo() const { return current_; }
@@ -74,6 +83,8 @@ public:
     void last();
     void moveTo(int position);
     enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+    // Moves to the first row in view order whose value matches. An exact, case-sensitive search while
+    // browsing goes through a hash index of the column, made on first use and kept up to date.
     bool locate(const QString& field, const QVariant& value, int options = 0);
 
     const std::vector<FieldInfo>& fields() const { return fields_; }
@@ -97,12 +108,16 @@ public:
     DatasetState state() const { return state_; }
     void append();
     void edit();
-    void post(); // hands the bound boxes' text to the row, then writes a pending insert or edit (none: nothing)
+    // Hands the bound boxes' text to the row, then writes a pending insert or edit (none: nothing). The row
+    // takes its place in the sort order and the cursor stays on it; a row the filter no longer lets through
+    // leaves the view and the cursor goes to the first row.
+    void post();
     void cancel();
     void remove();
 
-    // Client-side order: field names, each optionally followed by " DESC".
+    // Client-side order: field names, each optionally followed by " DESC". Values compare by column type.
     void setSort(const QStringList& fields);
+    // Narrows the sorted rows to those the predicate lets through; the order is kept, not sorted again.
     void setFilter(std::function<bool(const DatasetRow&)> predicate);
     void clearFilter() { setFilter(nullptr); }
 
@@ -122,8 +137,40 @@ private:
     struct ReadOnlyTag {};
     Dataset(Connection& connection, const QString& sql, ReadOnlyTag, QObject* parent);
 
+    struct SortKey {
+        int column;
+        bool descending;
+    };
+    // A column value as an exact-match index holds it.
+    struct IndexKey {
+        bool null = false;
+        qint64 number = 0;
+        QString text;
+        bool operator==(const IndexKey& other) const = default;
+        friend size_t qHash(const IndexKey& key, size_t seed = 0) { return qHashMulti(seed, key.null, key.number, key.text); }
+    };
+    using ColumnIndex = QMultiHash<IndexKey, int>;
+
     void readRows();
-    void rebuildView(int keepRawRow);
+    void parseSort();
+    void sortRows();
+    void applyFilter();
+    void narrowView();
+    bool passesFilter(int raw) const;
+    int compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
+    bool rowBefore(int a, int b) const;
+    int sortedPosition(const std::vector<int>& sequence, int raw, const QVector<QVariant>& values) const;
+    int viewPosition(int raw) const; // -1 when the row is not in the view
+    void placeRow(int raw);
+    void unplaceRow(int raw, const QVector<QVariant>& placedValues);
+    bool indexable(int column) const;
+    IndexKey indexKey(int column, const QVariant& value) const;
+    std::optional<IndexKey> lookupKey(int column, const QVariant& value) const;
+    ColumnIndex& columnIndex(int column);
+    void indexRow(int raw, const QVector<QVariant>& values);
+    void unindexRow(int raw, const QVector<QVariant>& values);
+    std::optional<int> indexedLocate(int column, const QVariant& value);
+    int scanLocate(int column, const QVariant& value, int options) const;
     void setCurrent(int position);
     void requireRow() const;
     void requireWritable() const;
@@ -142,9 +189,16 @@ private:
     bool readOnly_ = false;
 
     std::vector<FieldInfo> fields_;
+    QHash<QString, int> fieldIndexes_; // by upper-case name
+    mutable QString lastField_;        // the last name looked up, as a filter asks for it row after row
+    mutable int lastFieldIndex_ = -1;
     int keyIndex_ = -1;
+    // Rows as read or added; a deleted row stays as an empty slot so the others keep their numbers.
     std::vector<QVector<QVariant>> rows_;
-    std::vector<int> view_; // positions -> indexes in rows_
+    std::vector<int> order_;    // every row, in sort order
+    std::vector<char> passes_;  // by row: the filter lets it through
+    std::vector<int> view_;     // positions -> rows: order_ narrowed by the filter
+    std::map<int, ColumnIndex> indexes_; // by column, made on first exact locate
     int current_ = -1;
     bool bof_ = true;
     bool eof_ = true;
@@ -153,6 +207,7 @@ private:
     QVector<QVariant> original_; // the row before an edit, to restore on cancel and to find changed columns
 
     QStringList sort_;
+    std::vector<SortKey> sortKeys_;
     std::function<bool(const DatasetRow&)> filter_;
     std::vector<DataLink*> links_;
 };

@@ -10,9 +10,8 @@ namespace zelmar {
 
 namespace {
 
-LedgerSums readSums(Connection& connection, const QString& sql, const QVariantMap& params)
+LedgerSums readSums(QSqlQuery& query)
 {
-    QSqlQuery query = connection.execute(sql, params);
     LedgerSums sums;
     if (query.next()) {
         sums.exits = query.value(0).toDouble();
@@ -22,6 +21,20 @@ LedgerSums readSums(Connection& connection, const QString& sql, const QVariantMa
         throw DatabaseError::from(query.lastError());
     query.finish();
     return sums;
+}
+
+// Inside a transaction the statement prepared in it is reused.
+LedgerSums readSums(Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    if (connection.hasTransaction())
+        return readSums(connection.executeReused(sql, params));
+    QSqlQuery query = connection.execute(sql, params);
+    return readSums(query);
+}
+
+QVariantMap toDateParams(const QString& code, const QDate& closingDate)
+{
+    return {{QStringLiteral("CODIGO"), code}, {QStringLiteral("INICIO"), ledgerStartDate()}, {QStringLiteral("FIM"), closingDate}};
 }
 
 } // namespace
@@ -43,10 +56,20 @@ QString fullLedgerSumsSql()
 
 LedgerSums ledgerSumsToDate(Connection& connection, const QString& code, const QDate& closingDate)
 {
-    return readSums(connection, ledgerSumsToDateSql(),
-                    {{QStringLiteral("CODIGO"), code},
-                     {QStringLiteral("INICIO"), ledgerStartDate()},
-                     {QStringLiteral("FIM"), closingDate}});
+    return readSums(connection, ledgerSumsToDateSql(), toDateParams(code, closingDate));
+}
+
+std::vector<LedgerSums> ledgerSumsToDate(Connection& connection, const QStringList& codes, const QDate& closingDate)
+{
+    const auto readAll = [&] {
+        const QString sql = ledgerSumsToDateSql();
+        std::vector<LedgerSums> sums;
+        sums.reserve(std::size_t(codes.size()));
+        for (const QString& code : codes)
+            sums.push_back(readSums(connection.executeReused(sql, toDateParams(code, closingDate))));
+        return sums;
+    };
+    return connection.hasTransaction() ? readAll() : connection.inTransaction(readAll);
 }
 
 LedgerSums fullLedgerSums(Connection& connection, const QString& code)

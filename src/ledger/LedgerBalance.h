@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace zelmar {
 
@@ -19,6 +22,9 @@ struct LedgerSums {
 
 // Rows dated from 1 January 2001 to the closing date, both included; rows without a date never count.
 LedgerSums ledgerSumsToDate(Connection& connection, const QString& code, const QDate& closingDate);
+// The same for many products, in the order of the codes, through one statement prepared once in one
+// transaction (the open one, if any): a report's balances pay for one commit, not one per product.
+std::vector<LedgerSums> ledgerSumsToDate(Connection& connection, const QStringList& codes, const QDate& closingDate);
 // Every row of the product, whatever its date.
 LedgerSums fullLedgerSums(Connection& connection, const QString& code);
 

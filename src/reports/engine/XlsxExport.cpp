@@ -5,12 +5,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -39,8 +39,11 @@ std::vector<int> columnKeys(const ReportDocument& document)
     return keys;
 }
 
+// A cell of a line: the text of one item, or of several joined with spaces when they fall in one column.
 struct Cell {
-    QString text;
+    lxw_col_t column = 0;
+    QStringView text;
+    QString joined;
     bool bold = false;
     bool mayBeNumber = false;
 };
@@ -53,6 +56,8 @@ public:
 
 private:
     lxw_format* numberFormat(int decimals, bool bold);
+    const char* utf8(QStringView text);
+    void write(const Cell& cell);
     void keep(lxw_error error);
 
     lxw_workbook* workbook_;
@@ -61,6 +66,8 @@ private:
     std::vector<int> columns_;
     lxw_format* bold_;
     std::map<std::pair<int, bool>, lxw_format*> numberFormats_;
+    std::vector<Cell> cells_;
+    QByteArray utf8_;
     lxw_row_t row_ = 0;
     lxw_error error_ = LXW_NO_ERROR;
 };
@@ -96,41 +103,95 @@ lxw_format* SheetWriter::numberFormat(int decimals, bool bold)
     return format;
 }
 
+// A line's items come left to right, so items of one column are next to each other.
 void SheetWriter::writeLine(const Page& page, const TextLine& line)
 {
-    std::map<lxw_col_t, Cell> cells;
+    cells_.clear();
     for (const PageItem* item : line.items) {
         const auto key = columnKey(*item, document_.margins.left());
         const auto column = lxw_col_t(std::lower_bound(columns_.begin(), columns_.end(), key) - columns_.begin());
-        const bool bold = document_.fonts.at(item->style).bold;
-        const auto [slot, fresh] = cells.try_emplace(column, Cell{page.text(*item), bold, item->align == Align::Right});
-        if (!fresh) {
-            slot->second.text += QLatin1Char(' ');
-            slot->second.text += page.view(*item);
-            slot->second.mayBeNumber = false;
+        if (!cells_.empty() && cells_.back().column == column) {
+            Cell& cell = cells_.back();
+            if (cell.joined.isNull())
+                cell.joined = cell.text.toString();
+            cell.joined += QLatin1Char(' ');
+            cell.joined += page.view(*item);
+            cell.text = cell.joined;
+            cell.mayBeNumber = false;
+        } else {
+            cells_.push_back({column, page.view(*item), {}, document_.fonts.at(item->style).bold, item->align == Align::Right});
         }
     }
-    for (const auto& [column, cell] : cells) {
-        const auto number = cell.mayBeNumber ? cellNumber(cell.text) : std::nullopt;
-        if (number)
-            keep(worksheet_write_number(sheet_, row_, column, number->value, numberFormat(number->decimals, cell.bold)));
-        else
-            keep(worksheet_write_string(sheet_, row_, column, cell.text.toUtf8().constData(), cell.bold ? bold_ : nullptr));
-    }
+    for (const Cell& cell : cells_)
+        write(cell);
     ++row_;
+}
+
+void SheetWriter::write(const Cell& cell)
+{
+    const auto number = cell.mayBeNumber ? cellNumber(cell.text) : std::nullopt;
+    if (number)
+        keep(worksheet_write_number(sheet_, row_, cell.column, number->value, numberFormat(number->decimals, cell.bold)));
+    else
+        keep(worksheet_write_string(sheet_, row_, cell.column, utf8(cell.text), cell.bold ? bold_ : nullptr));
+}
+
+// The text as UTF-8 in a buffer reused from cell to cell.
+const char* SheetWriter::utf8(QStringView text)
+{
+    utf8_.resize(text.size() * 3 + 1);
+    char* out = utf8_.data();
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray encoded = text.toUtf8();
+            utf8_ = encoded;
+            return utf8_.constData();
+        }
+        *out++ = char(c.unicode());
+    }
+    *out = '\0';
+    return utf8_.constData();
 }
 
 } // namespace
 
 std::optional<CellNumber> cellNumber(QStringView text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^-?(?:\\d{1,3}(?:\\.\\d{3})+|\\d+),(\\d+)$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    // Optional minus, digits (in groups of three after the first when dotted), a comma and decimals.
+    char plain[64];
+    qsizetype length = 0;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    if (size == 0 || size >= qsizetype(sizeof(plain)))
         return std::nullopt;
-    QString plain = text.toString();
-    plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return CellNumber{plain.toDouble(), int(match.capturedLength(1))};
+    const auto isDigit = [&](qsizetype at) { return at < size && text[at] >= u'0' && text[at] <= u'9'; };
+    if (text[0] == u'-')
+        plain[length++] = '-', ++i;
+    qsizetype group = 0;
+    bool dotted = false;
+    while (isDigit(i)) {
+        plain[length++] = char(text[i++].unicode());
+        ++group;
+        if (i < size && text[i] == u'.') {
+            if ((dotted ? group != 3 : group > 3) || !isDigit(i + 1))
+                return std::nullopt;
+            dotted = true;
+            group = 0;
+            ++i;
+        }
+    }
+    if (group == 0 || (dotted && group != 3) || i >= size || text[i] != u',')
+        return std::nullopt;
+    plain[length++] = '.';
+    const qsizetype decimalsFrom = ++i;
+    while (isDigit(i))
+        plain[length++] = char(text[i++].unicode());
+    if (i != size || i == decimalsFrom)
+        return std::nullopt;
+    double value = 0;
+    if (std::from_chars(plain, plain + length, value).ec != std::errc())
+        return std::nullopt;
+    return CellNumber{value, int(i - decimalsFrom)};
 }
 
 void exportXlsx(const ReportDocument& document, const QString& path)

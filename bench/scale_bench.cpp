@@ -1,0 +1,465 @@
+// Times the data paths of a large shop against their raw floors, measured in the same run, and prints
+// path / floor for each. Generates an embedded database of products and ledger rows (each product's rows
+// scattered through the table), with forced writes off so the disk flush of a commit does not hide what
+// the layers cost. Usage: scale_bench [products] [ledger rows] [xlsx cells]
+
+#include "core/Settings.h"
+#include "data/Connection.h"
+#include "data/DatabaseCreator.h"
+#include "data/Dataset.h"
+#include "ledger/LedgerBalance.h"
+#include "reports/engine/XlsxExport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+using namespace zelmar;
+
+namespace {
+
+const QString searchColumns = QStringLiteral("SELECT ID, CODIGO, NOME, VALOR, ESTGERAL FROM PRODUTOS");
+const QString everyColumn = QStringLiteral("SELECT * FROM PRODUTOS");
+
+QString productCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
+
+void check(bool ok, const QSqlQuery& query)
+{
+    if (!ok)
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    check(query.prepare(sql), query);
+    return query;
+}
+
+void generate(Connection& connection, int products, int ledgerRows)
+{
+    static const char* const words[] = {"MESA", "CADEIRA", "PARAFUSO", "PORCA", "ARRUELA", "CABO", "TOMADA",
+                                        "LAMPADA", "TINTA", "PINCEL", "LIXA", "MARTELO", "SERROTE", "TRENA",
+                                        "TORNEIRA", "REGISTRO", "CANO", "JOELHO", "LUVA", "FITA"};
+    QRandomGenerator random(42);
+    const auto word = [&] { return QString::fromLatin1(words[random.bounded(20)]); };
+    Transaction transaction(connection);
+    QSqlDatabase db = connection.database();
+    QSqlQuery product = prepared(db, QStringLiteral(
+        "INSERT INTO PRODUTOS (ID, CODIGO, NOME, PESO, IPI, CLAS, VALOR, UNIDADE, ESTOQUE, CUSTO, MEDIO, FORNECEDOR, "
+        "MINIMO, MEMO, TIPO, LOCACAO, ESTGERAL, CLASSE, REFERENCIA, NCM, EXTENDIDA, COMPL) "
+        "VALUES (?, ?, ?, ?, ?, 'A1', ?, 'UN', ?, ?, ?, ?, 2, ?, 'P', ?, ?, ?, ?, '84713012', ?, ?)"));
+    for (int i = 0; i < products; ++i) {
+        const QString name = QStringLiteral("%1 %2 %3").arg(word(), word()).arg(random.bounded(100000));
+        const double cost = 1 + random.bounded(10000) / 100.0;
+        for (const QVariant& value : {QVariant(i + 1), QVariant(productCode(i)), QVariant(name), QVariant(0.5), QVariant(5.0),
+                                      QVariant(cost * 1.6), QVariant(10.0), QVariant(cost), QVariant(cost),
+                                      QVariant(1 + i % 50), QVariant(QStringLiteral("OBSERVACAO %1").arg(i)),
+                                      QVariant(QStringLiteral("L%1").arg(i % 300)), QVariant(10.0),
+                                      QVariant(QStringLiteral("%1").arg(i % 40, 6, 10, QLatin1Char('0'))),
+                                      QVariant(QStringLiteral("REF%1").arg(i)), QVariant(name + QStringLiteral(" EXTENDIDO")),
+                                      QVariant(QStringLiteral("Complemento do produto %1").arg(i))})
+            product.addBindValue(value);
+        check(product.exec(), product);
+    }
+    QSqlQuery ledger = prepared(db, QStringLiteral(
+        "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) VALUES (?, ?, ?, 'MOVIMENTO', ?, ?)"));
+    for (int j = 0; j < ledgerRows; ++j) {
+        const bool entry = j % 3 != 0;
+        const double quantity = 1 + j % 9;
+        ledger.addBindValue(j + 1);
+        ledger.addBindValue(productCode(int((qint64(j) * 48271) % products))); // scattered through the table
+        ledger.addBindValue(QDate(2001, 1, 1).addDays(random.bounded(8000)));
+        ledger.addBindValue(entry ? QVariant(quantity) : QVariant(QMetaType::fromType<double>()));
+        ledger.addBindValue(entry ? QVariant(QMetaType::fromType<double>()) : QVariant(quantity));
+        check(ledger.exec(), ledger);
+    }
+    product = QSqlQuery();
+    ledger = QSqlQuery();
+    transaction.commit();
+    connection.execute(QStringLiteral("ALTER SEQUENCE PRODUTO RESTART WITH %1").arg(products + 1));
+}
+
+// The better of some rounds, in seconds.
+double best(int rounds, const std::function<void()>& run)
+{
+    double seconds = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        seconds = std::min(seconds, timer.nsecsElapsed() / 1e9);
+    }
+    return seconds;
+}
+
+void report(const char* path, double pathSeconds, double floorSeconds)
+{
+    std::printf("%-44s %9.4f s  floor %9.4f s  ratio %5.2f\n", path, pathSeconds, floorSeconds, pathSeconds / floorSeconds);
+    std::fflush(stdout);
+}
+
+std::vector<QVector<QVariant>> readRaw(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query = prepared(db, sql);
+    check(query.exec(), query);
+    const int columns = query.record().count();
+    std::vector<QVector<QVariant>> rows;
+    while (query.next()) {
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = query.value(i);
+        rows.push_back(std::move(row));
+    }
+    query.finish();
+    return rows;
+}
+
+void benchOpen(Connection& connection, const char* name, const QString& sql, int rounds)
+{
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        floor = std::min(floor, best(1, [&] { readRaw(connection.database(), sql); }));
+        path = std::min(path, best(1, [&] {
+            Dataset dataset(connection, QStringLiteral("PRODUTOS"));
+            dataset.setSql(sql);
+            dataset.open();
+        }));
+    }
+    report(name, path, floor);
+}
+
+// Products with a name that holds the typed text, as the search lists them.
+std::function<bool(const DatasetRow&)> nameFilter(const QString& typed)
+{
+    return [typed](const DatasetRow& row) {
+        return !row.isNull(QStringLiteral("NOME")) && row.text(QStringLiteral("NOME")).contains(typed, Qt::CaseSensitive);
+    };
+}
+
+// The same through a copy of each value.
+std::function<bool(const DatasetRow&)> copyingNameFilter(const QString& typed)
+{
+    return [typed](const DatasetRow& row) {
+        const QVariant name = row.value(QStringLiteral("NOME"));
+        return !name.isNull() && name.toString().contains(typed, Qt::CaseSensitive);
+    };
+}
+
+std::vector<int> filterNames(const std::vector<QString>& names, const QString& typed)
+{
+    std::vector<int> shown;
+    shown.reserve(names.size());
+    for (int i = 0; i < int(names.size()); ++i)
+        if (!names[i].isNull() && names[i].contains(typed, Qt::CaseSensitive))
+            shown.push_back(i);
+    return shown;
+}
+
+void benchSortAndFilter(Connection& connection)
+{
+    Dataset search(connection, QStringLiteral("PRODUTOS"));
+    search.setSql(searchColumns);
+    search.open();
+    std::vector<QString> names;
+    for (int i = 0; i < search.count(); ++i)
+        names.push_back(search.valueAt(i, QStringLiteral("NOME")).toString());
+
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<QString> copy = names;
+        floor = std::min(floor, best(1, [&] { std::sort(copy.begin(), copy.end()); }));
+        search.setSort({});
+        path = std::min(path, best(1, [&] { search.setSort({QStringLiteral("NOME")}); }));
+    }
+    report("sort on the name", path, floor);
+
+    // The shown values as a plain list would hold them: in view order, each string laid out in that order.
+    std::sort(names.begin(), names.end());
+    for (QString& name : names)
+        name = QString(name.constData(), name.size());
+    for (const QString& typed : {QStringLiteral("MESA CABO"), QString()}) {
+        const double filterFloor = best(5, [&] { filterNames(names, typed); });
+        const double filterPath = best(5, [&] { search.setFilter(nameFilter(typed)); });
+        const QByteArray label = "filter on the name, typed '" + typed.toUtf8() + "' (" + QByteArray::number(search.count()) + " shown)";
+        report(label.constData(), filterPath, filterFloor);
+        const double copyingPath = best(5, [&] { search.setFilter(copyingNameFilter(typed)); });
+        report("  the same, each value copied", copyingPath, filterFloor);
+    }
+    search.clearFilter();
+    const double clearFloor = best(5, [&] { filterNames(names, QString()); });
+    report("filter cleared", best(5, [&] { search.clearFilter(); }), clearFloor);
+}
+
+void benchInsertAndDelete(Connection& connection, int products)
+{
+    constexpr int count = 50;
+    Dataset productsSet(connection, QStringLiteral("PRODUTOS"));
+    productsSet.setGenerator(QStringLiteral("PRODUTO"));
+    productsSet.setSort({QStringLiteral("CODIGO")});
+    productsSet.open();
+    QSqlDatabase db = connection.database();
+    int next = products + 1000;
+    std::vector<int> rawIds;
+    const double insertFloor = best(1, [&] {
+        for (int i = 0; i < count; ++i) {
+            QSqlQuery draw = prepared(db, QStringLiteral("SELECT GEN_ID(PRODUTO,1) AS teste FROM GeraID"));
+            check(draw.exec(), draw);
+            draw.next();
+            const int id = draw.value(0).toInt();
+            draw.finish();
+            QSqlQuery insert = prepared(db, QStringLiteral("INSERT INTO PRODUTOS (ID,CODIGO,NOME,VALOR) VALUES (:P0,:P1,:P2,:P6)"));
+            insert.bindValue(QStringLiteral(":P0"), id);
+            insert.bindValue(QStringLiteral(":P1"), productCode(next++));
+            insert.bindValue(QStringLiteral(":P2"), QStringLiteral("PRODUTO NOVO"));
+            insert.bindValue(QStringLiteral(":P6"), 9.9);
+            check(insert.exec(), insert);
+            rawIds.push_back(id);
+        }
+    });
+    std::vector<QString> codes;
+    const double insertPath = best(1, [&] {
+        for (int i = 0; i < count; ++i) {
+            productsSet.append();
+            codes.push_back(productCode(next++));
+            productsSet.setValue(QStringLiteral("CODIGO"), codes.back());
+            productsSet.setValue(QStringLiteral("NOME"), QStringLiteral("PRODUTO NOVO"));
+            productsSet.setValue(QStringLiteral("VALOR"), 9.9);
+            productsSet.post();
+        }
+    });
+    report("insert a product (x50), register of all rows", insertPath, insertFloor);
+
+    const double deleteFloor = best(1, [&] {
+        for (int id : rawIds) {
+            QSqlQuery remove = prepared(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = :ID"));
+            remove.bindValue(QStringLiteral(":ID"), id);
+            check(remove.exec(), remove);
+        }
+    });
+    double locating = 0;
+    const double deletePath = best(1, [&] {
+        for (const QString& code : codes) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!productsSet.locate(QStringLiteral("CODIGO"), code))
+                throw std::runtime_error("inserted product not found");
+            locating += timer.nsecsElapsed() / 1e9;
+            productsSet.remove();
+        }
+    });
+    report("delete a product (x50), register of all rows", deletePath - locating, deleteFloor);
+    std::printf("%-44s %9.1f us a call (index made on the first)\n", "locate by code", locating / count * 1e6);
+
+    QRandomGenerator random(7);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 20000; ++i)
+        productsSet.locate(QStringLiteral("CODIGO"), productCode(int(random.bounded(products))));
+    std::printf("%-44s %9.1f us a call\n", "locate by code x20,000", timer.nsecsElapsed() / 1e3 / 20000);
+}
+
+void benchBalances(Connection& connection, int products)
+{
+    QStringList codes;
+    QRandomGenerator random(11);
+    for (int i = 0; i < 20000; ++i)
+        codes << productCode(int(random.bounded(products)));
+    const QDate closing(2020, 12, 31);
+    double checksumFloor = 0;
+    double checksumPath = 0;
+    QSqlDatabase db = connection.database();
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        floor = std::min(floor, best(1, [&] {
+            checksumFloor = 0;
+            if (!db.transaction())
+                throw std::runtime_error("no transaction");
+            QSqlQuery query = prepared(db, ledgerSumsToDateSql());
+            for (const QString& code : codes) {
+                query.bindValue(QStringLiteral(":CODIGO"), code);
+                query.bindValue(QStringLiteral(":INICIO"), ledgerStartDate());
+                query.bindValue(QStringLiteral(":FIM"), closing);
+                check(query.exec(), query);
+                if (query.next())
+                    checksumFloor += query.value(1).toDouble() - query.value(0).toDouble();
+                query.finish();
+            }
+            query = QSqlQuery();
+            db.commit();
+        }));
+        path = std::min(path, best(1, [&] {
+            checksumPath = 0;
+            for (const LedgerSums& sums : ledgerSumsToDate(connection, codes, closing))
+                checksumPath += sums.balance();
+        }));
+    }
+    report("20,000 balances to a date, batch", path, floor);
+    const double single = best(1, [&] {
+        for (const QString& code : codes)
+            ledgerSumsToDate(connection, code, closing);
+    });
+    report("20,000 balances one by one, each committed", single, floor);
+    if (checksumFloor != checksumPath)
+        throw std::runtime_error("balances differ");
+}
+
+// A report page model of the given cells: per line a code and a name, and three right-aligned numbers.
+reports::ReportDocument xlsxDocument(int cells)
+{
+    using namespace reports;
+    ReportDocument document;
+    document.margins = QMarginsF(10, 10, 10, 10);
+    document.fonts = {FontSpec::pixels(QStringLiteral("Arial"), 11), FontSpec::pixels(QStringLiteral("Arial"), 11, true)};
+    const int lines = cells / 5;
+    const double xs[] = {12.1, 31.2, 130.2, 171.1, 197.9};
+    for (int line = 0; line < lines; ++line) {
+        if (line % 50 == 0)
+            document.pages.emplace_back();
+        Page& page = document.pages.back();
+        const float y = float(20 + (line % 50) * 4.8);
+        const QString texts[] = {productCode(line), QStringLiteral("PRODUTO DE TESTE NUMERO %1").arg(line),
+                                 QStringLiteral("%1,0").arg(line % 50), QStringLiteral("%1,25").arg(1 + line % 100),
+                                 QStringLiteral("1.%1,50").arg(line % 1000, 3, 10, QLatin1Char('0'))};
+        for (int c = 0; c < 5; ++c) {
+            PageItem item;
+            item.x = float(xs[c]);
+            item.y = y;
+            item.height = 4;
+            item.align = c >= 2 ? Align::Right : Align::Left;
+            item.style = line % 50 == 49 ? 1 : 0;
+            page.store(item, texts[c]);
+            page.items.push_back(item);
+        }
+    }
+    return document;
+}
+
+// The same cells written straight to libxlsxwriter, values prepared beforehand.
+double xlsxFloor(const reports::ReportDocument& document, const QString& path)
+{
+    struct Cell {
+        lxw_row_t row;
+        lxw_col_t column;
+        QByteArray text;
+        double number;
+        int format; // 0 text, 1 text bold, 2.. number formats
+    };
+    std::vector<Cell> cells;
+    lxw_row_t row = 0;
+    for (const reports::Page& page : document.pages) {
+        for (std::size_t i = 0; i < page.items.size(); i += 5, ++row) {
+            for (int c = 0; c < 5; ++c) {
+                const reports::PageItem& item = page.items[i + std::size_t(c)];
+                const bool bold = item.style == 1;
+                if (c < 2) {
+                    cells.push_back({row, lxw_col_t(c), page.text(item).toUtf8(), 0, bold ? 1 : 0});
+                } else {
+                    const auto number = reports::cellNumber(page.view(item));
+                    cells.push_back({row, lxw_col_t(c), {}, number->value, 2 + number->decimals * 2 + (bold ? 1 : 0)});
+                }
+            }
+        }
+    }
+    const QByteArray file = path.toLocal8Bit();
+    return best(1, [&] {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Relatório");
+        const double widths[] = {10.1, 52.1, 21.5, 14.1, 12};
+        for (int c = 0; c < 5; ++c)
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+        std::vector<lxw_format*> formats(10, nullptr);
+        formats[1] = workbook_add_format(workbook);
+        format_set_bold(formats[1]);
+        for (int decimals = 1; decimals <= 2; ++decimals) {
+            const QByteArray code = "#,##0." + QByteArray(decimals, '0');
+            for (int bold = 0; bold < 2; ++bold) {
+                lxw_format*& format = formats[std::size_t(2 + decimals * 2 + bold)];
+                format = workbook_add_format(workbook);
+                format_set_num_format(format, code.constData());
+                if (bold)
+                    format_set_bold(format);
+            }
+        }
+        for (const Cell& cell : cells) {
+            if (cell.format < 2)
+                worksheet_write_string(sheet, cell.row, cell.column, cell.text.constData(), formats[std::size_t(cell.format)]);
+            else
+                worksheet_write_number(sheet, cell.row, cell.column, cell.number, formats[std::size_t(cell.format)]);
+        }
+        if (workbook_close(workbook) != LXW_NO_ERROR)
+            throw std::runtime_error("xlsx floor failed");
+    });
+}
+
+void benchXlsx(const QDir& folder, int cells)
+{
+    const reports::ReportDocument document = xlsxDocument(cells);
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        floor = std::min(floor, xlsxFloor(document, folder.filePath(QStringLiteral("floor.xlsx"))));
+        path = std::min(path, best(1, [&] { reports::exportXlsx(document, folder.filePath(QStringLiteral("path.xlsx"))); }));
+    }
+    const QByteArray label = "xlsx export of " + QByteArray::number(cells) + " cells";
+    report(label.constData(), path, floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
+    const int xlsxCells = argc > 3 ? std::max(5, std::atoi(argv[3])) : 500000;
+    QTemporaryDir home;
+    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
+    try {
+        const QString path = QDir(home.path()).filePath(QStringLiteral("scale.fdb"));
+        createDatabase(path, Settings());
+        if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), path}) != 0)
+            throw std::runtime_error("gfix could not switch forced writes off");
+        Connection connection;
+        connection.setDatabaseName(path);
+        connection.setPassword(Settings().databasePassword());
+        connection.open();
+        QElapsedTimer timer;
+        timer.start();
+        generate(connection, products, ledgerRows);
+        std::printf("generated %d products and %d ledger rows in %.1f s (forced writes off)\n", products, ledgerRows,
+                    timer.nsecsElapsed() / 1e9);
+        connection.reopen();
+
+        benchOpen(connection, "open, the few columns a search grid shows", searchColumns, 3);
+        benchOpen(connection, "open, every product column", everyColumn, 2);
+        benchSortAndFilter(connection);
+        benchInsertAndDelete(connection, products);
+        benchBalances(connection, products);
+        benchXlsx(QDir(home.path()), xlsxCells);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+}
