@@ -19,7 +19,7 @@
 namespace zelmar {
 
 TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), settings_(settings), dialogs_(dialogs)
+    : Window(parent), settings_(settings), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FormSetupRede"));
     setWindowTitle(QStringLiteral("..::  Setup da Rede::.."));
@@ -35,6 +35,7 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
                            {.objectName = QStringLiteral("BitBtn2"),
                             .caption = QStringLiteral("&R-Retornar"),
                             .onClick = [this] { reject(); }}});
+    setEscapeButton(buttons.last());
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));

@@ -49,7 +49,7 @@ QString codeText(qint64 code, bool sixDigits) { return sixDigits ? sixDigitCode(
 } // namespace
 
 CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind, QWidget* parent)
-    : QDialog(parent), context_(context), kind_(kind)
+    : Window(parent), context_(context), kind_(kind)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);

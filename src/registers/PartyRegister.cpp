@@ -45,7 +45,7 @@ const QString codigo = QStringLiteral("CODIGO");
 } // namespace
 
 PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind, QWidget* parent)
-    : QDialog(parent), context_(context), kind_(kind)
+    : Window(parent), context_(context), kind_(kind)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);

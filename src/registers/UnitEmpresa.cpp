@@ -13,7 +13,7 @@
 
 namespace zelmar {
 
-TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormEmpresa"));
     setWindowTitle(QStringLiteral("Cadastro da Empresa"));
