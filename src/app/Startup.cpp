@@ -50,6 +50,8 @@ int runApplication(Application& app)
     }
     if (started == TLOGON::StartResult::Aborted)
         return 0;
+    if (started != TLOGON::StartResult::Connected)
+        return 1; // the error box said why; a login could only refuse every operator
 
     TTabela tables(logon.Logon());
     AppContext context{settings, dialogs, logon, tables, Session{}};

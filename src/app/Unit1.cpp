@@ -156,9 +156,9 @@ QWidget* TForm1::createDateWarning(QWidget* parent)
                                    QStringLiteral("O formato correto é DD/MM/AA, "),
                                    QStringLiteral("os passos para resolver esse problema "),
                                    QStringLiteral("são os seguintes:"),
-                                   QStringLiteral("Iniciar , Configurações , Painel de Controle"),
-                                   QStringLiteral("selecionar \"opções regionais e de idioma\""),
-                                   QStringLiteral("selecionar pesonalizado.. Data.. e selecionar"),
+                                   QStringLiteral("Configurações do sistema , Região e idioma"),
+                                   QStringLiteral("selecionar \"Formatos\" (LC_TIME=pt_BR.UTF-8)"),
+                                   QStringLiteral("selecionar Brasil.. Data.. e selecionar"),
                                    QStringLiteral("o formato DD/MM/AA.")}
                            .join(QLatin1Char('\n')));
     memo->setGeometry(20, 20, 420, 190);

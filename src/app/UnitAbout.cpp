@@ -13,7 +13,7 @@
 namespace zelmar {
 
 TAboutBox::TAboutBox(const Settings& settings, QWidget* parent)
-    : QDialog(parent)
+    : Window(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Tessina"));
@@ -33,8 +33,7 @@ TAboutBox::TAboutBox(const Settings& settings, QWidget* parent)
     QPushButton* web = makeButton(
         panel, {.objectName = QStringLiteral("Button1"),
                 .caption = maker.web,
-                .onClick = [address = maker.web] { QDesktopServices::openUrl(QUrl::fromUserInput(address)); },
-                .enter = ButtonEnter::Ignored});
+                .onClick = [address = maker.web] { QDesktopServices::openUrl(QUrl::fromUserInput(address)); }});
     web->setVisible(!maker.web.isEmpty());
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(company, 0, Qt::AlignHCenter);
@@ -45,6 +44,7 @@ TAboutBox::TAboutBox(const Settings& settings, QWidget* parent)
                                           .caption = QStringLiteral("&Retornar"),
                                           .onClick = [this] { accept(); },
                                           .enter = ButtonEnter::Default});
+    setEscapeButton(back);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);

@@ -17,7 +17,7 @@
 namespace zelmar {
 
 TFormAcessos::TFormAcessos(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabSenha_(operatorList(context.connection(), this))
+    : Window(parent), context_(context), tabSenha_(operatorList(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormAcessos"));
     setWindowTitle(QStringLiteral("Operação Restrita"));
@@ -38,6 +38,7 @@ TFormAcessos::TFormAcessos(AppContext& context, QWidget* parent)
                             .caption = QStringLiteral("Cancela"),
                             .onClick = [this] { reject(); }}});
     chainEnter({boxes.last(), buttons.first()});
+    setEscapeButton(buttons.last());
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QLineEdit;
 
@@ -11,7 +11,7 @@ class Dataset;
 
 // Asks another operator's name and password for a restricted command; reports who confirmed through the
 // session's authorised rights and master flag, which the opener cleared and tests.
-class TFormAcessos : public QDialog {
+class TFormAcessos : public Window {
     Q_OBJECT
 public:
     explicit TFormAcessos(AppContext& context, QWidget* parent = nullptr);

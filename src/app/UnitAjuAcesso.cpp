@@ -11,7 +11,7 @@
 
 namespace zelmar {
 
-TFormAjuAcesso::TFormAjuAcesso(AppContext& context, QWidget* parent) : QDialog(parent)
+TFormAjuAcesso::TFormAjuAcesso(AppContext& context, QWidget* parent) : Window(parent)
 {
     setObjectName(QStringLiteral("FormAjuAcesso"));
     setWindowTitle(QStringLiteral("Ajuda ao Primeiro acesso."));
@@ -34,6 +34,7 @@ TFormAjuAcesso::TFormAjuAcesso(AppContext& context, QWidget* parent) : QDialog(p
     QPushButton* close = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                            .caption = QStringLiteral("Fechar"),
                                            .onClick = [this] { accept(); }});
+    setEscapeButton(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

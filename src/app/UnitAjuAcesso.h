@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 namespace zelmar {
 
 struct AppContext;
 
 // First-access help: how to log in with the delivered operator.
-class TFormAjuAcesso : public QDialog {
+class TFormAjuAcesso : public Window {
     Q_OBJECT
 public:
     explicit TFormAjuAcesso(AppContext& context, QWidget* parent = nullptr);

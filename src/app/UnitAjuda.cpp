@@ -18,7 +18,7 @@
 namespace zelmar {
 
 TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
-    : QDialog(parent),
+    : Window(parent),
       // The help table holds the topics of every product line; these are this system's.
       tabAjuda_(openHelpTopics(context.connection(), QStringLiteral("ZELMAR"), this))
 {
@@ -57,6 +57,7 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     QPushButton* close = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                            .caption = QStringLiteral("Fechar"),
                                            .onClick = [this] { accept(); }});
+    setEscapeButton(close);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(heading, 0, 0, 1, 2);

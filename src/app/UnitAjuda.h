@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QPlainTextEdit;
 
@@ -10,7 +10,7 @@ struct AppContext;
 class Dataset;
 
 // The help topics of this product line, read from AJUDA.
-class TFormAjuda : public QDialog {
+class TFormAjuda : public Window {
     Q_OBJECT
 public:
     explicit TFormAjuda(AppContext& context, QWidget* parent = nullptr);

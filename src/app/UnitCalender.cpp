@@ -16,7 +16,7 @@
 namespace zelmar {
 
 TFormCalender::TFormCalender(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : Window(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormCalender"));
@@ -56,6 +56,7 @@ TFormCalender::TFormCalender(QWidget* parent)
                                         .caption = QStringLiteral("&OK"),
                                         .onClick = [this] { accept(); },
                                         .enter = ButtonEnter::Default});
+    setEscapeButton(ok);
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous);

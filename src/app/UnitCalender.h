@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -8,7 +8,7 @@ class QLabel;
 namespace zelmar {
 
 // The month calendar the F3 key opens above any window.
-class TFormCalender : public QDialog {
+class TFormCalender : public Window {
     Q_OBJECT
 public:
     explicit TFormCalender(QWidget* parent = nullptr);

@@ -9,7 +9,7 @@
 
 namespace zelmar {
 
-TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : QDialog(parent)
+TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : Window(parent)
 {
     setObjectName(QStringLiteral("FormErro"));
     setWindowTitle(QStringLiteral(".: Problema da Conexão :."));
@@ -36,6 +36,8 @@ TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : QDialog(pa
     layout->addWidget(buttons[0], 1, 0, Qt::AlignCenter);
     layout->addWidget(buttons[1], 1, 1, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter tries the local database, the way closing the window does.
+    setInitialFocus(buttons[1]);
 
     if (serverAddress.trimmed() == QLatin1String("REDE")) {
         // The set-up instructions cover the texts and the abort button; "Conectar" stays above them.
@@ -52,6 +54,7 @@ TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : QDialog(pa
         panel->setContentsMargins(0, 0, 0, buttons[1]->sizeHint().height() + layout->verticalSpacing());
         layout->addWidget(panel, 0, 0, 2, 2);
         buttons[1]->raise();
+        buttons[0]->setFocusPolicy(Qt::NoFocus); // covered: Tab must not reach it unseen
     }
 }
 

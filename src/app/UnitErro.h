@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 namespace zelmar {
 
 // Shown when the server named by the address cannot be reached: abort, or try the local database.
-class TFormErro : public QDialog {
+class TFormErro : public Window {
     Q_OBJECT
 public:
     explicit TFormErro(const QString& serverAddress, QWidget* parent = nullptr);

@@ -36,7 +36,7 @@ const TFormLogo::ScreenSize TFormLogo::kScreenSizes[4] = {
 };
 
 TFormLogo::TFormLogo(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context)
+    : Window(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context)
 {
     setObjectName(QStringLiteral("FormLogo"));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QSize>
 
 class QTimer;
@@ -11,7 +11,7 @@ struct AppContext;
 class PictureArea;
 
 // Logo set-up: the chosen picture, scaled to the chosen screen size, becomes templogo.bmp.
-class TFormLogo : public QDialog {
+class TFormLogo : public Window {
     Q_OBJECT
 public:
     explicit TFormLogo(AppContext& context, QWidget* parent = nullptr);

@@ -39,7 +39,7 @@ const std::array<RightBox, 7> kRightBoxes{{{1, "Acesso Cadastro de Produtos"},
 } // namespace
 
 TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabSenha_(context.tables.TabSenha())
+    : Window(parent), context_(context), tabSenha_(context.tables.TabSenha())
 {
     setObjectName(QStringLiteral("FormManSen"));
     setWindowTitle(QStringLiteral("Manutenção de Senha"));
@@ -74,13 +74,13 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
     // Enter moves between the boxes here; it must not press a button by itself.
     const QList<QPushButton*> buttons = makeButtons(
         this, {{.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Retornar"),
-                .onClick = [this] { reject(); }, .enter = ButtonEnter::Ignored},
+                .onClick = [this] { reject(); }},
                {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("&Excluir"),
-                .onClick = [this] { BitBtn2Click(); }, .enter = ButtonEnter::Ignored},
+                .onClick = [this] { BitBtn2Click(); }},
                {.objectName = QStringLiteral("BitBtn3"), .caption = QStringLiteral("&Novo"),
-                .onClick = [this] { BitBtn3Click(); }, .enter = ButtonEnter::Ignored},
+                .onClick = [this] { BitBtn3Click(); }},
                {.objectName = QStringLiteral("BitBtn4"), .caption = QStringLiteral("&Confirmar"),
-                .onClick = [this] { BitBtn4Click(); }, .enter = ButtonEnter::Ignored}});
+                .onClick = [this] { BitBtn4Click(); }}});
 
     QLabel* note = makeLabel(
         this, QStringLiteral("Para que as alterações sejam reconhecidas pelo sistema. fazer novo Logon ao programa"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ struct AppContext;
 class Dataset;
 
 // Operator maintenance on the shared operators dataset: names, passwords, master flag and rights.
-class TFormManSen : public QDialog {
+class TFormManSen : public Window {
     Q_OBJECT
 public:
     explicit TFormManSen(AppContext& context, QWidget* parent = nullptr);

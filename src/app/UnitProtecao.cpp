@@ -28,7 +28,7 @@ const int kAllowedRefusals = 3;
 } // namespace
 
 TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : Window(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
       tabSenha_(operatorList(context.connection(), this))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ class Dataset;
 
 // The operator login that starts every run. Accepted once an operator logged in; rejected when left
 // with "Sair do Sistema" or after too many refusals.
-class TFormProtecao : public QDialog {
+class TFormProtecao : public Window {
     Q_OBJECT
 public:
     explicit TFormProtecao(AppContext& context, QWidget* parent = nullptr);

@@ -19,7 +19,7 @@
 namespace zelmar {
 
 TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), settings_(settings), dialogs_(dialogs)
+    : Window(parent), settings_(settings), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FormSetupRede"));
     setWindowTitle(QStringLiteral("..::  Setup da Rede::.."));
@@ -35,6 +35,7 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
                            {.objectName = QStringLiteral("BitBtn2"),
                             .caption = QStringLiteral("&R-Retornar"),
                             .onClick = [this] { reject(); }}});
+    setEscapeButton(buttons.last());
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -43,9 +44,11 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
     memo->setPlainText(QStringList{QStringLiteral("=======   SOMENTE NO SERVIDOR  ======="),
                                    QStringLiteral("Se esse computador for o SERVIDOR"),
                                    QStringLiteral("- Não esquecer de instalar o Firebird"),
-                                   QStringLiteral("- Abrir a porte no FIREWALL do windows 3050"),
-                                   QStringLiteral("- Excluir os arquivos na pasta"), QStringLiteral("  C:\\tessina\\zelmar"),
-                                   QStringLiteral("    - aliases.conf,  firebird.conf ,  gds32.dll"), QString(),
+                                   QStringLiteral("- Abrir a porta 3050 no firewall (sudo ufw allow 3050/tcp)"),
+                                   QStringLiteral("- Excluir da pasta da instalação"),
+                                   QStringLiteral("  ~/.local/share/tessina/zelmar"),
+                                   QStringLiteral("    - cópias de firebird.conf,  databases.conf ,  libfbclient.so"),
+                                   QString(),
                                    QStringLiteral(" ")}
                            .join(QLatin1Char('\n')));
 

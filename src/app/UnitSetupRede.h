@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QLineEdit;
 
@@ -10,7 +10,7 @@ class Dialogs;
 class Settings;
 
 // Stores the server address for the next start.
-class TFormSetupRede : public QDialog {
+class TFormSetupRede : public Window {
     Q_OBJECT
 public:
     TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
+#include "data/OpenFailure.h"
 
 namespace zelmar {
 
@@ -29,18 +30,20 @@ TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Connectio
     const QString localPath = settings.databasePath();
     logon_.setPassword(settings.databasePassword());
     logon_.setDatabaseName(databaseNameFor(serverAddress, localPath));
-    if (logon_.tryOpen())
+    QString error;
+    if (logon_.tryOpen(&error))
         return StartResult::Connected;
-    if (serverAddress.trimmed().isEmpty())
-        return StartResult::Unconnected; // the first dataset opened reports it
+    if (serverAddress.trimmed().isEmpty()) {
+        prompts.error(openFailureText(localPath, error));
+        return StartResult::Unconnected;
+    }
 
     if (!prompts.connectLocally(serverAddress))
         return StartResult::Aborted;
     logon_.setDatabaseName(localPath);
-    QString error;
     if (logon_.tryOpen(&error))
         return StartResult::Connected;
-    prompts.error(error);
+    prompts.error(openFailureText(localPath, error));
     return StartResult::Unconnected;
 }
 

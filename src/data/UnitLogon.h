@@ -27,7 +27,8 @@ public:
     Dataset& TabLogs() { return tabLogs_; }
 
     enum class StartResult { Connected, Unconnected, Aborted };
-    // Resolves the server address and connects, with the failure window and the local fallback.
+    // Resolves the server address and connects, with the failure window and the local fallback; a database
+    // that cannot be opened is explained through the prompts.
     StartResult DataModuleCreate(const Settings& settings, ConnectionPrompts& prompts, QString& serverAddress);
 
 private:

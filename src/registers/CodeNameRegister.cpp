@@ -49,7 +49,7 @@ QString codeText(qint64 code, bool sixDigits) { return sixDigits ? sixDigitCode(
 } // namespace
 
 CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind, QWidget* parent)
-    : QDialog(parent), context_(context), kind_(kind)
+    : Window(parent), context_(context), kind_(kind)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
@@ -60,9 +60,15 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
     frame->setObjectName(QStringLiteral("GroupBox1"));
     // The boxes are not bound: "Confirme" writes them to the row their code names.
     const InputRules capitals{.upperCase = true};
-    const BoxTable boxes(frame, nullptr,
-                         {{QStringLiteral("Edit1"), QStringLiteral("Codigo"), {}, capitals},
-                          {QStringLiteral("Edit2"), QStringLiteral("SubIten"), {}, capitals}});
+    const BoxTable boxes(frame, dataset_,
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Codigo"),
+                           .rules = capitals,
+                           .lengthFrom = codigo},
+                          {.objectName = QStringLiteral("Edit2"),
+                           .label = QStringLiteral("SubIten"),
+                           .rules = capitals,
+                           .lengthFrom = kind.nameField}});
     edit1_ = boxes.at(0);
     edit2_ = boxes.at(1);
     QPushButton* confirme = makeButton(frame, {QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QString>
 
 class QLineEdit;
@@ -24,7 +24,7 @@ struct CodeNameKind {
 
 // A register of codes with a name: the code can be typed freely; confirming a code that exists renames
 // its row, confirming a new code adds one.
-class CodeNameRegister : public QDialog {
+class CodeNameRegister : public Window {
     Q_OBJECT
 public:
     CodeNameRegister(AppContext& context, const CodeNameKind& kind, QWidget* parent = nullptr);

@@ -45,21 +45,22 @@ const QString codigo = QStringLiteral("CODIGO");
 } // namespace
 
 PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind, QWidget* parent)
-    : QDialog(parent), context_(context), kind_(kind)
+    : Window(parent), context_(context), kind_(kind)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
 
     dataset_ = kind.openRows(context_.connection(), this);
 
-    const BoxTable codeBox(this, nullptr,
+    const BoxTable codeBox(this, dataset_,
                            {{.objectName = QStringLiteral("Edit1"),
                              .label = QStringLiteral("Codigo"),
                              .rules = {.upperCase = true},
                              .hint = kind.codeHint,
                              .makeBox = [this](QWidget* owner) -> QLineEdit* {
                                  return new CodeBox([this] { Edit1Exit(); }, owner);
-                             }}});
+                             },
+                             .lengthFrom = QStringLiteral("CODIGO")}});
     edit1_ = codeBox.first();
     QPushButton* procura = makeButton(this, {QStringLiteral("BitBtnProcura"), QStringLiteral("Procura")});
     auto* codeRow = new QHBoxLayout;

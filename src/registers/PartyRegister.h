@@ -2,7 +2,7 @@
 
 #include "ui/BoxTable.h"
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QList>
 #include <QString>
 
@@ -40,7 +40,7 @@ struct PartyRegisterKind {
 
 // A register of people the stock deals with: the code box looks the row up or creates it, the other boxes
 // edit the row, which is saved by confirming or by moving to another row.
-class PartyRegister : public QDialog {
+class PartyRegister : public Window {
     Q_OBJECT
 public:
     PartyRegister(AppContext& context, const PartyRegisterKind& kind, QWidget* parent = nullptr);

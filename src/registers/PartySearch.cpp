@@ -14,7 +14,7 @@
 namespace zelmar {
 
 PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent)
-    : QDialog(parent), context_(context)
+    : Window(parent), context_(context)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
@@ -47,6 +47,7 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
     connect(edit1_, &QLineEdit::textChanged, this, &PartySearch::Edit1Change);
     onEnterKey(edit1_, [this] { accept(); });
     onEnterKey(dbGrid1_, [this] { accept(); });
+    setEscapeCloses(true);
     if (kind.closeOnDoubleClick)
         connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
 }

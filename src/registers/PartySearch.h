@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QString>
 
 class QLineEdit;
@@ -23,7 +23,7 @@ struct PartySearchKind {
 
 // Picks a client or supplier by the beginning of its name; the chosen code goes to the session's
 // selected code when the window closes.
-class PartySearch : public QDialog {
+class PartySearch : public Window {
     Q_OBJECT
 public:
     PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent = nullptr);

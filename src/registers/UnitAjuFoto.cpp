@@ -8,7 +8,7 @@
 
 namespace zelmar {
 
-TFormAjuFoto::TFormAjuFoto(AppContext&, QWidget* parent) : QDialog(parent)
+TFormAjuFoto::TFormAjuFoto(AppContext&, QWidget* parent) : Window(parent)
 {
     setObjectName(QStringLiteral("FormAjuFoto"));
     setWindowTitle(QStringLiteral(".: Auxiliar com a imagem :."));
@@ -31,8 +31,8 @@ TFormAjuFoto::TFormAjuFoto(AppContext&, QWidget* parent) : QDialog(parent)
 
     QPushButton* back = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                           .caption = QStringLiteral("Retornar"),
-                                          .onClick = [this] { accept(); },
-                                          .enter = ButtonEnter::Ignored});
+                                          .onClick = [this] { accept(); }});
+    setEscapeButton(back);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memo);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 namespace zelmar {
 
 struct AppContext;
 
 // Advice on taking product photos.
-class TFormAjuFoto : public QDialog {
+class TFormAjuFoto : public Window {
     Q_OBJECT
 public:
     explicit TFormAjuFoto(AppContext& context, QWidget* parent = nullptr);

@@ -35,7 +35,7 @@ QImage reducedPhoto(const QImage& picture, const QColor& background)
 }
 
 TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabFoto_(photosOfProduct(context.connection(), this))
+    : Window(parent), context_(context), tabFoto_(photosOfProduct(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormCaptura"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -54,14 +54,13 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
 
     const QList<QPushButton*> buttons = makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
                                                             .caption = QStringLiteral("Cad Foto"),
-                                                            .onClick = [this] { BitBtn1Click(); },
-                                                            .enter = ButtonEnter::Ignored},
+                                                            .onClick = [this] { BitBtn1Click(); }},
                                                            {.objectName = QStringLiteral("BitBtn2"),
                                                             .caption = QStringLiteral("Fechar"),
-                                                            .onClick = [this] { reject(); },
-                                                            .enter = ButtonEnter::Ignored}});
+                                                            .onClick = [this] { reject(); }}});
     buttons.at(0)->setGeometry(16, 152, 85, 28);
     buttons.at(1)->setGeometry(108, 152, 85, 28);
+    setEscapeButton(buttons.at(1));
 }
 
 void TFormCaptura::BitBtn1Click()

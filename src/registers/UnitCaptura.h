@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QImage>
 
 class QLineEdit;
@@ -12,7 +12,7 @@ class Dataset;
 class PictureArea;
 
 // Loads a picture file and stores it, reduced, as the product's one photo.
-class TFormCaptura : public QDialog {
+class TFormCaptura : public Window {
     Q_OBJECT
 public:
     explicit TFormCaptura(AppContext& context, QWidget* parent = nullptr);

@@ -13,7 +13,7 @@
 
 namespace zelmar {
 
-TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormEmpresa"));
     setWindowTitle(QStringLiteral("Cadastro da Empresa"));
@@ -36,6 +36,9 @@ TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : QDialog(paren
     });
     QPushButton* retornar = makeButton(this, {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"),
                                               [this] { BitBtnRetornarClick(); }});
+    // Wide enough for a name and address as the company writes them, and for the caption in the frame.
+    for (QLineEdit* box : boxes.boxes())
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40);
     auto* form = new QFormLayout(this);
     boxes.addRowsTo(form);
     form->addRow(QString(), retornar);

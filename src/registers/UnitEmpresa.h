@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 namespace zelmar {
 
@@ -8,7 +8,7 @@ struct AppContext;
 class Dataset;
 
 // The company row that heads the reports; only its tax numbers are kept here.
-class TFormEmpresa : public QDialog {
+class TFormEmpresa : public Window {
     Q_OBJECT
 public:
     explicit TFormEmpresa(AppContext& context, QWidget* parent = nullptr);

@@ -19,7 +19,7 @@
 
 namespace zelmar {
 
-TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormEstIni"));
     setWindowTitle(QStringLiteral("Estoque Inicial"));
@@ -39,8 +39,7 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : QDialog(parent)
     edit1_->setText(QStringLiteral("0"));
     QPushButton* confirm = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                              .caption = QStringLiteral("&Confirme"),
-                                             .onClick = [this] { BitBtn1Click(); },
-                                             .enter = ButtonEnter::Ignored});
+                                             .onClick = [this] { BitBtn1Click(); }});
     chainEnter({edit1_, confirm});
 
     auto* form = new QFormLayout;

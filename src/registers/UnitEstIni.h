@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QLineEdit;
 
@@ -11,7 +11,7 @@ class DateEdit;
 
 // Records the opening quantity of the product named by the session's selected code: it sets the
 // product's general stock and adds the opening ledger row, however the window is closed.
-class TFormEstIni : public QDialog {
+class TFormEstIni : public Window {
     Q_OBJECT
 public:
     explicit TFormEstIni(AppContext& context, QWidget* parent = nullptr);

@@ -16,7 +16,7 @@
 namespace zelmar {
 
 TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabForneProd_(allSupplierLinks(context.connection(), this))
+    : Window(parent), context_(context), tabForneProd_(allSupplierLinks(context.connection(), this))
 {
     setObjectName(QStringLiteral("Formforpro"));
     setWindowTitle(QStringLiteral("Formforpro"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 namespace zelmar {
 
@@ -8,7 +8,7 @@ struct AppContext;
 class Dataset;
 
 // The list of which supplier delivers which product, where links are deleted.
-class TFormforpro : public QDialog {
+class TFormforpro : public Window {
     Q_OBJECT
 public:
     explicit TFormforpro(AppContext& context, QWidget* parent = nullptr);

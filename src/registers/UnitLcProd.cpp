@@ -20,7 +20,7 @@
 namespace zelmar {
 
 TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabProd_(productsToSearch(context.connection(), this))
+    : Window(parent), context_(context), tabProd_(productsToSearch(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormLcPro"));
     setWindowTitle(QStringLiteral("Localiza Produto pelo Nome"));
@@ -34,8 +34,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
     edit1_->selectAll();
     QPushButton* filter = makeButton(panel, {.objectName = QStringLiteral("BitBtn1"),
                                              .caption = QStringLiteral("Filtrar"),
-                                             .onClick = [this] { BitBtn1Click(); },
-                                             .enter = ButtonEnter::Ignored});
+                                             .onClick = [this] { BitBtn1Click(); }});
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->addWidget(boxes.labelAt(0));
     panelLayout->addWidget(edit1_, 1);
@@ -65,6 +64,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
     chainEnter({edit1_, dbGrid1_});
     onFocusIn(edit1_, [this] { tabProd_->setSort({QStringLiteral("NOME")}); });
     onEnterKey(dbGrid1_, [this] { accept(); });
+    setEscapeCloses(true);
     showCurrent();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ class Dataset;
 
 // Finds a product by part of its name; the code under the cursor goes to the session's selected code
 // when the window closes, however it closes.
-class TFormLcPro : public QDialog {
+class TFormLcPro : public Window {
     Q_OBJECT
 public:
     explicit TFormLcPro(AppContext& context, QWidget* parent = nullptr);

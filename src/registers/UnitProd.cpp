@@ -170,7 +170,7 @@ QLabel* valueLabel(QWidget* parent, const QString& objectName)
 } // namespace
 
 TFormProd::TFormProd(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), tabProd_(productsToEdit(context.connection(), this)),
+    : Window(parent), context_(context), tabProd_(productsToEdit(context.connection(), this)),
       tabForProd_(supplierLinksOfProduct(context.connection(), this)),
       tabFoto_(photosOfProduct(context.connection(), this)), tabTipos_(groupsToRead(context.connection(), this)),
       tabForne_(suppliersToRead(context.connection(), this))
@@ -322,57 +322,47 @@ void TFormProd::buildWindow(QGroupBox* frame)
     resize(900, 700);
 }
 
-// The register's buttons leave Enter to the boxes; the picture buttons and the speed buttons take no focus,
-// so pressing one does not leave the box being typed in.
+// The picture buttons and the speed buttons take no focus, so pressing one does not leave the box being typed in.
 void TFormProd::buildButtons(QGridLayout* frameGrid)
 {
-    const ButtonEnter ignored = ButtonEnter::Ignored;
     const QList<ButtonSpec> actions{
         {.objectName = QStringLiteral("SpeedButton1"),
          .caption = QStringLiteral("&Novo"),
          .onClick = [this] { SpeedButton1Click(); },
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
         {.objectName = QStringLiteral("SpeedButton6"),
          .caption = QStringLiteral("Novo numeração\n&Automatico"),
          .onClick = [this] { SpeedButton6Click(); },
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
         {.objectName = QStringLiteral("BitBtn5"),
          .caption = QStringLiteral("Copiar/Colar Reg"),
          .onClick = [this] { BitBtn5Click(); },
          .hint = lines({QStringLiteral("Esse comando é utilizado para clonar"),
                         QStringLiteral("os dados de outro registro"),
-                        QStringLiteral("evitando a necessidade de redigita-lo")}),
-         .enter = ignored},
+                        QStringLiteral("evitando a necessidade de redigita-lo")})},
         {.objectName = QStringLiteral("SpeedButton3"),
          .caption = QStringLiteral("&Excluir"),
          .onClick = [this] { SpeedButton3Click(); },
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
         {.objectName = QStringLiteral("BitBtn1"),
          .caption = QStringLiteral("&Confirme"),
          .onClick = [this] { BitBtn1Click(); },
-         .hint = QStringLiteral("Confirme a alteração, cadastro"),
-         .enter = ignored},
+         .hint = QStringLiteral("Confirme a alteração, cadastro")},
         {.objectName = QStringLiteral("SpeedButton4"),
          .caption = QStringLiteral("&Loc p/Nome"),
          .onClick = [this] { SpeedButton4Click(); },
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
         {.objectName = QStringLiteral("SpeedButton7"),
          .caption = QStringLiteral("&Retornar"),
          .onClick = [this] { reject(); },
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
     };
-    auto moveBy = [this, ignored](const QString& objectName, QStyle::StandardPixmap picture, void (Dataset::*step)()) {
+    auto moveBy = [this](const QString& objectName, QStyle::StandardPixmap picture, void (Dataset::*step)()) {
         return ButtonSpec{.objectName = objectName,
                           .caption = {},
                           .onClick = [this, step] { navigate(step); },
                           .icon = style()->standardIcon(picture),
-                          .takesFocus = false,
-                          .enter = ignored};
+                          .takesFocus = false};
     };
     const QList<ButtonSpec> moves{
         moveBy(QStringLiteral("SpeedButton11"), QStyle::SP_MediaSkipBackward, &Dataset::first),
@@ -383,14 +373,12 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
     const QList<ButtonSpec> photo{
         {.objectName = QStringLiteral("BitBtn7"),
          .caption = QStringLiteral("Cad/Alt &Foto"),
-         .onClick = [this] { BitBtn7Click(); },
-         .enter = ignored},
+         .onClick = [this] { BitBtn7Click(); }},
         {.objectName = QStringLiteral("SpeedButton5"),
          .caption = {},
          .onClick = [this] { SpeedButton5Click(); },
          .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion),
-         .takesFocus = false,
-         .enter = ignored},
+         .takesFocus = false},
     };
 
     auto* row = new QHBoxLayout;
@@ -408,8 +396,7 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
                                                   .caption = {},
                                                   .onClick = [this] { SpeedButton9Click(); },
                                                   .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                  .takesFocus = false,
-                                                  .enter = ignored});
+                                                  .takesFocus = false});
     frameGrid->addWidget(pickSupplier, frameGrid->rowCount() - 1, 3, Qt::AlignLeft);
     auto* photoRow = new QHBoxLayout;
     for (QPushButton* button : makeButtons(this, photo))
@@ -542,7 +529,7 @@ void TFormProd::showBalance()
 
 void TFormProd::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    Window::showEvent(event);
     showBalance();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QComboBox;
 class QGridLayout;
@@ -18,7 +18,7 @@ class PictureArea;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
 // and see the average cost, the margin over cost and the stock balance from the ledger.
-class TFormProd : public QDialog {
+class TFormProd : public Window {
     Q_OBJECT
 public:
     explicit TFormProd(AppContext& context, QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 
 namespace zelmar {
 
-TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormLogs"));
     setWindowTitle(QStringLiteral(":: Relatorio de Log do Sistema"));
@@ -25,6 +25,7 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : QDialog(parent), co
                   {QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), [this] { reject(); }},
               });
     confirm_ = buttons.at(0);
+    setEscapeButton(buttons.at(1));
 
     QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Centre);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QPushButton;
 
@@ -9,7 +9,7 @@ namespace zelmar {
 struct AppContext;
 
 // The system log report: every log line, newest first, in the modal preview.
-class TFormLogs : public QDialog {
+class TFormLogs : public Window {
     Q_OBJECT
 public:
     explicit TFormLogs(AppContext& context, QWidget* parent = nullptr);

@@ -1,12 +1,13 @@
 #include "ui/Application.h"
 
 #include "core/ZelmarError.h"
+#include "ui/FocusMarkStyle.h"
 
 #include <QDebug>
 
 namespace zelmar {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { markFocusedButtons(); }
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 

@@ -8,20 +8,35 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace zelmar {
 
 namespace {
-// What a bound text column holds, from the table's metadata (the dataset need not be open).
-int columnWidth(Dataset& dataset, const QString& column)
+// A column of the dataset's table, from the table's metadata (the dataset need not be open).
+std::optional<FieldInfo> columnInfo(Dataset& dataset, const QString& column)
 {
     if (dataset.table().isEmpty())
-        return 0;
+        return std::nullopt;
     const std::vector<FieldInfo>& fields = dataset.connection().tableFields(dataset.table());
     const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& field) {
         return field.name.compare(column, Qt::CaseInsensitive) == 0;
     });
-    return found != fields.end() && found->kind == FieldKind::Text ? found->width : 0;
+    if (found == fields.end())
+        return std::nullopt;
+    return *found;
+}
+
+int columnWidth(Dataset& dataset, const QString& column)
+{
+    const std::optional<FieldInfo> info = columnInfo(dataset, column);
+    return info && info->kind == FieldKind::Text ? info->width : 0;
+}
+
+bool isNumberColumn(Dataset& dataset, const QString& column)
+{
+    const std::optional<FieldInfo> info = columnInfo(dataset, column);
+    return info && (info->kind == FieldKind::Float || info->kind == FieldKind::Integer);
 }
 } // namespace
 
@@ -33,13 +48,19 @@ BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& spec
         box->setReadOnly(spec.readOnly);
         if (!spec.hint.isEmpty())
             box->setToolTip(spec.hint);
-        applyInputRules(box, spec.rules);
         const bool bound = dataset && !spec.column.isEmpty();
-        const int maxLength = spec.maxLength > 0 ? spec.maxLength : bound ? columnWidth(*dataset, spec.column) : 0;
+        InputRules rules = spec.rules;
+        if (bound && isNumberColumn(*dataset, spec.column))
+            rules.dotToComma = true;
+        applyInputRules(box, rules);
+        const QString lengthColumn = bound ? spec.column : spec.lengthFrom;
+        const int maxLength = spec.maxLength > 0                        ? spec.maxLength
+                              : dataset && !lengthColumn.isEmpty() ? columnWidth(*dataset, lengthColumn)
+                                                                       : 0;
         if (maxLength > 0)
             box->setMaxLength(maxLength);
         if (bound)
-            new FieldBinding(*dataset, spec.column, box, spec.pattern, spec.patternUse);
+            (new FieldBinding(*dataset, spec.column, box, spec.pattern, spec.patternUse))->setBoxName(spec.label);
         auto* label = new QLabel(spec.label, parent);
         label->setBuddy(box);
         boxes_ << box;

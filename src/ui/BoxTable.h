@@ -30,10 +30,12 @@ struct BoxSpec {
     int maxLength = 0; // characters; 0 takes the bound text column's width
     std::function<QLineEdit*(QWidget*)> makeBox = {}; // another kind of box (a date box); a plain one otherwise
     bool enterMovesOn = true; // false: the window decides where Enter goes from this box
+    QString lengthFrom = {}; // a box the window reads itself, as long as this column of the dataset holds
 };
 
 // The boxes of a window made from its box table: each with its component name, label, input rules and hint,
-// bound to its column and taking at most what the column holds, and chained so that Enter moves from one to
+// bound to its column and taking at most what the column holds (a number column's box takes "." for ",", and
+// refuses with a message what it cannot read as a number), and chained so that Enter moves from one to
 // the next in table order.
 class BoxTable {
 public:

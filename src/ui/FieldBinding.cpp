@@ -14,6 +14,23 @@ namespace zelmar {
 
 double numberOrZero(const QString& text) { return parseNumber(text).value_or(0.0); }
 
+double numberOfBox(const QString& text, const QString& boxName)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    QString withComma = text;
+    withComma.replace(u'.', u',');
+    if (const std::optional<double> number = parseNumber(withComma))
+        return *number;
+    if (const std::optional<double> number = parseNumber(text))
+        return *number;
+    QString name = boxName;
+    name.replace(u'\n', u' ');
+    throw ZelmarError(QStringLiteral("\"%1\" não é um número válido em \"%2\".\nDigite só algarismos, com vírgula "
+                                     "(ou ponto) antes dos decimais.")
+                          .arg(text.trimmed(), name));
+}
+
 namespace {
 QString plainNumber(double value)
 {
@@ -107,19 +124,20 @@ void FieldBinding::updateRecord()
     QLineEdit* box = edit();
     if (!dirty_ || !box || !dataset_ || !dataset_->isOpen() || dataset_->isEmpty())
         return;
-    dirty_ = false;
     const QString text = box->text();
+    const QString name = boxName_.isEmpty() ? box->objectName() : boxName_;
     QVariant value;
     switch (dataset_->field(field_).kind) {
     case FieldKind::Integer: {
-        const double number = numberOrZero(text);
+        const double number = numberOfBox(text, name); // refused, the box keeps its text and stays unsaved
         value = std::abs(number) < 2147483648.0 ? int(number) : 0;
         break;
     }
     case FieldKind::Float:
-        value = numberOrZero(text);
+        value = numberOfBox(text, name);
         break;
     case FieldKind::Date: {
+        dirty_ = false;
         auto* dateEdit = qobject_cast<DateEdit*>(box);
         if (dateEdit ? dateEdit->isBlank() : text.trimmed().isEmpty())
             break;
@@ -132,6 +150,7 @@ void FieldBinding::updateRecord()
     default:
         value = text;
     }
+    dirty_ = false;
     dataset_->setValue(field_, value);
 }
 

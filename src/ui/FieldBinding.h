@@ -24,6 +24,8 @@ public:
 
     void updateRecord() override;
     void show(); // the current row's value, as the box shows it
+    // The box's name in the message that refuses a number it cannot read.
+    void setBoxName(const QString& name) { boxName_ = name; }
 
 private:
     QString editingText() const;
@@ -35,11 +37,16 @@ private:
     QPointer<QObject> box_;
     QString displayPattern_;
     PatternUse patternUse_;
+    QString boxName_;
     bool dirty_ = false;
     bool showing_ = false;
 };
 
 // A text of a number box as a number; what is not a number counts as 0, as the boxes treat it.
 double numberOrZero(const QString& text);
+
+// The text of a number box as a number: blank is 0, "." stands for the decimal comma; what is not a number is
+// refused with a message naming the box.
+double numberOfBox(const QString& text, const QString& boxName);
 
 } // namespace zelmar

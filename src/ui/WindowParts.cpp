@@ -25,7 +25,8 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
 {
     auto* button = new QPushButton(parent);
     applyButtonSpec(button, spec, parent);
-    button->setAutoDefault(spec.enter != ButtonEnter::Ignored);
+    // Never a default of Qt's own making: the window decides what Enter presses.
+    button->setAutoDefault(false);
     button->setDefault(spec.enter == ButtonEnter::Default);
     return button;
 }

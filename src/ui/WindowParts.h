@@ -16,11 +16,10 @@ class QWidget;
 
 namespace zelmar {
 
-// What Enter does while a button has the focus.
+// What Enter does for a button of a window (`Window` owns the keys): a focused button is always pressed.
 enum class ButtonEnter {
-    Presses, // Enter presses the focused button
-    Ignored, // Enter does nothing on it (the window's keys decide)
-    Default, // the window's default button: Enter presses it from any box that does not take Enter itself
+    Presses, // only while it has the focus
+    Default, // the window's default button: Enter presses it from any box that does not take Enter itself too
 };
 
 // One button of a window, as a row of its button table.

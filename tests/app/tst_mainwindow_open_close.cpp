@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(warning->toPlainText().split('\n'),
                  (QStringList{"O formato da data em seu computador", "precisa ser corrigido.",
                               "O formato correto é DD/MM/AA, ", "os passos para resolver esse problema ",
-                              "são os seguintes:", "Iniciar , Configurações , Painel de Controle",
-                              "selecionar \"opções regionais e de idioma\"",
-                              "selecionar pesonalizado.. Data.. e selecionar", "o formato DD/MM/AA."}));
+                              "são os seguintes:", "Configurações do sistema , Região e idioma",
+                              "selecionar \"Formatos\" (LC_TIME=pt_BR.UTF-8)",
+                              "selecionar Brasil.. Data.. e selecionar", "o formato DD/MM/AA."}));
     }
 
     void logoIsOptional_data()

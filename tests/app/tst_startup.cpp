@@ -160,7 +160,7 @@ private slots:
         }
     }
 
-    void missingLocalDatabaseStartsUnconnectedWithoutAMessage()
+    void missingLocalDatabaseStartsUnconnectedWithTheReason()
     {
         QTemporaryDir home;
         Settings settings(home.path());
@@ -169,7 +169,7 @@ private slots:
         StartupPrompts prompts(dialogs);
         QString serverAddress;
         QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Unconnected);
-        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(dialogs.errors().size(), 1);
         Dataset products(logon.Logon(), "PRODUTOS");
         QVERIFY_THROWS_EXCEPTION(ZelmarError, products.open());
     }

@@ -30,15 +30,23 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("letters") << "DBEdit11" << "MINIMO" << "abc" << 0.0;
-        QTest::newRow("empty") << "DBEdit5" << "MAXIMO" << "" << 0.0;
-        QTest::newRow("1.5 without the comma rule") << "DBEdit11" << "MINIMO" << "1.5" << 0.0;
-        QTest::newRow("1,5") << "DBEdit6" << "IPI" << "1,5" << 1.5;
-        QTest::newRow("-3") << "DBEdit11" << "MINIMO" << "-3" << -3.0;
-        QTest::newRow("huge") << "DBEdit5" << "MAXIMO" << "99999999999999999999" << 1e20;
-        QTest::newRow("beyond a double") << "DBEdit5" << "MAXIMO" << "1e400" << 0.0;
-        QTest::newRow("cost 1.5 becomes 1,5") << "DBEdit9" << "CUSTO" << "1.5" << 1.5;
-        QTest::newRow("sale letters") << "DBEdit8" << "VALOR" << "x" << 0.0;
+        QTest::addColumn<QString>("refusal"); // the box named, the stored value left as it was
+        const auto refused = [](const char* typed, const char* box) {
+            return QString("\"%1\" não é um número válido em \"%2\".\nDigite só algarismos, com vírgula (ou ponto) "
+                           "antes dos decimais.")
+                .arg(typed, box);
+        };
+        QTest::newRow("letters") << "DBEdit11" << "MINIMO" << "abc" << 7.0 << refused("abc", "Est.Min");
+        QTest::newRow("empty") << "DBEdit5" << "MAXIMO" << "" << 0.0 << QString();
+        QTest::newRow("1.5 in Est.Min becomes 1,5") << "DBEdit11" << "MINIMO" << "1.5" << 1.5 << QString();
+        QTest::newRow("1.5 in Est.Max becomes 1,5") << "DBEdit5" << "MAXIMO" << "1.5" << 1.5 << QString();
+        QTest::newRow("1.5 in Aliq IPI becomes 1,5") << "DBEdit6" << "IPI" << "1.5" << 1.5 << QString();
+        QTest::newRow("1,5") << "DBEdit6" << "IPI" << "1,5" << 1.5 << QString();
+        QTest::newRow("-3") << "DBEdit11" << "MINIMO" << "-3" << -3.0 << QString();
+        QTest::newRow("huge") << "DBEdit5" << "MAXIMO" << "99999999999999999999" << 1e20 << QString();
+        QTest::newRow("beyond a double") << "DBEdit5" << "MAXIMO" << "1e400" << 7.0 << refused("1e400", "Est.Max");
+        QTest::newRow("cost 1.5 becomes 1,5") << "DBEdit9" << "CUSTO" << "1.5" << 1.5 << QString();
+        QTest::newRow("sale letters") << "DBEdit8" << "VALOR" << "x" << 7.0 << refused("X", "Venda");
     }
 
     void numberBoxes()
@@ -47,6 +55,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(double, stored);
+        QFETCH(QString, refusal);
         TestApp app;
         addProduct(app, {{"CODIGO", "000001"}, {"ESTGERAL", 0.0}, {column, 7.0}});
         ProductRegisterForm form(app);
@@ -54,7 +63,10 @@ private slots:
         form.type(box, typed);
         form.click("BitBtn1");
         QCOMPARE(productColumn(app, "000001", column).toDouble(), stored);
-        QVERIFY(app.dialogs.errors().isEmpty());
+        if (refusal.isEmpty())
+            QVERIFY(app.dialogs.errors().isEmpty());
+        else
+            QVERIFY2(app.dialogs.errors().contains(refusal), qPrintable(app.dialogs.errors().join(" | ")));
     }
 
     // The window title (no object) and the button captions.

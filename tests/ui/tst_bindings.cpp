@@ -100,10 +100,10 @@ private slots:
     void numberBoxes_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("stored"); // NaN: refused, the row keeps its value
         QTest::newRow("comma") << "1,5" << 1.5;
         QTest::newRow("dot becomes comma") << "1.5" << 1.5;
-        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("letters") << "abc" << qQNaN();
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("negative") << "-3" << -3.0;
     }
@@ -117,6 +117,12 @@ private slots:
         f.price->clear();
         emit f.price->textEdited(QString());
         typeOnFocus(typed);
+        const double before = f.app.scalar("SELECT VALOR FROM PRODUTOS WHERE ID = 1").toDouble();
+        if (qIsNaN(stored)) {
+            QVERIFY_THROWS_EXCEPTION(ZelmarError, f.products.post());
+            QCOMPARE(f.app.scalar("SELECT VALOR FROM PRODUTOS WHERE ID = 1").toDouble(), before);
+            return;
+        }
         f.other->setFocus();
         f.products.post();
         QCOMPARE(f.app.scalar("SELECT VALOR FROM PRODUTOS WHERE ID = 1").toDouble(), stored);

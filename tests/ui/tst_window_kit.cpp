@@ -1,8 +1,10 @@
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowDriver.h"
 #include "ui/BoxTable.h"
 #include "ui/DateEdit.h"
+#include "ui/Window.h"
 #include "ui/WindowParts.h"
 
 #include <QApplication>
@@ -119,19 +121,22 @@ private slots:
 
     void buttonsComeFromTheirSpec()
     {
-        QDialog window;
+        Window window;
         int clicks = 0;
+        int defaultClicks = 0;
         const QList<QPushButton*> buttons = makeButtons(
             &window, {{"BitBtnConfirma", "&Confirma", [&clicks] { ++clicks; }, "Grava o registro"},
-                      {"BitBtnPrimeiro", {}, {}, {}, QIcon(), false, ButtonEnter::Ignored},
-                      {"BitBtnRetornar", "Retornar", {}, {}, QIcon(), true, ButtonEnter::Default}});
+                      {"BitBtnPrimeiro", {}, {}, {}, QIcon(), false},
+                      {"BitBtnRetornar", "Retornar", [&defaultClicks] { ++defaultClicks; }, {}, QIcon(), true,
+                       ButtonEnter::Default}});
         QCOMPARE(buttons.size(), 3);
         QCOMPARE(buttons[0]->objectName(), QString("BitBtnConfirma"));
         QCOMPARE(buttons[0]->text(), QString("&Confirma"));
         QCOMPARE(buttons[0]->toolTip(), QString("Grava o registro"));
-        QVERIFY(buttons[0]->autoDefault());
         QCOMPARE(buttons[1]->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!buttons[1]->autoDefault());
+        // Enter belongs to the window, never to a default of Qt's own making.
+        for (QPushButton* button : buttons)
+            QVERIFY(!button->autoDefault());
         QVERIFY(buttons[2]->isDefault());
         QVERIFY(!buttons[0]->isDefault());
 
@@ -142,7 +147,12 @@ private slots:
             layout->addRow(button);
         showActive(window);
         buttons[0]->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pressEnterOnFocus();
+        QCOMPARE(clicks, 1);
+        QCOMPARE(defaultClicks, 0);
+        box->setFocus();
+        pressEnterOnFocus();
+        QCOMPARE(defaultClicks, 1);
         QCOMPARE(clicks, 1);
     }
 

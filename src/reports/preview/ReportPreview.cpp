@@ -45,7 +45,7 @@ public:
 } // namespace
 
 ReportPreview::ReportPreview(Dialogs& dialogs, ReportDocument document, std::vector<ExportFormat> formats, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), document_(std::move(document)), formats_(std::move(formats))
+    : Window(parent), dialogs_(dialogs), document_(std::move(document)), formats_(std::move(formats))
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(document_.title.isEmpty() ? QStringLiteral("Visualização do relatório") : document_.title);
@@ -102,6 +102,7 @@ ReportPreview::ReportPreview(Dialogs& dialogs, ReportDocument document, std::vec
     connect(printButton, &QToolButton::clicked, this, &ReportPreview::print);
     connect(saveButton_, &QToolButton::clicked, this, &ReportPreview::save);
     connect(closeButton, &QToolButton::clicked, this, &ReportPreview::reject);
+    setEscapeButton(closeButton);
 
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("pageScrollArea"));

@@ -3,7 +3,7 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportLayout.h"
 
-#include <QDialog>
+#include "ui/Window.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ class PageView;
 // The modal preview of a rendered report: maximised, the page zoomed to the window's width until the operator
 // zooms, page navigation, printing on a printer chosen in the print dialog and saving in the layout's export
 // formats. Errors of printing and saving reach the default error box; the preview stays open.
-class ReportPreview : public QDialog {
+class ReportPreview : public Window {
     Q_OBJECT
 
 public:

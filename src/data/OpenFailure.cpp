@@ -1,0 +1,45 @@
+#include "data/OpenFailure.h"
+
+#include <QStringList>
+
+namespace zelmar {
+
+namespace {
+bool mentions(const QString& text, const QStringList& phrases)
+{
+    for (const QString& phrase : phrases)
+        if (text.contains(phrase, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString whatToDo(const QString& message)
+{
+    if (mentions(message, {QStringLiteral("already opened"), QStringLiteral("database is in use"),
+                           QStringLiteral("lock time-out"), QStringLiteral("object is in use")}))
+        return QStringLiteral("Outra cópia do programa já está usando esta base de dados neste computador.\n"
+                              "Feche a outra cópia e abra o programa de novo.");
+    if (mentions(message, {QStringLiteral("No such file"), QStringLiteral("cannot find"),
+                           QStringLiteral("not found")}))
+        return QStringLiteral("O arquivo da base de dados não foi encontrado.\n"
+                              "Verifique a pasta da instalação (ZELMAR_HOME) ou crie uma base nova com "
+                              "\"zelmar-admin create\".");
+    if (mentions(message, {QStringLiteral("password"), QStringLiteral("user name")}))
+        return QStringLiteral("A senha da base de dados está errada.\n"
+                              "Corrija \"database/password\" no arquivo zelmar.ini da instalação.");
+    if (mentions(message, {QStringLiteral("not a valid database"), QStringLiteral("unsupported on-disk"),
+                           QStringLiteral("database file appears corrupt"), QStringLiteral("wrong page type")}))
+        return QStringLiteral("O arquivo não é uma base de dados válida ou está danificado.\n"
+                              "Restaure a última cópia de segurança da base de dados.");
+    return QStringLiteral("Verifique se o Firebird 3 está instalado e se o arquivo pode ser lido, e abra o "
+                          "programa de novo.");
+}
+} // namespace
+
+QString openFailureText(const QString& databaseName, const QString& databaseMessage)
+{
+    return QStringLiteral("Não foi possível abrir a base de dados\n%1\n\nMensagem da base de dados:\n%2\n\n%3")
+        .arg(databaseName, databaseMessage.trimmed(), whatToDo(databaseMessage));
+}
+
+} // namespace zelmar

@@ -1,0 +1,108 @@
+#include "ui/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zelmar {
+
+namespace {
+bool usable(const QWidget* widget, const QWidget* window)
+{
+    return widget && widget->isEnabled() && widget->isVisibleTo(window) && widget->focusPolicy() != Qt::NoFocus;
+}
+
+QWidget* firstTypingBox(QWidget* window)
+{
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window; widget = widget->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        if (box && !box->isReadOnly() && usable(box, window))
+            return box;
+    }
+    return nullptr;
+}
+} // namespace
+
+Window::Window(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+            break;
+        pressEnter();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (event->modifiers() != Qt::NoModifier)
+            break;
+        if (escapeButton_ && escapeButton_->isVisible() && escapeButton_->isEnabled())
+            escapeButton_->click();
+        else if (escapeCloses_)
+            reject();
+        event->accept();
+        return;
+    default: break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Window::pressEnter()
+{
+    // A focused button that let Enter pass (a tool button, a check box, a push button of no default kind).
+    if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); focused && isAncestorOf(focused)) {
+        if (focused->isEnabled())
+            focused->click();
+        return;
+    }
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        if (button->isDefault() && button->isVisible() && button->isEnabled() && button->window() == this) {
+            button->click();
+            return;
+        }
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    placeFocus();
+    if (!testAttribute(Qt::WA_Moved) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        centreWindow(this, parentWidget());
+}
+
+void Window::placeFocus()
+{
+    if (usable(initialFocus_, this)) {
+        initialFocus_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* chosen = focusWidget(); chosen && chosen != this)
+        return; // the window put it somewhere itself
+    if (QWidget* box = firstTypingBox(this))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void centreWindow(QWidget* window, QWidget* over)
+{
+    QRect area;
+    if (over && over->window()->isVisible())
+        area = over->window()->frameGeometry();
+    else if (QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace zelmar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+
+class QKeyEvent;
+class QShowEvent;
+
+namespace zelmar {
+
+// The base of every window of the system. It owns the keys an operator works with:
+// - Enter on a focused button presses it; Enter that a box leaves alone presses the window's default button
+//   (a button made with ButtonEnter::Default) or is swallowed, so no hidden default button takes it;
+// - Esc presses the window's cancel button, and without one leaves the window open with what was typed;
+// - the focus starts on the widget the window names, or else on its first box that takes typing;
+// - the window opens centred on its parent's window, or on the screen.
+class Window : public QDialog {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void setInitialFocus(QWidget* widget) { initialFocus_ = widget; }
+    void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // A window that holds no typed work (a search): Esc closes it as its frame would.
+    void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void pressEnter();
+    void placeFocus();
+
+    QPointer<QWidget> initialFocus_;
+    QPointer<QAbstractButton> escapeButton_;
+    bool escapeCloses_ = false;
+    bool shownOnce_ = false;
+};
+
+// Moves a top-level window so that it stands centred on `over`'s window, or on the screen without one.
+void centreWindow(QWidget* window, QWidget* over);
+
+} // namespace zelmar
