@@ -1,16 +1,26 @@
 // Times the data paths of a large shop against their raw floors, measured in the same run, and prints
 // path / floor for each. Generates an embedded database of products and ledger rows (each product's rows
 // scattered through the table), with forced writes off so the disk flush of a commit does not hide what
-// the layers cost. Usage: scale_bench [products] [ledger rows] [xlsx cells]
+// the layers cost. The product register and the product search are measured as real windows (run with
+// QT_QPA_PLATFORM=offscreen). Usage: scale_bench [products] [ledger rows] [xlsx cells]
 
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/Dataset.h"
 #include "ledger/LedgerBalance.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "registers/UnitLcProd.h"
+#include "registers/UnitProd.h"
 #include "reports/engine/XlsxExport.h"
+#include "ui/AppContext.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
 
-#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -424,11 +434,191 @@ void benchXlsx(const QDir& folder, int cells)
     report(label.constData(), path, floor);
 }
 
+// Every question answered Yes; a child window (the initial stock) closed at once.
+class YesDialogs : public Dialogs {
+public:
+    void message(QWidget*, const QString&) override {}
+    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    bool question(QWidget*, const QString&, const QString&) override { return true; }
+    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    void beep() override {}
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+template <typename Control>
+Control* control(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+void sendFocus(QWidget* widget, QEvent::Type type)
+{
+    QFocusEvent event(type, Qt::TabFocusReason);
+    QApplication::sendEvent(widget, &event);
+}
+
+const QString registerColumns = QStringLiteral(
+    "SELECT ID, CODIGO, NOME, REFERENCIA, CLASSE, EXTENDIDA, COR, NCM, UNIDADE, MINIMO, MAXIMO, IMPFISCAL, IPI, "
+    "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
+const QString searchWindowColumns = QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS");
+
+// What the register reads to show one product besides the product row: its suppliers, its photo, its balance.
+void readShownProduct(const QSqlDatabase& db, const QString& code)
+{
+    for (const QString& sql : {QStringLiteral("SELECT ID, FORNE, NOME FROM FORNEPROD WHERE PROD = ?"),
+                               QStringLiteral("SELECT * FROM FOTOS WHERE CODIGO = ?")}) {
+        QSqlQuery query = prepared(db, sql);
+        query.addBindValue(code);
+        check(query.exec(), query);
+        while (query.next()) {
+        }
+    }
+    QSqlQuery sums = prepared(db, ledgerSumsToDateSql());
+    sums.bindValue(QStringLiteral(":CODIGO"), code);
+    sums.bindValue(QStringLiteral(":INICIO"), ledgerStartDate());
+    sums.bindValue(QStringLiteral(":FIM"), QDate::currentDate());
+    check(sums.exec(), sums);
+    sums.next();
+}
+
+void execRaw(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query = prepared(db, sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    check(query.exec(), query);
+    if (query.isSelect())
+        while (query.next()) {
+        }
+}
+
+void benchWindows(AppContext& context, int products)
+{
+    Connection& connection = context.connection();
+    QSqlDatabase db = connection.database();
+    // Opening: the window's reads against the same columns read through Qt.
+    double floor = 1e300;
+    double path = 1e300;
+    for (int round = 0; round < 2; ++round) {
+        floor = std::min(floor, best(1, [&] {
+            execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
+            readRaw(db, registerColumns);
+            readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
+            readShownProduct(db, productCode(0));
+        }));
+        path = std::min(path, best(1, [&] {
+            TFormProd window(context);
+            window.show();
+        }));
+    }
+    report("open the product register window", path, floor);
+
+    floor = path = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        floor = std::min(floor, best(1, [&] { readRaw(db, searchWindowColumns); }));
+        path = std::min(path, best(1, [&] {
+            TFormLcPro window(context);
+            window.show();
+        }));
+    }
+    report("open the product search window", path, floor);
+
+    // Sorting and filtering as the search does them: on entering the name box, and on "Filtrar".
+    TFormLcPro search(context);
+    search.show();
+    auto* nameBox = control<QLineEdit>(search, "Edit1");
+    auto* filter = control<QPushButton>(search, "BitBtn1");
+    std::vector<QString> names;
+    for (const QVector<QVariant>& row : readRaw(db, searchWindowColumns))
+        names.push_back(row[2].toString());
+    floor = path = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<QString> copy = names;
+        floor = std::min(floor, best(1, [&] { std::sort(copy.begin(), copy.end()); }));
+        path = std::min(path, best(1, [&] { sendFocus(nameBox, QEvent::FocusIn); }));
+    }
+    report("product search window: sort on entering", path, floor);
+    std::sort(names.begin(), names.end());
+    for (QString& name : names)
+        name = QString(name.constData(), name.size());
+    for (const QString& typed : {QStringLiteral("MESA CABO"), QStringLiteral(" ")}) {
+        const QString trimmed = typed.trimmed();
+        const double filterFloor = best(5, [&] { filterNames(names, trimmed); });
+        const double filterPath = best(5, [&] {
+            nameBox->setText(typed);
+            filter->click();
+        });
+        const QByteArray label = "product search window: filter '" + typed.toUtf8() + "'";
+        report(label.constData(), filterPath, filterFloor);
+    }
+    search.close();
+
+    // Saving a new product and deleting it through the register, against the statements they run.
+    constexpr int count = 20;
+    TFormProd window(context);
+    window.show();
+    auto* codeBox = control<QLineEdit>(window, "Edit1");
+    auto* nameEdit = control<QLineEdit>(window, "DBEdit2");
+    auto* confirm = control<QPushButton>(window, "BitBtn1");
+    auto* remove = control<QPushButton>(window, "SpeedButton3");
+    int next = products + 5000;
+    double saveFloor = 0;
+    double deleteFloor = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString code = productCode(next++);
+        QElapsedTimer timer;
+        timer.start();
+        const int id = connection.drawId(QStringLiteral("PRODUTO"));
+        execRaw(db, QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (?, ?)"), {id, code});
+        readShownProduct(db, code);
+        execRaw(db, QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) VALUES (GEN_ID(LOGS, 1), '01/01/2024', ?, '')"),
+                {QStringLiteral("Alt/Cad Produto PRODUTO NOVO")});
+        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET NOME = ? WHERE ID = ?"), {QStringLiteral("PRODUTO NOVO"), id});
+        for (int reread = 0; reread < 2; ++reread)
+            execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
+        readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
+        readShownProduct(db, code);
+        saveFloor += timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        if (!db.transaction())
+            throw std::runtime_error("no transaction");
+        execRaw(db, QStringLiteral("DELETE FROM ESTFIC WHERE TRIM(CODIGO) = (SELECT TRIM(CODIGO) FROM PRODUTOS WHERE ID = ?)"), {id});
+        execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = ?"), {id});
+        db.commit();
+        readShownProduct(db, productCode(0));
+        deleteFloor += timer.nsecsElapsed() / 1e9;
+    }
+    double savePath = 0;
+    double deletePath = 0;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        codeBox->setText(productCode(next++));
+        sendFocus(codeBox, QEvent::FocusOut); // "Cadastra?" Yes
+        nameEdit->setText(QStringLiteral("PRODUTO NOVO"));
+        confirm->click();
+        savePath += timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        remove->click(); // "Excluir?" Yes
+        deletePath += timer.nsecsElapsed() / 1e9;
+    }
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt() != products)
+        throw std::runtime_error("the register did not save and delete as expected");
+    report("save a new product in the register (x20)", savePath, saveFloor);
+    report("delete a product in the register (x20)", deletePath, deleteFloor);
+    window.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
     const int xlsxCells = argc > 3 ? std::max(5, std::atoi(argv[3])) : 500000;
@@ -440,7 +630,8 @@ int main(int argc, char** argv)
         if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
                                                         QStringLiteral("-user"), QStringLiteral("SYSDBA"), path}) != 0)
             throw std::runtime_error("gfix could not switch forced writes off");
-        Connection connection;
+        TLOGON logon;
+        Connection& connection = logon.Logon();
         connection.setDatabaseName(path);
         connection.setPassword(Settings().databasePassword());
         connection.open();
@@ -455,6 +646,13 @@ int main(int argc, char** argv)
         benchOpen(connection, "open, every product column", everyColumn, 2);
         benchSortAndFilter(connection);
         benchInsertAndDelete(connection, products);
+        {
+            Settings settings;
+            YesDialogs dialogs;
+            TTabela tables(connection);
+            AppContext context{settings, dialogs, logon, tables, Session{}};
+            benchWindows(context, products);
+        }
         benchBalances(connection, products);
         benchXlsx(QDir(home.path()), xlsxCells);
         return 0;

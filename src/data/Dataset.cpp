@@ -256,6 +256,7 @@ void Dataset::close()
     passes_.clear();
     view_.clear();
     indexes_.clear();
+    textColumn_.reset();
     current_ = -1;
     bof_ = eof_ = true;
     state_ = DatasetState::Inactive;
@@ -317,6 +318,7 @@ void Dataset::readRows()
     keyIndex_ = table_.isEmpty() ? -1 : fieldIndex(QStringLiteral("ID"));
     rows_.clear();
     indexes_.clear();
+    textColumn_.reset();
     const int columns = int(fields_.size());
     while (query.next()) {
         QVector<QVariant> row(columns);
@@ -362,6 +364,7 @@ bool Dataset::rowBefore(int a, int b) const
 
 void Dataset::sortRows()
 {
+    textColumn_.reset(); // laid out in the order that is about to change
     if (sortKeys_.empty()) {
         std::sort(order_.begin(), order_.end());
         return;
@@ -414,6 +417,8 @@ bool Dataset::passesFilter(int raw) const { return !filter_ || filter_(DatasetRo
 void Dataset::applyFilter()
 {
     passes_.assign(rows_.size(), 0);
+    if (applyTextFilter())
+        return;
     for (int raw : order_)
         passes_[raw] = 1;
     if (filter_)
@@ -421,6 +426,61 @@ void Dataset::applyFilter()
             if (passes_[raw])
                 passes_[raw] = passesFilter(raw) ? 1 : 0;
     narrowView();
+}
+
+Dataset::TextColumn::Entry Dataset::textEntry(TextColumn& text, int raw) const
+{
+    const QVariant& value = rows_[raw][text.column];
+    if (value.isNull())
+        return {raw, -1, 0};
+    const QString* characters = typed<QString>(value);
+    const qsizetype offset = qsizetype(text.characters.size());
+    if (!characters)
+        return {raw, 0, offset}; // read as empty text, as a row predicate reads it
+    text.characters.insert(text.characters.end(), characters->begin(), characters->end());
+    return {raw, int(characters->size()), offset};
+}
+
+// A text filter runs over the column's copy, made here on first use; false when the filter is of another kind.
+bool Dataset::applyTextFilter()
+{
+    if (textFilterField_.isEmpty())
+        return false;
+    const int column = fieldIndex(textFilterField_);
+    if (column < 0 || (fields_[column].kind != FieldKind::Text && fields_[column].kind != FieldKind::TextBlob))
+        return false;
+    if (!textColumn_ || textColumn_->column != column) {
+        TextColumn& text = textColumn_.emplace();
+        text.column = column;
+        qsizetype size = 0;
+        for (int raw : order_)
+            if (const QString* characters = typed<QString>(rows_[raw][column]))
+                size += characters->size();
+        text.characters.reserve(std::size_t(size));
+        text.entries.reserve(order_.size());
+        for (int raw : order_)
+            text.entries.push_back(textEntry(text, raw));
+        text.builtSize = size;
+    }
+    view_.clear();
+    view_.reserve(order_.size());
+    const QChar* characters = textColumn_->characters.data();
+    for (const TextColumn::Entry& entry : textColumn_->entries) {
+        if (entry.length >= 0 && textPredicate_(QStringView(characters + entry.offset, entry.length))) {
+            passes_[entry.raw] = 1;
+            view_.push_back(entry.raw);
+        }
+    }
+    return true;
+}
+
+// A written row's text goes after the others; the copy is made again once rewritten text outgrows it.
+void Dataset::placeText(std::size_t position, int raw)
+{
+    TextColumn& text = *textColumn_;
+    text.entries.insert(text.entries.begin() + std::ptrdiff_t(position), textEntry(text, raw));
+    if (qsizetype(text.characters.size()) > 2 * text.builtSize + 65536)
+        textColumn_.reset();
 }
 
 void Dataset::narrowView()
@@ -456,7 +516,10 @@ int Dataset::viewPosition(int raw) const
 // A written row takes its place in the order and, when the filter lets it through, in the view.
 void Dataset::placeRow(int raw)
 {
-    order_.insert(order_.begin() + sortedPosition(order_, raw, rows_[raw]), raw);
+    const int position = sortedPosition(order_, raw, rows_[raw]);
+    order_.insert(order_.begin() + position, raw);
+    if (textColumn_)
+        placeText(std::size_t(position), raw);
     passes_[raw] = passesFilter(raw) ? 1 : 0;
     if (passes_[raw])
         view_.insert(view_.begin() + sortedPosition(view_, raw, rows_[raw]), raw);
@@ -465,7 +528,10 @@ void Dataset::placeRow(int raw)
 // Found by the values it was placed with.
 void Dataset::unplaceRow(int raw, const QVector<QVariant>& placedValues)
 {
-    order_.erase(order_.begin() + sortedPosition(order_, raw, placedValues));
+    const int position = sortedPosition(order_, raw, placedValues);
+    order_.erase(order_.begin() + position);
+    if (textColumn_)
+        textColumn_->entries.erase(textColumn_->entries.begin() + position);
     if (passes_[raw])
         view_.erase(view_.begin() + sortedPosition(view_, raw, placedValues));
 }
@@ -842,11 +908,64 @@ void Dataset::remove()
     connection_.execute(QStringLiteral("DELETE FROM %1 WHERE ID = :ID").arg(table_),
                         {{QStringLiteral("ID"), currentRow()[keyIndex_]}});
     const int position = current_;
-    const int raw = view_[current_];
+    takeOut(view_[current_]);
+    setCurrent(std::min(position, count() - 1));
+    emit rowsChanged();
+    emit afterScroll();
+}
+
+void Dataset::forgetRow()
+{
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    requireRow();
+    if (state_ == DatasetState::Edit)
+        cancel();
+    const int position = current_;
+    takeOut(view_[current_]);
+    setCurrent(std::min(position, count() - 1));
+    emit rowsChanged();
+    emit afterScroll();
+}
+
+// A deleted row stays as an empty slot, outside the order and the view.
+void Dataset::takeOut(int raw)
+{
     unindexRow(raw, rows_[raw]);
     unplaceRow(raw, rows_[raw]);
     rows_[raw] = QVector<QVariant>();
-    setCurrent(std::min(position, count() - 1));
+    passes_[raw] = 0;
+}
+
+void Dataset::refreshRow()
+{
+    post();
+    requireRow();
+    if (table_.isEmpty() || !hasKey())
+        throw ZelmarError(QStringLiteral("Cannot read a row of %1 again").arg(table_));
+    QStringList columns;
+    for (const FieldInfo& info : fields_)
+        columns << info.name;
+    const int raw = view_[current_];
+    QSqlQuery query = connection_.execute(QStringLiteral("SELECT %1 FROM %2 WHERE ID = :ID").arg(columns.join(u','), table_),
+                                          {{QStringLiteral("ID"), rows_[raw][keyIndex_]}});
+    if (!query.next()) {
+        query.finish();
+        forgetRow();
+        return;
+    }
+    QVector<QVariant> row(int(fields_.size()));
+    for (int i = 0; i < int(fields_.size()); ++i)
+        row[i] = normalised(query.value(i), fields_[i].kind);
+    query.finish();
+    unplaceRow(raw, rows_[raw]);
+    unindexRow(raw, rows_[raw]);
+    rows_[raw] = std::move(row);
+    indexRow(raw, rows_[raw]);
+    placeRow(raw);
+    setCurrent(std::max(viewPosition(raw), 0));
     emit rowsChanged();
     emit afterScroll();
 }
@@ -918,6 +1037,27 @@ void Dataset::setFilter(std::function<bool(const DatasetRow&)> predicate)
 {
     post();
     filter_ = std::move(predicate);
+    textFilterField_.clear();
+    textPredicate_ = nullptr;
+    filterChanged();
+}
+
+void Dataset::setTextFilter(const QString& field, std::function<bool(QStringView)> predicate)
+{
+    if (!predicate) {
+        setFilter(nullptr);
+        return;
+    }
+    post();
+    // Rows written later are tested one by one through the row predicate.
+    filter_ = [field, predicate](const DatasetRow& row) { return !row.isNull(field) && predicate(row.text(field)); };
+    textFilterField_ = field;
+    textPredicate_ = std::move(predicate);
+    filterChanged();
+}
+
+void Dataset::filterChanged()
+{
     if (!isOpen())
         return;
     const int keep = current_ >= 0 ? view_[current_] : -1;

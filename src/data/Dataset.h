@@ -68,6 +68,9 @@ public:
     void open();
     void close();
     void refresh(); // reads the rows again and stays on the same ID where it still exists
+    // Reads the current row again from the table by its ID (another statement wrote it) and places it in the
+    // view; a row no longer there leaves the dataset. Any pending insert or edit is posted first.
+    void refreshRow();
     bool isOpen() const { return state_ != DatasetState::Inactive; }
 
     // Cursor; positions count from 0 over the rows that pass the filter, in sort order (rows with equal sort
@@ -114,12 +117,19 @@ public:
     void post();
     void cancel();
     void remove();
+    // Takes the current row out of the dataset without writing: another statement has deleted it. The cursor
+    // stays at the same position, as after remove().
+    void forgetRow();
 
     // Client-side order: field names, each optionally followed by " DESC". Values compare by column type.
     void setSort(const QStringList& fields);
     // Narrows the sorted rows to those the predicate lets through; the order is kept, not sorted again.
     void setFilter(std::function<bool(const DatasetRow&)> predicate);
     void clearFilter() { setFilter(nullptr); }
+    // The same for a predicate on one text column (a NULL never passes). It runs over the column's values laid
+    // out in sort order, read once on first use and kept right as rows are written, so filtering as the
+    // operator types does not visit every row's values.
+    void setTextFilter(const QString& field, std::function<bool(QStringView)> predicate);
 
     void addDataLink(DataLink* link) { links_.push_back(link); }
     void removeDataLink(DataLink* link);
@@ -150,11 +160,26 @@ private:
         friend size_t qHash(const IndexKey& key, size_t seed = 0) { return qHashMulti(seed, key.null, key.number, key.text); }
     };
     using ColumnIndex = QMultiHash<IndexKey, int>;
+    // One text column's values in sort order, their characters side by side.
+    struct TextColumn {
+        struct Entry {
+            int raw;
+            int length; // -1: NULL
+            qsizetype offset;
+        };
+        int column = -1;
+        std::vector<Entry> entries; // as order_
+        std::vector<QChar> characters;
+        qsizetype builtSize = 0;
+    };
 
     void readRows();
     void parseSort();
     void sortRows();
     void applyFilter();
+    bool applyTextFilter();
+    TextColumn::Entry textEntry(TextColumn& text, int raw) const;
+    void placeText(std::size_t position, int raw);
     void narrowView();
     bool passesFilter(int raw) const;
     int compareRows(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
@@ -162,6 +187,8 @@ private:
     int sortedPosition(const std::vector<int>& sequence, int raw, const QVector<QVariant>& values) const;
     int viewPosition(int raw) const; // -1 when the row is not in the view
     void placeRow(int raw);
+    void takeOut(int raw);
+    void filterChanged();
     void unplaceRow(int raw, const QVector<QVariant>& placedValues);
     bool indexable(int column) const;
     IndexKey indexKey(int column, const QVariant& value) const;
@@ -209,6 +236,9 @@ private:
     QStringList sort_;
     std::vector<SortKey> sortKeys_;
     std::function<bool(const DatasetRow&)> filter_;
+    QString textFilterField_; // the column filter_ tests, when it came from setTextFilter
+    std::function<bool(QStringView)> textPredicate_;
+    std::optional<TextColumn> textColumn_;
     std::vector<DataLink*> links_;
 };
 

@@ -5,17 +5,25 @@
 namespace zelmar {
 
 namespace {
-Dataset* readOnly(Connection& connection, const QString& table, QObject* parent)
+Dataset* readOnly(Connection& connection, const QString& table, const QString& sql, QObject* parent)
 {
     auto* dataset = new Dataset(connection, table, parent);
+    dataset->setSql(sql);
     dataset->setReadOnly(true);
     return dataset;
 }
+
+// What the register shows, edits, clones and checks; the complement text and the movement totals kept on the
+// row are left to the windows that need them.
+const QString registerColumns = QStringLiteral(
+    "SELECT ID, CODIGO, NOME, REFERENCIA, CLASSE, EXTENDIDA, COR, NCM, UNIDADE, MINIMO, MAXIMO, IMPFISCAL, IPI, "
+    "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
 } // namespace
 
 Dataset* productsToEdit(Connection& connection, QObject* parent)
 {
     auto* products = new Dataset(connection, QStringLiteral("PRODUTOS"), parent);
+    products->setSql(registerColumns);
     products->setGenerator(QStringLiteral("PRODUTO"));
     products->setSort({QStringLiteral("CODIGO")});
     return products;
@@ -23,9 +31,8 @@ Dataset* productsToEdit(Connection& connection, QObject* parent)
 
 Dataset* supplierLinksOfProduct(Connection& connection, QObject* parent)
 {
-    auto* links = readOnly(connection, QStringLiteral("FORNEPROD"), parent);
-    links->setSql(QStringLiteral("Select * from FORNEPROD where prod = :CODIGO"));
-    return links;
+    return readOnly(connection, QStringLiteral("FORNEPROD"),
+                    QStringLiteral("SELECT ID, FORNE, NOME FROM FORNEPROD WHERE PROD = :CODIGO"), parent);
 }
 
 Dataset* photosOfProduct(Connection& connection, QObject* parent)
@@ -38,22 +45,25 @@ Dataset* photosOfProduct(Connection& connection, QObject* parent)
 
 Dataset* groupsToRead(Connection& connection, QObject* parent)
 {
-    return readOnly(connection, QStringLiteral("TIPOS"), parent);
+    return readOnly(connection, QStringLiteral("TIPOS"), QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"), parent);
 }
 
 Dataset* suppliersToRead(Connection& connection, QObject* parent)
 {
-    return readOnly(connection, QStringLiteral("FORNECEDOR"), parent);
+    return readOnly(connection, QStringLiteral("FORNECEDOR"), QStringLiteral("SELECT ID, CODIGO, NOME FROM FORNECEDOR"),
+                    parent);
 }
 
 Dataset* productsToSearch(Connection& connection, QObject* parent)
 {
-    return readOnly(connection, QStringLiteral("PRODUTOS"), parent);
+    return readOnly(connection, QStringLiteral("PRODUTOS"),
+                    QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS"), parent);
 }
 
 Dataset* allSupplierLinks(Connection& connection, QObject* parent)
 {
     auto* links = new Dataset(connection, QStringLiteral("FORNEPROD"), parent);
+    links->setSql(QStringLiteral("SELECT ID, FORNE, PROD, NOME FROM FORNEPROD"));
     links->setSort({QStringLiteral("PROD"), QStringLiteral("FORNE")});
     return links;
 }

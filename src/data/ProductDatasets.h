@@ -7,9 +7,10 @@ namespace zelmar {
 class Connection;
 class Dataset;
 
-// The datasets the product windows work on, each a child of `parent` and not yet open.
+// The datasets the product windows work on, each a child of `parent` and not yet open, each reading only the
+// columns its window shows or uses.
 
-// The products as the register edits them: every column, in code order; new rows numbered from PRODUTO.
+// The products as the register edits them, in code order; new rows numbered from PRODUTO.
 Dataset* productsToEdit(Connection& connection, QObject* parent);
 // The supplier links of one product, parameter CODIGO.
 Dataset* supplierLinksOfProduct(Connection& connection, QObject* parent);
@@ -18,7 +19,7 @@ Dataset* photosOfProduct(Connection& connection, QObject* parent);
 // The groups and the suppliers, to pick from.
 Dataset* groupsToRead(Connection& connection, QObject* parent);
 Dataset* suppliersToRead(Connection& connection, QObject* parent);
-// Every product in table order, to search by name.
+// Every product in table order, code, name, reference and colour, to search by name.
 Dataset* productsToSearch(Connection& connection, QObject* parent);
 // Every supplier link, by product and then supplier, where links are deleted.
 Dataset* allSupplierLinks(Connection& connection, QObject* parent);

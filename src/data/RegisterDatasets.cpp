@@ -6,8 +6,12 @@ namespace zelmar {
 
 namespace {
 
-const QString clientsInCodeOrder = QStringLiteral("Select * from Clientes\norder by codigo");
+// The register reads what its boxes show; the pickers what their grid shows.
+const QString clientsInCodeOrder = QStringLiteral(
+    "SELECT ID, CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, CNPJ, ESTADUAL, FAX FROM CLIENTES ORDER BY CODIGO");
 const QString suppliersInCodeOrder = QStringLiteral("Select * from Fornecedor\norder by codigo");
+const QString clientsToPick = QStringLiteral("SELECT ID, CODIGO, NOME, CNPJ FROM CLIENTES ORDER BY CODIGO");
+const QString suppliersToPick = QStringLiteral("SELECT ID, CODIGO, NOME, CNPJ FROM FORNECEDOR ORDER BY CODIGO");
 
 Dataset* newDataset(Connection& connection, const QString& table, const QString& sql, QObject* parent)
 {
@@ -42,7 +46,7 @@ Dataset* openSuppliers(Connection& connection, QObject* parent)
 
 Dataset* openClientsToPick(Connection& connection, QObject* parent)
 {
-    Dataset* rows = newDataset(connection, QStringLiteral("CLIENTES"), clientsInCodeOrder, parent);
+    Dataset* rows = newDataset(connection, QStringLiteral("CLIENTES"), clientsToPick, parent);
     rows->setReadOnly(true);
     rows->open();
     return rows;
@@ -50,7 +54,7 @@ Dataset* openClientsToPick(Connection& connection, QObject* parent)
 
 Dataset* openSuppliersToPick(Connection& connection, QObject* parent)
 {
-    Dataset* rows = newDataset(connection, QStringLiteral("FORNECEDOR"), suppliersInCodeOrder, parent);
+    Dataset* rows = newDataset(connection, QStringLiteral("FORNECEDOR"), suppliersToPick, parent);
     rows->setReadOnly(true);
     rows->setSort({QStringLiteral("NOME")});
     rows->open();
@@ -59,7 +63,7 @@ Dataset* openSuppliersToPick(Connection& connection, QObject* parent)
 
 Dataset* openGroups(Connection& connection, QObject* parent)
 {
-    return openEditable(connection, QStringLiteral("TIPOS"), QStringLiteral("Select * from Tipos"),
+    return openEditable(connection, QStringLiteral("TIPOS"), QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"),
                         QStringLiteral("Tipo"), parent);
 }
 

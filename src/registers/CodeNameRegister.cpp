@@ -2,6 +2,7 @@
 
 #include "core/RegisterCode.h"
 #include "data/Dataset.h"
+#include "data/LargestCode.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DatasetGrid.h"
@@ -127,11 +128,9 @@ void CodeNameRegister::BitBtnNovoClick()
 {
     edit1_->clear();
     edit2_->clear();
-    dataset_->open();
     dataset_->last();
-    // A row without a code counts as code 0.
-    const qint64 lastCode = dataset_->isEmpty() ? 0 : dataset_->integer(codigo);
-    edit1_->setText(codeText(lastCode + 1, kind_.sixDigitCodes));
+    // The table's largest code, so that a code taken at another workstation is not proposed again.
+    edit1_->setText(codeText(largestCode(context_.connection(), dataset_->table()) + 1, kind_.sixDigitCodes));
     edit1_->setFocus();
 }
 
@@ -146,8 +145,7 @@ void CodeNameRegister::BitBtnConfirmeClick()
         dataset_->append();
     dataset_->setValue(codigo, *code);
     dataset_->setValue(kind_.nameField, edit2_->text());
-    dataset_->post();
-    dataset_->setSort({codigo});
+    dataset_->post(); // the row takes its place in code order
 }
 
 void CodeNameRegister::BitBtnExcluirClick()

@@ -3,6 +3,7 @@
 #include "core/RegisterCode.h"
 #include "core/ZelmarError.h"
 #include "data/Dataset.h"
+#include "data/LargestCode.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/NavigationButtons.h"
@@ -167,20 +168,14 @@ void PartyRegister::Edit1Exit()
     firstBox_->setFocus();
 }
 
-void PartyRegister::reopen()
-{
-    dataset_->post(); // what was typed is saved, as on any move to another row
-    dataset_->open();
-}
-
 void PartyRegister::BitBtnNovoClick()
 {
     edit1_->clear();
-    reopen();
+    dataset_->post(); // what was typed is saved, as on any move to another row
     if (kind_.newProposesNextCode) {
         dataset_->last();
-        const qint64 lastCode = dataset_->isEmpty() ? 0 : dataset_->integer(codigo);
-        edit1_->setText(sixDigitCode(lastCode + 1));
+        // The table's largest code, so that a code taken at another workstation is not proposed again.
+        edit1_->setText(sixDigitCode(largestCode(context_.connection(), dataset_->table()) + 1));
     }
     edit1_->setFocus();
 }
@@ -207,12 +202,13 @@ void PartyRegister::BitBtnExcluirClick()
 void PartyRegister::BitBtnLocalizarClick()
 {
     dataset_->post();
-    dataset_->close();
     const std::unique_ptr<QDialog> search = kind_.openSearch(context_, this);
     context_.dialogs.exec(*search);
-    dataset_->open();
-    if (const std::optional<int> code = codeNumber(context_.session.selectedCode))
+    // A row this register has not got was made at another workstation: only then is the table read again.
+    if (const std::optional<int> code = codeNumber(context_.session.selectedCode); code && !dataset_->locate(codigo, *code)) {
+        dataset_->refresh();
         dataset_->locate(codigo, *code);
+    }
     showCode();
 }
 

@@ -53,7 +53,6 @@ private:
     void BitBtnConfirmaClick();
     void BitBtnExcluirClick();
     void BitBtnLocalizarClick();
-    void reopen();
     void showCode();
     void showCount();
 

@@ -74,10 +74,8 @@ void TFormLcPro::BitBtn1Click()
     try {
         // Only products with a name are listed; the text is matched as it stands, no character of it
         // being a wildcard.
-        tabProd_->setFilter([typed](const DatasetRow& row) {
-            const QVariant name = row.value(QStringLiteral("NOME"));
-            return !name.isNull() && name.toString().contains(typed, Qt::CaseSensitive);
-        });
+        tabProd_->setTextFilter(QStringLiteral("NOME"),
+                                [typed](QStringView name) { return name.contains(typed, Qt::CaseSensitive); });
     } catch (const std::exception&) {
         // The list stays as it was.
     }

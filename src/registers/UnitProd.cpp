@@ -591,7 +591,6 @@ void TFormProd::Edit1Exit()
         tabProd_->append();
         tabProd_->setValue(QStringLiteral("CODIGO"), code);
         tabProd_->post();
-        tabProd_->refresh();
         bitBtn5_->setEnabled(true);
         referenceBox_->setFocus(Qt::OtherFocusReason);
     } else {
@@ -655,7 +654,9 @@ void TFormProd::openInitialStock(const QString& code)
     TFormEstIni initialStock(context_, this);
     context_.dialogs.exec(initialStock);
     postIgnoringFailure();
-    tabProd_->refresh();
+    // The opening stock wrote the product's figures.
+    if (tabProd_->locate(QStringLiteral("CODIGO"), code))
+        tabProd_->refreshRow();
 }
 
 void TFormProd::BitBtn1Click()
@@ -673,14 +674,12 @@ void TFormProd::BitBtn1Click()
     if (hasNoStockFigure(code))
         openInitialStock(code);
     newProduct_ = false;
-    reopenDatasets(code);
+    showSavedProduct(code);
 }
 
-void TFormProd::reopenDatasets(const QString& code)
+// The saved product has its place in the list already; the groups are read again.
+void TFormProd::showSavedProduct(const QString& code)
 {
-    context_.connection().reopen();
-    tabProd_->setSort({QStringLiteral("CODIGO")});
-    tabProd_->open();
     tabTipos_->open();
     tabProd_->locate(QStringLiteral("CODIGO"), code);
     edit1_->setText(code);
@@ -705,7 +704,8 @@ void TFormProd::SpeedButton3Click()
     // What was typed into the product goes with it.
     tabProd_->cancel();
     removeProductWithLedger(context_.connection(), product);
-    tabProd_->open();
+    if (tabProd_->locate(QStringLiteral("ID"), product)) // not so for a new product never saved
+        tabProd_->forgetRow();
     tabProd_->moveTo(std::min(position, tabProd_->count() - 1));
     showProduct();
 }
@@ -764,16 +764,18 @@ void TFormProd::DBGrid2Exit()
 void TFormProd::SpeedButton4Click()
 {
     bitBtn5_->setEnabled(false);
-    // Closing the products drops an edit, so what was typed is saved first.
+    // What was typed is saved first.
     tabProd_->post();
-    tabProd_->close();
     {
         TFormLcPro search(context_, this);
         context_.dialogs.exec(search);
     }
-    tabProd_->setSort({QStringLiteral("CODIGO")});
-    tabProd_->open();
-    tabProd_->locate(QStringLiteral("CODIGO"), context_.session.selectedCode);
+    const QString picked = context_.session.selectedCode;
+    // A product this list has not got was made at another workstation: only then is the list read again.
+    if (!tabProd_->locate(QStringLiteral("CODIGO"), picked) && !picked.isEmpty()) {
+        tabProd_->refresh();
+        tabProd_->locate(QStringLiteral("CODIGO"), picked);
+    }
     showProduct();
 }
 

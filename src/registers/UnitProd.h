@@ -61,7 +61,7 @@ private:
     void openInitialStock(const QString& code);
     void postIgnoringFailure();
     bool hasNoStockFigure(const QString& code);
-    void reopenDatasets(const QString& code);
+    void showSavedProduct(const QString& code);
     QString currentCode() const;
 
     AppContext& context_;
