@@ -33,6 +33,7 @@ BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& spec
         box->setReadOnly(spec.readOnly);
         if (!spec.hint.isEmpty())
             box->setToolTip(spec.hint);
+        box->setAccessibleName(spec.label); // names the box in what its input rules say
         applyInputRules(box, spec.rules);
         const bool bound = dataset && !spec.column.isEmpty();
         const int maxLength = spec.maxLength > 0 ? spec.maxLength : bound ? columnWidth(*dataset, spec.column) : 0;
