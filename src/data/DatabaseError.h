@@ -19,6 +19,10 @@ public:
 
 // What the user reads when the connection went while a change was on its way: the change is not in the database.
 DatabaseError changeNotSaved(const DatabaseError& cause);
+// Why the database refused a write, in the shop's words, from its message; empty when there is no plainer way
+// to say it than the database's own text.
+QString refusalInWords(const QString& databaseText);
+
 // What the user reads when the connection cannot be made again.
 DatabaseError connectionNotRestored(const QString& databaseText);
 

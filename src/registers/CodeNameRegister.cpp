@@ -1,6 +1,7 @@
 #include "registers/CodeNameRegister.h"
 
 #include "core/RegisterCode.h"
+#include "core/ZelmarError.h"
 #include "data/Dataset.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -8,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -140,14 +142,26 @@ void CodeNameRegister::BitBtnConfirmeClick()
         dataset_->append();
     dataset_->setValue(codigo, *code);
     dataset_->setValue(kind_.nameField, edit2_->text());
-    dataset_->post();
+    try {
+        dataset_->post();
+    } catch (const ZelmarError& error) {
+        // The boxes keep what was typed; the row goes back to what the database holds.
+        dataset_->cancel();
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O código %1 não foi gravado.").arg(*code), error);
+        return;
+    }
     dataset_->setSort({codigo});
 }
 
 void CodeNameRegister::BitBtnExcluirClick()
 {
-    if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+    if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+        return;
+    try {
         dataset_->remove();
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro não foi excluído."), error);
+    }
 }
 
 } // namespace zelmar

@@ -24,6 +24,7 @@
 #include "ui/FittedPicture.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -646,12 +647,16 @@ void TFormProd::SpeedButton6Click()
 
 // Saving and deleting.
 
-void TFormProd::postIgnoringFailure()
+bool TFormProd::postOrSayWhy()
 {
     try {
         tabProd_->post();
-    } catch (const ZelmarError&) {
-        tabProd_->cancel();
+        return true;
+    } catch (const ZelmarError& error) {
+        // The row stays in editing with what was typed, to be corrected and confirmed again.
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O produto %1 não foi gravado.").arg(edit1_->text()),
+                         error);
+        return false;
     }
 }
 
@@ -660,29 +665,35 @@ bool TFormProd::hasNoStockFigure(const QString& code)
     return tabProd_->locate(QStringLiteral("CODIGO"), code) && tabProd_->isNull(QStringLiteral("ESTGERAL"));
 }
 
-void TFormProd::openInitialStock(const QString& code)
+bool TFormProd::openInitialStock(const QString& code)
 {
     context_.session.selectedCode = code;
     // The opening stock is posted on its own; what was typed into the product is saved first.
-    postIgnoringFailure();
+    if (!postOrSayWhy())
+        return false;
     TFormEstIni initialStock(context_, this);
     context_.dialogs.exec(initialStock);
-    postIgnoringFailure();
+    if (!postOrSayWhy())
+        return false;
     tabProd_->refresh();
+    return true;
 }
 
 void TFormProd::BitBtn1Click()
 {
     bitBtn5_->setEnabled(false);
-    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + nameBox_->text(),
-                 context_.session.operatorName);
     const QString code = edit1_->text();
+    const QString name = nameBox_->text();
     if (newProduct_) {
-        openInitialStock(code);
+        if (!openInitialStock(code))
+            return;
     } else {
-        postIgnoringFailure();
+        if (!postOrSayWhy())
+            return;
         edit1_->setFocus(Qt::OtherFocusReason);
     }
+    // Only a saved product is logged.
+    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + name, context_.session.operatorName);
     if (hasNoStockFigure(code))
         openInitialStock(code);
     newProduct_ = false;
