@@ -1,5 +1,6 @@
 #include "registers/UnitProd.h"
 
+#include "core/Margin.h"
 #include "core/NumberFormat.h"
 #include "core/ProductCode.h"
 #include "core/Routines.h"
@@ -471,12 +472,9 @@ void TFormProd::showAverage()
 void TFormProd::showMargin()
 {
     const double cost = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("CUSTO"));
-    if (cost == 0.0) {
-        labelMargem_->setText(noMargin);
-        return;
-    }
-    const double margin = tabProd_->number(QStringLiteral("VALOR")) / cost * 100 - 100;
-    labelMargem_->setText(RightAlignNumber(noMargin, 10, margin).trimmed());
+    const std::optional<double> margin =
+        tabProd_->isEmpty() ? std::nullopt : marginPercent(cost, tabProd_->number(QStringLiteral("VALOR")));
+    labelMargem_->setText(margin ? RightAlignNumber(noMargin, 10, *margin).trimmed() : noMargin);
 }
 
 void TFormProd::showCount() { labelCount_->setText(formatNumber(QStringLiteral("#000"), tabProd_->count())); }
