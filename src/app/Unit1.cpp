@@ -10,6 +10,7 @@
 #include "core/LogoFile.h"
 #include "core/Routines.h"
 #include "core/Settings.h"
+#include "core/ZelmarError.h"
 #include "data/SystemLog.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
@@ -214,11 +215,16 @@ void TForm1::runCommand(const MainCommand& command)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Stays open when the exit line cannot be written; the error box says why.
-    event->ignore();
     context_.dialogs.message(this, QStringLiteral("** Faça backup do sistema regularmente **\n"
                                                   "** Utilize o aplicativo instalado junto com o programa  **"));
-    writeLogLine(context_.logon, QStringLiteral("Saiu do sistema nessa data e hora "), context_.session.operatorName);
+    // Leaving never depends on the database: without the exit line the operator is told it is missing.
+    try {
+        writeLogLine(context_.logon, QStringLiteral("Saiu do sistema nessa data e hora "), context_.session.operatorName);
+    } catch (const ZelmarError& error) {
+        context_.dialogs.error(this, QStringLiteral("A saída do sistema não pôde ser registrada no histórico.\n"
+                                                    "O programa será fechado assim mesmo.\n\n")
+                                         + error.text());
+    }
     event->accept();
 }
 

@@ -57,7 +57,7 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
                            .column = QStringLiteral("NOME"), .rules = {.upperCase = true}},
                           // The column holds the password's hash; its own binding writes that.
                           {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Senha"),
-                           .rules = {.upperCase = true, .password = true}, .maxLength = 10},
+                           .rules = {.upperCase = true, .password = true}},
                           {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Tipo Master"),
                            .column = QStringLiteral("MASTER"), .rules = {.upperCase = true}}});
     dbEdit1_ = boxes.first();

@@ -1,5 +1,6 @@
 #include "core/ServerAddress.h"
 
+#include "core/StorableText.h"
 #include "core/ZelmarError.h"
 
 #include <QFile>
@@ -15,13 +16,13 @@ QString readServerAddressFile(const QString& path)
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    return QString::fromLatin1(line);
+    return textFromFile(line);
 }
 
 void writeServerAddressFile(const QString& path, const QString& address)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(address.toLatin1() + "\r\n") < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(address) + "\r\n") < 0 || !file.commit())
         throw ZelmarError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 

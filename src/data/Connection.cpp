@@ -6,7 +6,10 @@
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <ibase.h>
 
 namespace zelmar {
 
@@ -18,6 +21,13 @@ void bindAll(QSqlQuery& query, const QVariantMap& params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query.bindValue(QLatin1Char(':') + it.key(), it.value());
+}
+
+bool onlyReads(const QString& sql)
+{
+    const QString text = sql.trimmed();
+    return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+           || text.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
 FieldKind kindOf(int firebirdType, int subType)
@@ -62,8 +72,10 @@ bool Connection::tryOpen(QString* errorText)
     db.setDatabaseName(databaseName_);
     db.setUserName(QStringLiteral("SYSDBA"));
     db.setPassword(password_);
-    if (db.open())
+    if (db.open()) {
+        needsReconnect_ = false;
         return true;
+    }
     if (errorText)
         *errorText = DatabaseError::from(db.lastError()).text();
     return false;
@@ -72,9 +84,48 @@ bool Connection::tryOpen(QString* errorText)
 void Connection::close()
 {
     statements_.clear();
+    needsReconnect_ = false;
     QSqlDatabase db = database();
     if (db.isValid() && db.isOpen())
         db.close();
+}
+
+void Connection::abandonAttachment()
+{
+    statements_.clear();
+    needsReconnect_ = true;
+    QSqlDatabase db = database();
+    if (!db.isValid() || !db.isOpen())
+        return;
+    const QVariant handle = db.driver()->handle();
+    if (handle.metaType() == QMetaType::fromType<isc_db_handle>()) {
+        isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &attachment, fb_cancel_abort);
+    }
+    db.close();
+}
+
+void Connection::reconnectIfNeeded()
+{
+    if (!needsReconnect_)
+        return;
+    // The open transaction went with the attachment; its owner must see it fail, not carry on in a new one.
+    if (transaction_)
+        throw changeNotSaved(DatabaseError(QStringLiteral("connection lost")));
+    abandonAttachment();
+    QString error;
+    if (!tryOpen(&error))
+        throw connectionNotRestored(error);
+}
+
+void Connection::fail(const QSqlError& error)
+{
+    const DatabaseError databaseError = DatabaseError::from(error);
+    if (!databaseError.isConnectionLost())
+        throw databaseError;
+    needsReconnect_ = true;
+    throw changeNotSaved(databaseError);
 }
 
 void Connection::reopen()
@@ -87,14 +138,26 @@ bool Connection::isOpen() const { return database().isOpen(); }
 
 QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw DatabaseError::from(query.lastError());
-    bindAll(query, params);
-    if (!query.exec())
-        throw DatabaseError::from(query.lastError());
-    return query;
+    for (int attempt = 1;; ++attempt) {
+        reconnectIfNeeded();
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        const bool prepared = query.prepare(sql);
+        if (prepared) {
+            bindAll(query, params);
+            if (query.exec())
+                return query;
+        }
+        const DatabaseError error = DatabaseError::from(query.lastError());
+        if (!error.isConnectionLost())
+            throw error;
+        needsReconnect_ = true;
+        const bool nothingWritten = !prepared || onlyReads(sql);
+        if (transaction_ || !nothingWritten)
+            throw changeNotSaved(error);
+        if (attempt > 1)
+            throw connectionNotRestored(error.text());
+    }
 }
 
 QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& params)
@@ -106,13 +169,13 @@ QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& para
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.prepare(sql))
-            throw DatabaseError::from(query.lastError());
+            fail(query.lastError());
         found = statements_.emplace(sql, std::move(query)).first;
     }
     QSqlQuery& query = found->second;
     bindAll(query, params);
     if (!query.exec())
-        throw DatabaseError::from(query.lastError());
+        fail(query.lastError());
     return query;
 }
 
@@ -135,7 +198,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
         result = query.value(0);
     // The driver may only report a conflict or conversion failure when the row is fetched.
     if (query.lastError().isValid())
-        throw DatabaseError::from(query.lastError());
+        fail(query.lastError());
     query.finish();
     return result;
 }
@@ -173,40 +236,48 @@ const std::vector<FieldInfo>& Connection::tableFields(const QString& table)
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
 {
-    QSqlDatabase db = connection_.database();
-    if (!db.transaction())
-        throw DatabaseError::from(db.lastError());
+    connection_.reconnectIfNeeded();
+    if (!connection_.database().transaction()) {
+        // Nothing is written yet: a lost connection is made again once.
+        const DatabaseError error = DatabaseError::from(connection_.database().lastError());
+        if (!error.isConnectionLost())
+            throw error;
+        connection_.needsReconnect_ = true;
+        connection_.reconnectIfNeeded();
+        if (!connection_.database().transaction())
+            connection_.fail(connection_.database().lastError());
+    }
     active_ = true;
     connection_.transactionStarted(this);
 }
 
-Transaction::~Transaction()
-{
-    if (active_) {
-        connection_.transactionEnding(this);
-        connection_.database().rollback();
-    }
-}
+Transaction::~Transaction() { rollback(); }
 
 void Transaction::commit()
 {
     QSqlDatabase db = connection_.database();
     active_ = false;
     connection_.transactionEnding(this);
-    if (!db.commit()) {
-        const QSqlError error = db.lastError();
-        db.rollback();
-        throw DatabaseError::from(error);
-    }
+    if (db.commit())
+        return;
+    const DatabaseError error = DatabaseError::from(db.lastError());
+    // The driver lets go of a transaction whose commit failed, but the server keeps it open, locks and all,
+    // for as long as the attachment lives.
+    connection_.abandonAttachment();
+    if (error.isConnectionLost())
+        throw changeNotSaved(error);
+    throw error;
 }
 
+// A rollback that fails leaves the transaction's state unknown: the attachment is not used again.
 void Transaction::rollback()
 {
     if (!active_)
         return;
     active_ = false;
     connection_.transactionEnding(this);
-    connection_.database().rollback();
+    if (!connection_.database().rollback())
+        connection_.abandonAttachment();
 }
 
 } // namespace zelmar

@@ -35,10 +35,16 @@ public:
     void close();
     void reopen();
     bool isOpen() const;
+    // Set when the database reported the attachment gone or a transaction could not be ended: the next
+    // statement or transaction first makes a fresh attachment.
+    bool needsReconnect() const { return needsReconnect_; }
 
     QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
 
     // Runs a fixed statement with named parameters (":NAME"); SELECTs are read to the end, so their transaction closes.
+    // When the connection was lost, a statement that cannot have reached the database (it failed before it
+    // ran, or it only reads) is run once more on a fresh attachment outside a transaction; anything else
+    // throws changeNotSaved.
     QSqlQuery execute(const QString& sql, const QVariantMap& params = {});
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
@@ -64,12 +70,18 @@ private:
     friend class Transaction;
     void transactionStarted(Transaction* transaction);
     void transactionEnding(Transaction* transaction);
+    void reconnectIfNeeded();
+    // Ends the attachment at once, whatever transaction it still holds: the server rolls that back.
+    void abandonAttachment();
+    // A driver error while a statement or transaction was under way: lost connections are noted and worded.
+    [[noreturn]] void fail(const QSqlError& error);
 
     QString name_;
     QString databaseName_;
     QString password_;
     std::map<QString, std::vector<FieldInfo>> tableFields_;
     Transaction* transaction_ = nullptr;
+    bool needsReconnect_ = false;
     std::unordered_map<QString, QSqlQuery> statements_; // prepared in the open transaction
 };
 

@@ -17,4 +17,63 @@ bool DatabaseError::isUpdateConflict() const
            || text().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
 }
 
+bool DatabaseError::isConnectionLost() const
+{
+    static const QLatin1String signs[] = {
+        QLatin1String("connection lost"),
+        QLatin1String("connection shutdown"),
+        QLatin1String("error reading data from the connection"),
+        QLatin1String("error writing data to the connection"),
+        QLatin1String("unable to complete network request"),
+        QLatin1String("invalid database handle"),
+        QLatin1String("killed by database administrator"),
+    };
+    for (const QLatin1String& sign : signs)
+        if (text().contains(sign, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString refusalInWords(const QString& databaseText)
+{
+    struct Sign {
+        QLatin1String text;
+        const char* words;
+    };
+    static const Sign signs[] = {
+        {QLatin1String("violation of PRIMARY or UNIQUE KEY"), "Já existe outro registro com o mesmo código."},
+        {QLatin1String("violation of FOREIGN KEY"),
+         "O registro está ligado a outros (produtos, movimentos) e não pode ser mudado ou apagado assim."},
+        {QLatin1String("Cannot transliterate character"),
+         "Um texto tem um caractere que o banco de dados não pode guardar: apague-o ou troque-o."},
+        {QLatin1String("string right truncation"), "Um texto é comprido demais para o seu campo: encurte-o."},
+        {QLatin1String("numeric overflow"), "Um número é grande demais para o seu campo: confira-o."},
+        {QLatin1String("validation error for column"), "Um campo tem um valor que o banco de dados não aceita."},
+        {QLatin1String("lock conflict"), "Outro terminal está alterando o mesmo registro agora: tente de novo em instantes."},
+        {QLatin1String("update conflicts"), "Outro terminal está alterando o mesmo registro agora: tente de novo em instantes."},
+        {QLatin1String("deadlock"), "Outro terminal está alterando o mesmo registro agora: tente de novo em instantes."},
+        {QLatin1String("I/O error"), "O disco do banco de dados está cheio ou não pode ser gravado: libere espaço e tente de novo."},
+        {QLatin1String("read-only"), "O banco de dados está só para leitura: peça a quem cuida do computador que libere a gravação."},
+    };
+    for (const Sign& sign : signs)
+        if (databaseText.contains(sign.text, Qt::CaseInsensitive))
+            return QString::fromUtf8(sign.words);
+    return QString();
+}
+
+DatabaseError changeNotSaved(const DatabaseError& cause)
+{
+    return DatabaseError(QStringLiteral("A conexão com o banco de dados foi perdida (servidor reiniciado ou rede "
+                                        "interrompida) e a última alteração NÃO foi gravada.\n"
+                                        "Confira os dados na tela e grave de novo.\n\n")
+                         + cause.text());
+}
+
+DatabaseError connectionNotRestored(const QString& databaseText)
+{
+    return DatabaseError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser refeita.\n"
+                                        "Verifique se o servidor está ligado e a rede funciona, e tente de novo.\n\n")
+                         + databaseText);
+}
+
 } // namespace zelmar

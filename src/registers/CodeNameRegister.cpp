@@ -1,6 +1,7 @@
 #include "registers/CodeNameRegister.h"
 
 #include "core/RegisterCode.h"
+#include "core/ZelmarError.h"
 #include "data/Dataset.h"
 #include "data/LargestCode.h"
 #include "ui/AppContext.h"
@@ -9,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -145,13 +147,25 @@ void CodeNameRegister::BitBtnConfirmeClick()
         dataset_->append();
     dataset_->setValue(codigo, *code);
     dataset_->setValue(kind_.nameField, edit2_->text());
-    dataset_->post(); // the row takes its place in code order
+    try {
+        dataset_->post(); // the row takes its place in code order
+    } catch (const ZelmarError& error) {
+        // The boxes keep what was typed; the row goes back to what the database holds.
+        dataset_->cancel();
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O código %1 não foi gravado.").arg(*code), error);
+        return;
+    }
 }
 
 void CodeNameRegister::BitBtnExcluirClick()
 {
-    if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+    if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+        return;
+    try {
         dataset_->remove();
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro não foi excluído."), error);
+    }
 }
 
 } // namespace zelmar

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -184,16 +185,24 @@ void PartyRegister::BitBtnConfirmaClick()
 {
     try {
         dataset_->post();
-    } catch (const ZelmarError&) {
-        // a refused confirm leaves the typing in the boxes; the operator is not told
+    } catch (const ZelmarError& error) {
+        // The row stays in editing with what was typed, to be corrected and confirmed again.
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro %1 não foi gravado.").arg(edit1_->text()),
+                         error);
     }
     showCount();
 }
 
 void PartyRegister::BitBtnExcluirClick()
 {
-    if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
-        dataset_->remove();
+    if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir"))) {
+        try {
+            dataset_->remove();
+        } catch (const ZelmarError& error) {
+            tellWriteRefused(context_.dialogs, this,
+                             QStringLiteral("O registro %1 não foi excluído.").arg(edit1_->text()), error);
+        }
+    }
     showCode();
     if (kind_.deleteFocusesCode)
         edit1_->setFocus();

@@ -6,6 +6,7 @@
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -49,8 +50,10 @@ void TFormEmpresa::BitBtnRetornarClick()
 {
     try {
         tabEmpresa_->post();
-    } catch (const ZelmarError&) {
-        // the window closes all the same; the row keeps what was typed for the company name below
+    } catch (const ZelmarError& error) {
+        // The window stays open with what was typed, to be corrected.
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("Os dados da empresa não foram gravados."), error);
+        return;
     }
     context_.session.companyName = tabEmpresa_->text(QStringLiteral("EMPRESA"));
     accept();

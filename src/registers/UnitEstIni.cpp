@@ -8,6 +8,7 @@
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -87,8 +88,9 @@ void TFormEstIni::FormClose()
     try {
         // The stock figure and its ledger row go in together or not at all.
         StockPosting(context_.connection()).post(request);
-    } catch (const ZelmarError&) {
-        context_.dialogs.message(this, notANumber);
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("O estoque inicial do produto %1 não foi lançado.").arg(request.productCode), error);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/DatasetGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -44,10 +45,12 @@ void TFormforpro::BitBtnExcluirClick()
 {
     if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
         return;
+    if (tabForneProd_->isEmpty())
+        return;
     try {
         tabForneProd_->remove();
-    } catch (const ZelmarError&) {
-        // a link that cannot be deleted (or none under the cursor) is left as it is
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O fornecedor não foi desligado do produto."), error);
     }
 }
 

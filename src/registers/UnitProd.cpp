@@ -1,5 +1,6 @@
 #include "registers/UnitProd.h"
 
+#include "core/Margin.h"
 #include "core/NumberFormat.h"
 #include "core/ProductCode.h"
 #include "core/Routines.h"
@@ -24,6 +25,7 @@
 #include "ui/FittedPicture.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -457,12 +459,9 @@ void TFormProd::showAverage()
 void TFormProd::showMargin()
 {
     const double cost = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("CUSTO"));
-    if (cost == 0.0) {
-        labelMargem_->setText(noMargin);
-        return;
-    }
-    const double margin = tabProd_->number(QStringLiteral("VALOR")) / cost * 100 - 100;
-    labelMargem_->setText(RightAlignNumber(noMargin, 10, margin).trimmed());
+    const std::optional<double> margin =
+        tabProd_->isEmpty() ? std::nullopt : marginPercent(cost, tabProd_->number(QStringLiteral("VALOR")));
+    labelMargem_->setText(margin ? RightAlignNumber(noMargin, 10, *margin).trimmed() : noMargin);
 }
 
 void TFormProd::showCount() { labelCount_->setText(formatNumber(QStringLiteral("#000"), tabProd_->count())); }
@@ -632,12 +631,16 @@ void TFormProd::SpeedButton6Click()
 
 // Saving and deleting.
 
-void TFormProd::postIgnoringFailure()
+bool TFormProd::postOrSayWhy()
 {
     try {
         tabProd_->post();
-    } catch (const ZelmarError&) {
-        tabProd_->cancel();
+        return true;
+    } catch (const ZelmarError& error) {
+        // The row stays in editing with what was typed, to be corrected and confirmed again.
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O produto %1 não foi gravado.").arg(edit1_->text()),
+                         error);
+        return false;
     }
 }
 
@@ -646,31 +649,37 @@ bool TFormProd::hasNoStockFigure(const QString& code)
     return tabProd_->locate(QStringLiteral("CODIGO"), code) && tabProd_->isNull(QStringLiteral("ESTGERAL"));
 }
 
-void TFormProd::openInitialStock(const QString& code)
+bool TFormProd::openInitialStock(const QString& code)
 {
     context_.session.selectedCode = code;
     // The opening stock is posted on its own; what was typed into the product is saved first.
-    postIgnoringFailure();
+    if (!postOrSayWhy())
+        return false;
     TFormEstIni initialStock(context_, this);
     context_.dialogs.exec(initialStock);
-    postIgnoringFailure();
+    if (!postOrSayWhy())
+        return false;
     // The opening stock wrote the product's figures.
     if (tabProd_->locate(QStringLiteral("CODIGO"), code))
         tabProd_->refreshRow();
+    return true;
 }
 
 void TFormProd::BitBtn1Click()
 {
     bitBtn5_->setEnabled(false);
-    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + nameBox_->text(),
-                 context_.session.operatorName);
     const QString code = edit1_->text();
+    const QString name = nameBox_->text();
     if (newProduct_) {
-        openInitialStock(code);
+        if (!openInitialStock(code))
+            return;
     } else {
-        postIgnoringFailure();
+        if (!postOrSayWhy())
+            return;
         edit1_->setFocus(Qt::OtherFocusReason);
     }
+    // Only a saved product is logged.
+    writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + name, context_.session.operatorName);
     if (hasNoStockFigure(code))
         openInitialStock(code);
     newProduct_ = false;

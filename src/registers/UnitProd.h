@@ -58,8 +58,9 @@ private:
     void fillGroups();
     void showBalance();
     void normaliseCodeBox();
-    void openInitialStock(const QString& code);
-    void postIgnoringFailure();
+    // False when the product could not be saved first (the operator was told why).
+    bool openInitialStock(const QString& code);
+    bool postOrSayWhy();
     bool hasNoStockFigure(const QString& code);
     void showSavedProduct(const QString& code);
     QString currentCode() const;

@@ -48,6 +48,7 @@ BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& spec
         box->setReadOnly(spec.readOnly);
         if (!spec.hint.isEmpty())
             box->setToolTip(spec.hint);
+        box->setAccessibleName(spec.label); // names the box in what its input rules say
         const bool bound = dataset && !spec.column.isEmpty();
         InputRules rules = spec.rules;
         if (bound && isNumberColumn(*dataset, spec.column))

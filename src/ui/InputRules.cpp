@@ -1,9 +1,14 @@
 #include "ui/InputRules.h"
 
+#include "core/StorableText.h"
+#include "ui/Application.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace zelmar {
 
@@ -45,23 +50,58 @@ bool isEnter(QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Rewrites the text as it is typed, before the box shows it.
+// Rewrites the text as it is typed or pasted, before the box shows it: composed, in the box's case, and
+// without what the database could not store (the operator is told, naming the box).
 class RewritingValidator : public QValidator {
 public:
-    RewritingValidator(const InputRules& rules, QObject* parent) : QValidator(parent), rules_(rules) {}
-    State validate(QString& input, int&) const override
+    RewritingValidator(const InputRules& rules, QLineEdit* edit) : QValidator(edit), rules_(rules), edit_(edit) {}
+    State validate(QString& input, int& position) const override
     {
-        if (rules_.upperCase)
-            input = input.toUpper();
-        if (rules_.lowerCase)
-            input = input.toLower();
-        if (rules_.dotToComma)
-            input.replace(QLatin1Char('.'), QLatin1Char(','));
+        QString head = rewritten(input.left(position));
+        input = rewritten(input);
+        // A password is kept as its hash: any character is fine.
+        if (const auto refused = rules_.password ? std::nullopt : firstUnstorableCharacter(input)) {
+            tellRefused(*refused);
+            head = withoutUnstorable(head);
+            input = withoutUnstorable(input);
+        }
+        position = int(std::min(head.size(), input.size()));
         return Acceptable;
     }
 
 private:
+    QString rewritten(const QString& text) const
+    {
+        QString result = composedText(text);
+        if (rules_.upperCase)
+            result = storableUpper(result);
+        if (rules_.lowerCase)
+            result = storableLower(result);
+        if (rules_.dotToComma)
+            result.replace(QLatin1Char('.'), QLatin1Char(','));
+        return result;
+    }
+
+    // Said once the key or paste is handled, not from inside the box's own editing.
+    void tellRefused(char32_t character) const
+    {
+        if (noticePending_)
+            return;
+        noticePending_ = true;
+        const QString name = edit_->accessibleName().isEmpty() ? edit_->objectName() : edit_->accessibleName();
+        const QString text = QStringLiteral("O campo \"%1\" não aceita o caractere %2: o banco de dados não pode "
+                                            "guardá-lo. Ele foi deixado de fora; o resto do texto foi mantido.")
+                                 .arg(name, describeCharacter(character));
+        QMetaObject::invokeMethod(const_cast<RewritingValidator*>(this), [this, text] {
+            noticePending_ = false;
+            if (auto* app = Application::instance())
+                app->reportError(text);
+        }, Qt::QueuedConnection);
+    }
+
     InputRules rules_;
+    QLineEdit* edit_;
+    mutable bool noticePending_ = false;
 };
 
 } // namespace
@@ -73,7 +113,7 @@ void applyInputRules(QLineEdit* edit, const InputRules& rules)
         // Masked with an asterisk, whatever the style's own mask character.
         edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     }
-    if (rules.upperCase || rules.lowerCase || rules.dotToComma)
+    if (!rules.password || rules.upperCase || rules.lowerCase)
         edit->setValidator(new RewritingValidator(rules, edit));
 }
 

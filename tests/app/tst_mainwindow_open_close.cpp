@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(exitLines(app, "BAL"), QString("1"));
     }
 
-    void closingWithoutTheExitLineStaysOpen()
+    void closingWithoutTheExitLineSaysSoAndCloses()
     {
         TestApp app;
         auto form = logIn(app, "TESSINA");
@@ -195,7 +195,8 @@ private slots:
         app.connection().close();
         form->close();
         QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY(form->isVisible());
+        QVERIFY(app.dialogs.errors().first().contains("não pôde ser registrada"));
+        QVERIFY(!form->isVisible());
     }
 
     void noLoginEndsQuietly_data()

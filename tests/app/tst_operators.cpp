@@ -169,6 +169,7 @@ private slots:
         QTest::newRow("box untouched") << "";
         QTest::newRow("only blanks typed") << "   ";
         QTest::newRow("new password") << "nova";
+        QTest::newRow("longer than ten, as the login takes it") << "uma senha bem mais longa que dez";
     }
 
     void passwordKeptUnlessTyped()

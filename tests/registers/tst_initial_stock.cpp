@@ -129,7 +129,10 @@ private slots:
         typeInto(form.quantity(), "5");
         form.window.show();
         form.confirm();
-        QCOMPARE(app.dialogs.messages(), QStringList{notANumber});
+        QCOMPARE(app.dialogs.messages(), QStringList{});
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY(app.dialogs.errors().first().contains("não foi lançado"));
+        QVERIFY(app.dialogs.errors().first().contains("sem estoque"));
         QCOMPARE(ledgerRows(app), 0);
         QCOMPARE(productColumn(app, "000001", "ESTGERAL"), QVariant());
     }
