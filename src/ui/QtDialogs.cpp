@@ -44,9 +44,10 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter, QString* selectedFilter)
+QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& startPath, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter);
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
