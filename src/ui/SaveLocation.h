@@ -6,7 +6,8 @@
 namespace zelmar {
 
 // Where a save dialog opens and what it offers: the folder the user last saved into (kept in the user's
-// settings), or else their documents folder, and a file name made of the subject and the date.
+// settings), or else their documents folder (their home without one), and a file name made of the subject
+// and the date.
 QString saveFolder();
 void rememberSaveFolder(const QString& savedPath);
 

@@ -2,6 +2,7 @@
 #include "ui/SaveLocation.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -33,12 +34,24 @@ private slots:
 
     void opensInTheDocumentsUntilAFolderIsUsed()
     {
+        QVERIFY(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).isDir());
         QCOMPARE(saveFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QTemporaryDir used;
         rememberSaveFolder(QDir(used.path()).filePath(QStringLiteral("saldo.pdf")));
         QCOMPARE(saveFolder(), used.path());
         QCOMPARE(suggestedSavePath(QStringLiteral("Saldo"), QStringLiteral("pdf")),
                  QDir(used.path()).filePath(QStringLiteral("Saldo %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
+    }
+
+    void withoutADocumentsFolderTheHome()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Only the test's own documents folder may go.
+        QVERIFY2(documents.startsWith(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + u'/'), qPrintable(documents));
+        QVERIFY(QDir(documents).removeRecursively());
+        const QString folder = saveFolder();
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(folder, QDir::homePath());
     }
 
     void aFolderNoLongerThereGivesTheDocuments()
