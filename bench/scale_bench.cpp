@@ -442,7 +442,7 @@ public:
     bool question(QWidget*, const QString&, const QString&) override { return true; }
     std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return std::nullopt; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
     void beep() override {}
     int exec(QDialog&) override { return QDialog::Rejected; }
 };

@@ -36,6 +36,10 @@ const std::array<RightBox, 7> kRightBoxes{{{1, "Acesso Cadastro de Produtos"},
                                            {16, "Cadastro Cli/fornec/Grupos..)"},
                                            {32, "Cadastro de Kits"},
                                            {64, "Pedido de Compras"}}};
+
+// Only a hash is stored, so an operator saved without a password could never log in.
+const char* const kNewOperatorNeedsPassword = "Um novo operador precisa de uma senha: digite-a no campo Senha.";
+const char* const kEmptyKeepsPassword = "Senha em branco mantém a senha atual do operador.";
 } // namespace
 
 TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
@@ -57,11 +61,15 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
                            .column = QStringLiteral("NOME"), .rules = {.upperCase = true}},
                           // The column holds the password's hash; its own binding writes that.
                           {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Senha"),
-                           .rules = {.upperCase = true, .password = true}},
+                           .rules = {.upperCase = true, .password = true},
+                           .hint = QString::fromUtf8(kEmptyKeepsPassword)},
                           {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Tipo Master"),
                            .column = QStringLiteral("MASTER"), .rules = {.upperCase = true}}});
     dbEdit1_ = boxes.first();
-    new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), boxes.at(1));
+    dbEdit2_ = boxes.at(1);
+    password_ = new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), dbEdit2_);
+    QLabel* passwordNote = makeLabel(this, QString::fromUtf8(kEmptyKeepsPassword), QStringLiteral("LabelSenha"));
+    passwordNote->setWordWrap(true);
 
     auto* rights = new QGroupBox(this);
     auto* rightsLayout = new QVBoxLayout(rights);
@@ -82,6 +90,13 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
                {.objectName = QStringLiteral("BitBtn4"), .caption = QStringLiteral("&Confirmar"),
                 .onClick = [this] { BitBtn4Click(); }}});
 
+    // Enter goes on from "Tipo Master" through the rights (Space ticks them) to "&Confirmar".
+    QList<QWidget*> enterOrder{boxes.last()};
+    for (QCheckBox* check : checkBoxes_)
+        enterOrder.append(check);
+    enterOrder.append(buttons.last());
+    chainEnter(enterOrder);
+
     QLabel* note = makeLabel(
         this, QStringLiteral("Para que as alterações sejam reconhecidas pelo sistema. fazer novo Logon ao programa"),
         QStringLiteral("Label4"));
@@ -101,6 +116,7 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
+    form->insertRow(2, QString(), passwordNote);
     QHBoxLayout* buttonRow = makeButtonRow(buttons, RowAlignment::Fill);
     auto* right = new QVBoxLayout;
     right->addLayout(form);
@@ -148,6 +164,11 @@ void TFormManSen::BitBtn3Click()
 
 void TFormManSen::BitBtn4Click()
 {
+    if (tabSenha_.state() == DatasetState::Insert && !password_->holdsPassword()) {
+        context_.dialogs.message(this, QString::fromUtf8(kNewOperatorNeedsPassword));
+        dbEdit2_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     int rights = 0;
     for (std::size_t i = 0; i < kRightBoxes.size(); ++i)
         if (checkBoxes_[i]->isChecked())

@@ -11,6 +11,7 @@ namespace zelmar {
 
 struct AppContext;
 class Dataset;
+class PasswordBinding;
 
 // Operator maintenance on the shared operators dataset: names, passwords, master flag and rights.
 class TFormManSen : public Window {
@@ -29,6 +30,8 @@ private:
     AppContext& context_;
     Dataset& tabSenha_;
     QLineEdit* dbEdit1_;
+    QLineEdit* dbEdit2_;
+    PasswordBinding* password_;
     std::array<QCheckBox*, 7> checkBoxes_{};
 };
 

@@ -36,6 +36,7 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
                             .caption = QStringLiteral("&R-Retornar"),
                             .onClick = [this] { reject(); }}});
     setEscapeButton(buttons.last());
+    chainEnter({edit1_, buttons.first()});
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));

@@ -26,8 +26,9 @@ public:
                                          const QString& defaultText) = 0;
     // File dialogs; an empty text when cancelled. `filter` uses Qt's "Name (*.ext);;..." form.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    // `startPath` is the folder the dialog opens in and the file name it suggests (ui/SaveLocation.h).
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                 QString* selectedFilter = nullptr) = 0;
+                                 const QString& startPath, QString* selectedFilter = nullptr) = 0;
     virtual void beep() = 0;
     // Shows a window modally and returns its result code (QDialog::Accepted / Rejected or done()'s value).
     virtual int exec(QDialog& dialog) = 0;

@@ -28,12 +28,14 @@ void PasswordBinding::clear()
         edit_->clear();
 }
 
+bool PasswordBinding::holdsPassword() const { return edit_ && !normalisedPassword(edit_->text()).isEmpty(); }
+
 void PasswordBinding::updateRecord()
 {
     if (!typed_ || !edit_ || !dataset_.isOpen() || dataset_.isEmpty())
         return;
     typed_ = false;
-    if (!normalisedPassword(edit_->text()).isEmpty())
+    if (holdsPassword())
         dataset_.setValue(field_, hashPassword(edit_->text()));
 }
 

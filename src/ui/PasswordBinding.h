@@ -19,6 +19,8 @@ public:
     ~PasswordBinding() override;
 
     void updateRecord() override;
+    // Whether the box holds a password to store (blanks alone are none).
+    bool holdsPassword() const;
 
 private:
     void clear();

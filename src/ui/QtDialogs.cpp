@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/Window.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -10,22 +12,56 @@ namespace zelmar {
 
 namespace {
 QString applicationTitle() { return QApplication::applicationDisplayName(); }
+
+// A message box centred on its parent's window, or on the screen. Qt places a box by the size it has before
+// it has laid out its text, which leaves it above the middle; this places it again once it has its size.
+class CentredMessageBox : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+    }
+
+protected:
+    // The box settles its size as it is shown; it is fixed in size afterwards, so a resize is never the user's.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centreWindow(this, parentWidget());
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            centreWindow(this, parentWidget());
+    }
+};
+
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    CentredMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
 } // namespace
 
 void QtDialogs::message(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, applicationTitle(), text);
+    showBox(QMessageBox::Information, parent, applicationTitle(), text);
 }
 
 void QtDialogs::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, applicationTitle(), text);
+    showBox(QMessageBox::Critical, parent, applicationTitle(), text);
 }
 
 bool QtDialogs::question(QWidget* parent, const QString& text, const QString& title)
 {
-    return QMessageBox::question(parent, title.isEmpty() ? applicationTitle() : title, text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return showBox(QMessageBox::Question, parent, title.isEmpty() ? applicationTitle() : title, text,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -44,9 +80,10 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter, QString* selectedFilter)
+QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& startPath, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter);
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

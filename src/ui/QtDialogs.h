@@ -13,7 +13,7 @@ public:
     std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                  const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& startPath,
                          QString* selectedFilter) override;
     void beep() override;
     int exec(QDialog& dialog) override;

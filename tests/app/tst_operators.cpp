@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableView>
 
 using namespace zelmar;
@@ -13,6 +14,8 @@ using namespace zelmar::test;
 namespace {
 
 const QString kRefused = QStringLiteral("Usuário ou Senha -> Está Incorreta");
+const QString kNeedsPassword = QStringLiteral("Um novo operador precisa de uma senha: digite-a no campo Senha.");
+const QString kEmptyKeeps = QStringLiteral("Senha em branco mantém a senha atual do operador.");
 
 // The rights the seven boxes show, as the bit sum they stand for.
 int tickedRights(QWidget& window)
@@ -163,6 +166,54 @@ private slots:
         QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 2);
     }
 
+    void newOperatorNeedsAPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("box untouched") << "";
+        QTest::newRow("only blanks typed") << "   ";
+    }
+
+    void newOperatorNeedsAPassword()
+    {
+        QFETCH(QString, typed);
+        TestApp app;
+        TFormManSen window(app.context);
+        QVERIFY(showActive(window));
+        click(window, "BitBtn3");
+        typeOnFocus("maria");
+        pressEnterOnFocus();
+        typeOnFocus(typed);
+        pressEnterOnFocus();
+        typeOnFocus("n");
+        tick(window, 2, true);
+        click(window, "BitBtn4");
+
+        QCOMPARE(app.dialogs.messages(), QStringList{kNeedsPassword});
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA").toInt(), 1);
+        // The typing stays, and the focus waits in the password box.
+        QCOMPARE(QApplication::focusWidget(), box(window, "DBEdit2"));
+        QCOMPARE(boxText(window, "DBEdit1"), QString("MARIA"));
+        QCOMPARE(boxText(window, "DBEdit3"), QString("N"));
+        QCOMPARE(tickedRights(window), 2);
+
+        typeOnFocus("ab12");
+        click(window, "BitBtn4");
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY(verifyPassword(storedHash(app, "MARIA"), "ab12"));
+        QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'MARIA'").toInt(), 2);
+    }
+
+    void maintenanceSaysAnEmptyBoxKeepsThePassword()
+    {
+        TestApp app;
+        TFormManSen window(app.context);
+        QVERIFY(showActive(window));
+        auto* note = box<QLabel>(window, "LabelSenha");
+        QCOMPARE(note->text(), kEmptyKeeps);
+        QVERIFY(note->isVisible());
+        QCOMPARE(box(window, "DBEdit2")->toolTip(), kEmptyKeeps);
+    }
+
     void passwordKeptUnlessTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -252,6 +303,7 @@ private slots:
         window.show();
         click(window, "BitBtn3");
         typeInto(window, "DBEdit1", "recusado");
+        typeInto(window, "DBEdit2", "x1");
         click(window, "BitBtn4");
         QCOMPARE(app.dialogs.errors().size(), 1);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM TESSINA").toInt(), 1);

@@ -10,12 +10,15 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <map>
+
+#include <sys/stat.h>
 
 using namespace zelmar;
 using namespace zelmar::reports;
@@ -134,6 +137,8 @@ private slots:
     void nonWritableFolder_data();
     void nonWritableFolder();
     void folderThatIsAFile();
+    void newFilesAreReadableByTheGroup_data();
+    void newFilesAreReadableByTheGroup();
 
 private:
     QTemporaryDir dir_;
@@ -403,6 +408,21 @@ void ReportExportsTest::folderThatIsAFile()
         QVERIFY_THROWS_EXCEPTION(ZelmarError, exportDocument(sample_, format, blocker + QStringLiteral("/relatorio")));
         QCOMPARE(readAll(blocker), QByteArray("anterior"));
     }
+}
+
+void ReportExportsTest::newFilesAreReadableByTheGroup_data() { nonWritableFolder_data(); }
+
+void ReportExportsTest::newFilesAreReadableByTheGroup()
+{
+    QFETCH(ExportFormat, format);
+    const mode_t before = ::umask(022);
+    const QString path = dir_.filePath(QStringLiteral("permissoes.") + exportSuffix(format));
+    QFile::remove(path);
+    exportDocument(sample_, format, path);
+    ::umask(before);
+    // Like a document the user creates: 0666 less the umask.
+    QCOMPARE(int(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)),
+             int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
 ZELMAR_TEST_MAIN(ReportExportsTest)

@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace zelmar;
@@ -34,12 +36,13 @@ public:
     QString offeredFilter;
     QString chosenFilter;
 
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, QString* selectedFilter) override
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& startPath,
+                         QString* selectedFilter) override
     {
         offeredFilter = filter;
         if (selectedFilter && !chosenFilter.isEmpty())
             *selectedFilter = chosenFilter;
-        return ScriptedDialogs::saveFileName(parent, caption, filter, selectedFilter);
+        return ScriptedDialogs::saveFileName(parent, caption, filter, startPath, selectedFilter);
     }
 };
 
@@ -68,6 +71,17 @@ QString reportTotal(const QString& text)
 
 ReportPreview& asPreview(QDialog& dialog) { return dynamic_cast<ReportPreview&>(dialog); }
 
+void forgetLastSaveFolder() { QSettings(QStringLiteral("Tessina"), QStringLiteral("Zelmar")).remove(QStringLiteral("dialogs")); }
+
+// Where the last save dialog opened.
+QString saveDialogPath(const ScriptedDialogs& dialogs)
+{
+    for (auto entry = dialogs.shown.rbegin(); entry != dialogs.shown.rend(); ++entry)
+        if (entry->kind == ScriptedDialogs::Kind::SaveFile)
+            return entry->path;
+    return QString();
+}
+
 } // namespace
 
 class ReportPreviewTest : public QObject {
@@ -86,6 +100,9 @@ private slots:
     void saveWritesTheChosenFormat_data();
     void saveWritesTheChosenFormat();
     void failedSaveShowsTheErrorAndStaysOpen();
+    void saveOpensInTheDocumentsWithTheSubjectAndDate_data();
+    void saveOpensInTheDocumentsWithTheSubjectAndDate();
+    void saveOpensInTheLastFolderUsed();
     void printFromPreviewCarriesThePreviewsTotals();
     void printsThePrintersPageRange_data();
     void printsThePrintersPageRange();
@@ -257,6 +274,48 @@ void ReportPreviewTest::failedSaveShowsTheErrorAndStaysOpen()
     QCOMPARE(dialogs_.errors().size(), 1);
     QVERIFY(dialogs_.errors().first().startsWith(QStringLiteral("Não foi possível salvar o arquivo\n") + path));
     QVERIFY(!QFile::exists(path));
+}
+
+void ReportPreviewTest::saveOpensInTheDocumentsWithTheSubjectAndDate_data()
+{
+    QTest::addColumn<std::vector<ExportFormat>>("formats");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("pdf first") << std::vector<ExportFormat>{ExportFormat::Pdf, ExportFormat::Spreadsheet} << "pdf";
+    QTest::newRow("spreadsheet only") << std::vector<ExportFormat>{ExportFormat::Spreadsheet} << "xlsx";
+}
+
+void ReportPreviewTest::saveOpensInTheDocumentsWithTheSubjectAndDate()
+{
+    QFETCH(std::vector<ExportFormat>, formats);
+    QFETCH(QString, suffix);
+    forgetLastSaveFolder();
+    ReportLayout layout = stockLayout(sampleStockRows());
+    layout.exportFormats = formats;
+    dialogs_.onWindow([&](QDialog& dialog) { click(dialog, "saveButton"); });
+    previewReport(dialogs_, layout, nullptr);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(saveDialogPath(dialogs_),
+             QDir(documents).filePath(QStringLiteral("Controle de Zelmar - Estoque %1.%2")
+                                          .arg(QDate::currentDate().toString(Qt::ISODate), suffix)));
+}
+
+void ReportPreviewTest::saveOpensInTheLastFolderUsed()
+{
+    forgetLastSaveFolder();
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("mensal")));
+    const QString folder = dir_.filePath(QStringLiteral("mensal"));
+    dialogs_.fileAnswers.push_back(QDir(folder).filePath(QStringLiteral("estoque.pdf")));
+    dialogs_.onWindow([&](QDialog& dialog) {
+        click(dialog, "saveButton");
+        click(dialog, "saveButton"); // cancelled: the folder chosen before stays
+    });
+    previewReport(dialogs_, stockLayout(sampleStockRows()), nullptr);
+    dialogs_.onWindow([&](QDialog& dialog) { click(dialog, "saveButton"); });
+    previewReport(dialogs_, stockLayout(sampleStockRows()), nullptr);
+    QCOMPARE(dialogs_.count(ScriptedDialogs::Kind::SaveFile), 3);
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("estoque.pdf"))));
+    QCOMPARE(QFileInfo(saveDialogPath(dialogs_)).absolutePath(), folder);
+    QVERIFY(saveDialogPath(dialogs_).endsWith(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".pdf")));
 }
 
 void ReportPreviewTest::printFromPreviewCarriesThePreviewsTotals()

@@ -51,9 +51,10 @@ QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QS
     return answer;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter, QString* selectedFilter)
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter,
+                                      const QString& startPath, QString* selectedFilter)
 {
-    shown.push_back({Kind::SaveFile, caption});
+    shown.push_back({Kind::SaveFile, caption, QString(), startPath});
     if (fileAnswers.empty())
         return QString();
     const QString answer = fileAnswers.front();

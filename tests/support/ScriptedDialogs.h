@@ -20,6 +20,7 @@ public:
         Kind kind;
         QString text;  // message text, question, input prompt, file caption or window class name
         QString title = {}; // the box's title, where it has one
+        QString path = {};  // where a save dialog opened: its folder and suggested file name
     };
 
     // Answers, taken in order; an unscripted question is answered No, an unscripted input is cancelled,
@@ -48,7 +49,7 @@ public:
     std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                  const QString& defaultText) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& startPath,
                          QString* selectedFilter) override;
     void beep() override;
     int exec(QDialog& dialog) override;

@@ -224,11 +224,14 @@ void exportXlsx(const ReportDocument& document, const QString& path)
     if (error != LXW_NO_ERROR)
         throwSaveError(path, QString::fromUtf8(lxw_strerror(error)));
 
-    if (QFile::exists(path) && !QFile::remove(path))
+    const bool replaces = QFile::exists(path);
+    const QFileDevice::Permissions permissions = replaces ? QFile::permissions(path) : usualNewFilePermissions();
+    if (replaces && !QFile::remove(path))
         throwSaveError(path, QStringLiteral("o arquivo existente não pôde ser substituído"));
     if (!part.rename(path))
         throwSaveError(path, part.errorString());
     part.setAutoRemove(false);
+    QFile::setPermissions(path, permissions);
 }
 
 } // namespace zelmar::reports

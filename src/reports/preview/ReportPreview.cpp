@@ -6,6 +6,7 @@
 #include "reports/preview/PageView.h"
 #include "reports/preview/ReportPrinting.h"
 #include "ui/Dialogs.h"
+#include "ui/SaveLocation.h"
 #include "ui/WindowParts.h"
 
 #include <QApplication>
@@ -192,9 +193,11 @@ void ReportPreview::save()
         filters << exportFilter(format);
     QString selectedFilter = filters.first();
     const QString chosen = dialogs_.saveFileName(this, QStringLiteral("Salvar relatório"), filters.join(QStringLiteral(";;")),
+                                                 suggestedSavePath(document_.title, exportSuffix(formats_.front())),
                                                  &selectedFilter);
     if (chosen.isEmpty())
         return;
+    rememberSaveFolder(chosen);
 
     // A suffix that names an offered format decides; otherwise the chosen filter does and lends its suffix.
     QString path = chosen;
