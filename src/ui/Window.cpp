@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -10,6 +11,9 @@
 namespace zelmar {
 
 namespace {
+// What the title bar takes besides the caption: the window's icon, its buttons and margins.
+constexpr int kTitleBarChrome = 140;
+
 bool usable(const QWidget* widget, const QWidget* window)
 {
     return widget && widget->isEnabled() && widget->isVisibleTo(window) && widget->focusPolicy() != Qt::NoFocus;
@@ -74,9 +78,27 @@ void Window::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    fitCaption();
     placeFocus();
     if (!testAttribute(Qt::WA_Moved) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         centreWindow(this, parentWidget());
+}
+
+void Window::fitCaption()
+{
+    // The caption in the title bar's bold face, and room for the frame's buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarChrome;
+    if (width() >= needed)
+        return;
+    if (QLayout* windowLayout = layout()) {
+        // A spacer, so that a fixed-size layout keeps the width too.
+        windowLayout->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        windowLayout->activate();
+    }
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void Window::placeFocus()

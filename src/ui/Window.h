@@ -14,7 +14,7 @@ namespace zelmar {
 //   (a button made with ButtonEnter::Default) or is swallowed, so no hidden default button takes it;
 // - Esc presses the window's cancel button, and without one leaves the window open with what was typed;
 // - the focus starts on the widget the window names, or else on its first box that takes typing;
-// - the window opens centred on its parent's window, or on the screen.
+// - the window opens centred on its parent's window, or on the screen, and wide enough for its caption.
 class Window : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ protected:
 
 private:
     void pressEnter();
+    void fitCaption(); // at least as wide as the title bar needs for the caption
     void placeFocus();
 
     QPointer<QWidget> initialFocus_;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -154,6 +155,21 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(defaultClicks, 1);
         QCOMPARE(clicks, 1);
+    }
+
+    void windowsAreWideEnoughForTheirCaption()
+    {
+        Window window;
+        window.setWindowTitle(":: Relatorio de Log do Sistema com um titulo bem comprido");
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(makeButton(&window, {"BitBtn1", "Ok"}));
+        QFont bold = window.font();
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).horizontalAdvance(window.windowTitle());
+        QVERIFY(window.sizeHint().width() < caption);
+        showActive(window);
+        QVERIFY2(window.width() > caption, qPrintable(QString::number(window.width())));
     }
 
     void headingsAreBold()
