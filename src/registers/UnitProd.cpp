@@ -712,7 +712,15 @@ void TFormProd::SpeedButton3Click()
     const int position = tabProd_->recNo();
     // What was typed into the product goes with it.
     tabProd_->cancel();
-    removeProductWithLedger(context_.connection(), product);
+    try {
+        removeProductWithLedger(context_.connection(), product);
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("O produto %1 não foi excluído.").arg(currentCode().trimmed()), error,
+                         RefusedWrite::Delete);
+        showProduct();
+        return;
+    }
     if (tabProd_->locate(QStringLiteral("ID"), product)) // not so for a new product never saved
         tabProd_->forgetRow();
     tabProd_->moveTo(std::min(position, tabProd_->count() - 1));
