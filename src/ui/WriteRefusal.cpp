@@ -11,7 +11,7 @@ QString whatIsLeft(RefusedWrite write)
 {
     switch (write) {
     case RefusedWrite::Delete:
-        return QStringLiteral("Nada foi excluído: o registro continua gravado e na tela.");
+        return QStringLiteral("O registro continua gravado e na tela: resolva a causa e exclua de novo.");
     case RefusedWrite::Photo:
         return QStringLiteral("Resolva a causa e cadastre a foto de novo.");
     case RefusedWrite::Save:

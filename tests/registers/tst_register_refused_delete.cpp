@@ -131,7 +131,8 @@ private slots:
         const QString said = app.dialogs.errors().first();
         QVERIFY2(said.startsWith(c.notDeleted + "\n"), qPrintable(said));
         QVERIFY2(said.contains("exclusao recusada pela regra da loja"), qPrintable(said));
-        QVERIFY2(said.contains("Nada foi excluído: o registro continua gravado e na tela."), qPrintable(said));
+        QVERIFY2(said.contains("O registro continua gravado e na tela: resolva a causa e exclua de novo."),
+                 qPrintable(said));
         QVERIFY2(!said.contains("grave de novo"), qPrintable(said));
         QVERIFY(window->isVisible());
         QCOMPARE(gridRowCount(*window), gridRows);
