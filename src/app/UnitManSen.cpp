@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PasswordBinding.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -150,8 +151,15 @@ void TFormManSen::loadCheckBoxes()
 
 void TFormManSen::BitBtn2Click()
 {
-    if (context_.dialogs.question(this, QStringLiteral("Excluir Usuario?"), QStringLiteral("Confirma")))
-        tabSenha_.remove();
+    if (context_.dialogs.question(this, QStringLiteral("Excluir Usuario?"), QStringLiteral("Confirma"))) {
+        const QString name = tabSenha_.isEmpty() ? QString() : tabSenha_.text(QStringLiteral("NOME")).trimmed();
+        try {
+            tabSenha_.remove();
+        } catch (const ZelmarError& error) {
+            tellWriteRefused(context_.dialogs, this, QStringLiteral("O usuário %1 não foi excluído.").arg(name), error,
+                             RefusedWrite::Delete);
+        }
+    }
     loadCheckBoxes();
 }
 

@@ -19,6 +19,12 @@ QString whatToDo(const QString& message)
                            QStringLiteral("lock time-out"), QStringLiteral("object is in use")}))
         return QStringLiteral("Outra cópia do programa já está usando esta base de dados neste computador.\n"
                               "Feche a outra cópia e abra o programa de novo.");
+    if (mentions(message, {QStringLiteral("no permission for read-write access"),
+                           QStringLiteral("Permission denied")}))
+        return QStringLiteral("O usuário deste computador não tem permissão para gravar no arquivo da base de dados "
+                              "(ele está só para leitura).\n"
+                              "Peça a quem cuida do computador que dê a este usuário permissão de leitura e gravação "
+                              "no arquivo e na sua pasta, e abra o programa de novo.");
     if (mentions(message, {QStringLiteral("No such file"), QStringLiteral("cannot find"),
                            QStringLiteral("not found")}))
         return QStringLiteral("O arquivo da base de dados não foi encontrado.\n"

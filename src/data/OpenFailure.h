@@ -5,8 +5,8 @@
 namespace zelmar {
 
 // What the operator reads when the database cannot be opened at start-up: the database's own message and what
-// to do about it, for the usual causes (a second copy of the program on the same file, a missing or damaged
-// file, a wrong password).
+// to do about it, for the usual causes (a second copy of the program on the same file, a missing, damaged or
+// read-only file, a wrong password).
 QString openFailureText(const QString& databaseName, const QString& databaseMessage);
 
 } // namespace zelmar

@@ -164,7 +164,8 @@ void CodeNameRegister::BitBtnExcluirClick()
     try {
         dataset_->remove();
     } catch (const ZelmarError& error) {
-        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro não foi excluído."), error);
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro não foi excluído."), error,
+                         RefusedWrite::Delete);
     }
 }
 

@@ -200,7 +200,8 @@ void PartyRegister::BitBtnExcluirClick()
             dataset_->remove();
         } catch (const ZelmarError& error) {
             tellWriteRefused(context_.dialogs, this,
-                             QStringLiteral("O registro %1 não foi excluído.").arg(edit1_->text()), error);
+                             QStringLiteral("O registro %1 não foi excluído.").arg(edit1_->text()), error,
+                             RefusedWrite::Delete);
         }
     }
     showCode();

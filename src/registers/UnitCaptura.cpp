@@ -2,12 +2,14 @@
 
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
+#include "data/DatabaseError.h"
 #include "data/Dataset.h"
 #include "data/ProductDatasets.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/FittedPicture.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -65,10 +67,15 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
 
 void TFormCaptura::BitBtn1Click()
 {
+    const QString code = edit1_->text().trimmed();
+    const QString notStored = QStringLiteral("A foto do produto %1 não foi gravada.").arg(code);
+    // Whatever fails, the window closes; the operator is told the product may be left without a photo.
     try {
-        storePhoto(edit1_->text().trimmed());
-    } catch (const std::exception&) {
-        // Whatever fails, the window closes; the product may be left without a photo.
+        storePhoto(code);
+    } catch (const DatabaseError& error) {
+        tellWriteRefused(context_.dialogs, this, notStored, error, RefusedWrite::Photo);
+    } catch (const ZelmarError& error) {
+        context_.dialogs.error(this, notStored + QLatin1Char('\n') + error.text());
     }
     accept();
 }
@@ -84,16 +91,16 @@ void TFormCaptura::storePhoto(const QString& code)
     if (file.isEmpty())
         return;
     const QImage picture(file);
-    if (picture.isNull())
-        throw ZelmarError(QStringLiteral("Bitmap image is not valid"));
+    if (picture.isNull()) // a file that is no picture leaves the product without one, as cancelling does
+        return;
     image1_->setPicture(picture);
 
     const QString temporary = context_.settings.filePath(QStringLiteral("temp.bmp"));
     if (!reducedPhoto(picture, palette().color(QPalette::Window)).save(temporary, "BMP"))
-        throw ZelmarError(QStringLiteral("Cannot create file \"%1\"").arg(temporary));
+        throw ZelmarError(QStringLiteral("Não foi possível criar o arquivo \"%1\".").arg(temporary));
     QFile stored(temporary);
     if (!stored.open(QIODevice::ReadOnly))
-        throw ZelmarError(QStringLiteral("Cannot open file \"%1\"").arg(temporary));
+        throw ZelmarError(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(temporary));
 
     tabFoto_->append();
     tabFoto_->setValue(QStringLiteral("CODIGO"), code);

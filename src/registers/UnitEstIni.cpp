@@ -60,25 +60,28 @@ void TFormEstIni::BitBtn1Click()
     if (!date)
         throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit1_->text()));
     context_.session.initialStockDate = *date;
+    // What the database refused stays typed, to be corrected and confirmed again.
+    if (postQuantity() == Posting::Refused)
+        return;
     accept();
 }
 
 void TFormEstIni::done(int result)
 {
-    if (!closed_) {
-        closed_ = true;
-        FormClose();
-    }
+    // Closed without a confirmed posting, the window posts what it shows.
+    if (!posted_)
+        postQuantity();
     QDialog::done(result);
 }
 
-void TFormEstIni::FormClose()
+TFormEstIni::Posting TFormEstIni::postQuantity()
 {
     const std::optional<double> quantity = parseNumber(edit1_->text());
-    const QString notANumber = QStringLiteral("    valor tem quer ser numerico      ");
     if (!quantity || !std::isfinite(*quantity)) {
-        context_.dialogs.message(this, notANumber);
-        return;
+        // Said, and the window closes: the register offers it again while the product has no stock figure.
+        posted_ = true;
+        context_.dialogs.message(this, QStringLiteral("    valor tem quer ser numerico      "));
+        return Posting::NotANumber;
     }
     PostingRequest request;
     request.kind = PostingKind::InitialStock;
@@ -90,8 +93,12 @@ void TFormEstIni::FormClose()
         StockPosting(context_.connection()).post(request);
     } catch (const ZelmarError& error) {
         tellWriteRefused(context_.dialogs, this,
-                         QStringLiteral("O estoque inicial do produto %1 não foi lançado.").arg(request.productCode), error);
+                         QStringLiteral("O estoque inicial do produto %1 não foi lançado.").arg(request.productCode),
+                         error);
+        return Posting::Refused;
     }
+    posted_ = true;
+    return Posting::Done;
 }
 
 } // namespace zelmar

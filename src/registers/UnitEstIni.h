@@ -10,7 +10,8 @@ struct AppContext;
 class DateEdit;
 
 // Records the opening quantity of the product named by the session's selected code: it sets the
-// product's general stock and adds the opening ledger row, however the window is closed.
+// product's general stock and adds the opening ledger row, however the window is closed. A posting the database
+// refuses on confirm leaves the window open with what was typed; the close box always closes it.
 class TFormEstIni : public Window {
     Q_OBJECT
 public:
@@ -19,13 +20,15 @@ public:
     void done(int result) override;
 
 private:
+    enum class Posting { Done, NotANumber, Refused };
     void BitBtn1Click();
-    void FormClose();
+    // Posts the quantity once; what went wrong was said.
+    Posting postQuantity();
 
     AppContext& context_;
     DateEdit* maskEdit1_;
     QLineEdit* edit1_;
-    bool closed_ = false;
+    bool posted_ = false;
 };
 
 } // namespace zelmar

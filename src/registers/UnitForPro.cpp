@@ -50,7 +50,8 @@ void TFormforpro::BitBtnExcluirClick()
     try {
         tabForneProd_->remove();
     } catch (const ZelmarError& error) {
-        tellWriteRefused(context_.dialogs, this, QStringLiteral("O fornecedor não foi desligado do produto."), error);
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O fornecedor não foi desligado do produto."), error,
+                         RefusedWrite::Delete);
     }
 }
 

@@ -71,14 +71,10 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
 void TFormLcPro::BitBtn1Click()
 {
     const QString typed = edit1_->text().trimmed();
-    try {
-        // Only products with a name are listed; the text is matched as it stands, no character of it
-        // being a wildcard.
-        tabProd_->setTextFilter(QStringLiteral("NOME"),
-                                [typed](QStringView name) { return name.contains(typed, Qt::CaseSensitive); });
-    } catch (const std::exception&) {
-        // The list stays as it was.
-    }
+    // Only products with a name are listed; the text is matched as it stands, no character of it being a
+    // wildcard, so no text makes the filter fail.
+    tabProd_->setTextFilter(QStringLiteral("NOME"),
+                            [typed](QStringView name) { return name.contains(typed, Qt::CaseSensitive); });
     dbGrid1_->setFocus();
     showCurrent();
 }

@@ -491,8 +491,11 @@ void TFormProd::fillSuppliers()
         comboBox2_->clear();
         comboBox2_->addItems(names);
         comboBox2_->setCurrentIndex(names.isEmpty() ? -1 : 0);
-    } catch (const ZelmarError&) {
-        // The box keeps what it had.
+    } catch (const ZelmarError& error) {
+        // Another product's suppliers must not stay in the box.
+        comboBox2_->clear();
+        tellReadFailed(
+            QStringLiteral("Os fornecedores do produto %1 não puderam ser lidos.").arg(currentCode().trimmed()), error);
     }
 }
 
@@ -520,10 +523,26 @@ void TFormProd::showBalance()
     try {
         if (!currentCode().isEmpty())
             balance = ledgerSumsToDate(context_.connection(), currentCode(), QDate::currentDate()).balance();
-    } catch (const ZelmarError&) {
-        // Sums that cannot be read count as 0.
+    } catch (const ZelmarError& error) {
+        // A stock that was not read is never shown as 0.
+        labelEstoque_->setText(QStringLiteral("não lido"));
+        tellReadFailed(QStringLiteral("O estoque do produto %1 não pôde ser lido.").arg(currentCode().trimmed()),
+                       error);
+        return;
     }
     labelEstoque_->setText(formatNumber(QStringLiteral("0.0##"), balance));
+}
+
+void TFormProd::tellReadFailed(const QString& what, const ZelmarError& error)
+{
+    if (readFailuresOf_ != currentCode()) {
+        readFailuresOf_ = currentCode();
+        toldReadFailures_.clear();
+    }
+    if (toldReadFailures_.contains(what))
+        return;
+    toldReadFailures_ << what;
+    context_.dialogs.error(this, what + QStringLiteral("\n\nMensagem do banco de dados:\n") + error.text());
 }
 
 void TFormProd::showEvent(QShowEvent* event)
@@ -712,7 +731,15 @@ void TFormProd::SpeedButton3Click()
     const int position = tabProd_->recNo();
     // What was typed into the product goes with it.
     tabProd_->cancel();
-    removeProductWithLedger(context_.connection(), product);
+    try {
+        removeProductWithLedger(context_.connection(), product);
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("O produto %1 não foi excluído.").arg(currentCode().trimmed()), error,
+                         RefusedWrite::Delete);
+        showProduct();
+        return;
+    }
     if (tabProd_->locate(QStringLiteral("ID"), product)) // not so for a new product never saved
         tabProd_->forgetRow();
     tabProd_->moveTo(std::min(position, tabProd_->count() - 1));

@@ -2,6 +2,8 @@
 
 #include "ui/Window.h"
 
+#include <QStringList>
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -15,6 +17,7 @@ namespace zelmar {
 struct AppContext;
 class Dataset;
 class PictureArea;
+class ZelmarError;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
 // and see the average cost, the margin over cost and the stock balance from the ledger.
@@ -57,6 +60,7 @@ private:
     void fillSuppliers();
     void fillGroups();
     void showBalance();
+    void tellReadFailed(const QString& what, const ZelmarError& error);
     void normaliseCodeBox();
     // False when the product could not be saved first (the operator was told why).
     bool openInitialStock(const QString& code);
@@ -73,6 +77,10 @@ private:
     Dataset* tabForne_;
     bool newProduct_ = false;
     bool closing_ = false; // boxes left while the window goes away are not left by the operator
+    // Reads already said to have failed for this product: the focus coming back after the error box must not
+    // bring the same box again.
+    QString readFailuresOf_;
+    QStringList toldReadFailures_;
 
     QLineEdit* edit1_ = nullptr;
     QLineEdit* referenceBox_ = nullptr; // DBEdit15

@@ -6,14 +6,29 @@
 
 namespace zelmar {
 
-void tellWriteRefused(Dialogs& dialogs, QWidget* parent, const QString& notSaved, const ZelmarError& error)
+namespace {
+QString whatIsLeft(RefusedWrite write)
+{
+    switch (write) {
+    case RefusedWrite::Delete:
+        return QStringLiteral("O registro continua gravado e na tela: resolva a causa e exclua de novo.");
+    case RefusedWrite::Photo:
+        return QStringLiteral("Resolva a causa e cadastre a foto de novo.");
+    case RefusedWrite::Save:
+        break;
+    }
+    return QStringLiteral("O que foi digitado continua na tela: corrija e grave de novo.");
+}
+} // namespace
+
+void tellWriteRefused(Dialogs& dialogs, QWidget* parent, const QString& notSaved, const ZelmarError& error,
+                      RefusedWrite write)
 {
     QString text = notSaved + QLatin1Char('\n');
     const QString words = refusalInWords(error.text());
     if (!words.isEmpty())
         text += words + QLatin1Char('\n');
-    text += QStringLiteral("O que foi digitado continua na tela: corrija e grave de novo.\n\nMensagem do banco de dados:\n")
-            + error.text();
+    text += whatIsLeft(write) + QStringLiteral("\n\nMensagem do banco de dados:\n") + error.text();
     dialogs.error(parent, text);
 }
 

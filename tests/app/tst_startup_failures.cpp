@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -20,6 +23,13 @@ void setInstallation(const QString& home, const QString& key, const QString& val
     QSettings ini(home + "/zelmar.ini", QSettings::IniFormat);
     ini.setValue(key, value);
 }
+
+const QString readOnlyAdvice = "O usuário deste computador não tem permissão para gravar no arquivo da base de dados "
+                               "(ele está só para leitura).\nPeça a quem cuida do computador que dê a este usuário "
+                               "permissão de leitura e gravação no arquivo e na sua pasta, e abra o programa de novo.";
+
+// The unprivileged user a root run checks the read-only file as.
+constexpr uid_t nobody = 65534;
 
 QString failureText(const QString& path, const QString& advice)
 {
@@ -57,7 +67,54 @@ private:
         QVERIFY2(databaseMessage.contains(dbWords, Qt::CaseInsensitive), qPrintable(databaseMessage));
     }
 
+    static void checkReadOnly(const QString& home)
+    {
+        const QString path = Settings(home).databasePath();
+        checkText(startAndGetTheError(home), path, readOnlyAdvice, "no permission for read-write access");
+    }
+
 private slots:
+    // A file the user may read but not write. Root writes any file whatever its permissions, so under root the
+    // check runs again, in this test program started as the unprivileged user "nobody".
+    void readOnlyFile()
+    {
+        const QByteArray given = qgetenv("ZELMAR_TEST_READ_ONLY_HOME");
+        if (!given.isEmpty()) {
+            checkReadOnly(QString::fromLocal8Bit(given));
+            return;
+        }
+        TestDatabase database;
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(database.path(), readable));
+        if (geteuid() != 0) {
+            checkReadOnly(database.home());
+            return;
+        }
+        const auto open = readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(database.home(), open));
+        // The embedded engine's lock files go where that user may write.
+        QTemporaryDir locks;
+        QVERIFY(QFile::setPermissions(locks.path(), open | QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                        | QFileDevice::WriteOther));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ZELMAR_TEST_READ_ONLY_HOME", database.home());
+        environment.insert("FIREBIRD_LOCK", locks.path());
+        environment.insert("HOME", locks.path());
+        environment.remove("XDG_RUNTIME_DIR");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            if (setgid(nobody) != 0 || setuid(nobody) != 0)
+                _exit(125);
+        });
+        child.start(QCoreApplication::applicationFilePath(), {"readOnlyFile"});
+        QVERIFY(child.waitForFinished(-1));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("PASS   : StartupFailuresTest::readOnlyFile()"), qPrintable(output));
+    }
+
     void missingFile()
     {
         TestDatabase database;
