@@ -1,5 +1,6 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
+#include "ViewCodes.h"
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -19,13 +20,6 @@ void seedGroups(TestApp& app)
         app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", ++id}, {"C", code}, {"N", name}});
 }
 
-QList<int> codesInView(const Dataset& dataset)
-{
-    QList<int> codes;
-    for (int i = 0; i < dataset.count(); ++i)
-        codes << dataset.valueAt(i, "CODIGO").toInt();
-    return codes;
-}
 
 auto containing(const QString& typed)
 {

@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "ViewCodes.h"
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -17,13 +18,6 @@ void seedGroups(TestApp& app)
         app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", ++id}, {"C", code}, {"N", name}});
 }
 
-QList<int> codesInView(const Dataset& dataset)
-{
-    QList<int> codes;
-    for (int i = 0; i < dataset.count(); ++i)
-        codes << dataset.valueAt(i, "CODIGO").toInt();
-    return codes;
-}
 
 // Products with repeated names, prices and suppliers, NULLs in each, under a sort on two keys.
 void seedProducts(TestApp& app)

@@ -2,6 +2,7 @@
 // screen, nothing claims it was saved, and once the cause is gone the same typing is saved.
 #include "ProductRegisterForm.h"
 #include "ProductRows.h"
+#include "RegisterActions.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
@@ -25,14 +26,6 @@ struct RegisterCase {
     QString storedSql;
     QString notSaved; // the first line of what is said
 };
-
-void clickConfirma(QWidget& window) { click(window, "BitBtnConfirma"); }
-
-void confirmCodeFive(QWidget& window)
-{
-    typeInto(window, "Edit1", "5");
-    click(window, "BitBtnConfirme");
-}
 
 const std::map<QString, RegisterCase>& registers()
 {

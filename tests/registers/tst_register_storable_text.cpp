@@ -2,6 +2,7 @@
 // box; the rest of what was typed is kept and saved.
 #include "ProductRegisterForm.h"
 #include "ProductRows.h"
+#include "RegisterActions.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
@@ -27,14 +28,6 @@ struct RegisterCase {
     std::function<void(QWidget&)> save;
     QString storedSql;
 };
-
-void clickConfirma(QWidget& window) { click(window, "BitBtnConfirma"); }
-
-void confirmCodeFive(QWidget& window)
-{
-    typeInto(window, "Edit1", "5");
-    click(window, "BitBtnConfirme");
-}
 
 const std::map<QString, RegisterCase>& registers()
 {
