@@ -9,6 +9,7 @@
 #include "data/DatabaseCreator.h"
 #include "data/Dataset.h"
 #include "ledger/LedgerBalance.h"
+#include "ledger/StockPosting.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "registers/UnitLcProd.h"
@@ -102,6 +103,7 @@ void generate(Connection& connection, int products, int ledgerRows)
     ledger = QSqlQuery();
     transaction.commit();
     connection.execute(QStringLiteral("ALTER SEQUENCE PRODUTO RESTART WITH %1").arg(products + 1));
+    connection.execute(QStringLiteral("ALTER SEQUENCE ESTFIC RESTART WITH %1").arg(ledgerRows + 1));
 }
 
 // The better of some rounds, in seconds.
@@ -434,7 +436,8 @@ void benchXlsx(const QDir& folder, int cells)
     report(label.constData(), path, floor);
 }
 
-// Every question answered Yes; a child window (the initial stock) closed at once.
+// Every question answered Yes; a child window (the initial stock) shown and closed at once, as its close
+// box would, so it does what closing does.
 class YesDialogs : public Dialogs {
 public:
     void message(QWidget*, const QString&) override {}
@@ -444,7 +447,12 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
     void beep() override {}
-    int exec(QDialog&) override { return QDialog::Rejected; }
+    int exec(QDialog& dialog) override
+    {
+        dialog.show();
+        dialog.reject();
+        return dialog.result();
+    }
 };
 
 template <typename Control>
@@ -454,6 +462,14 @@ Control* control(const QWidget& window, const char* name)
     if (!found)
         throw std::runtime_error(std::string("no control ") + name);
     return found;
+}
+
+// Shown as the main window opens it: active, the focus in its first box.
+void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
 }
 
 void sendFocus(QWidget* widget, QEvent::Type type)
@@ -504,8 +520,12 @@ void benchWindows(AppContext& context, int products)
     // Opening: the window's reads against the same columns read through Qt.
     double floor = 1e300;
     double path = 1e300;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         floor = std::min(floor, best(1, [&] {
+            // The register starts on a fresh attachment.
+            db.close();
+            if (!db.open())
+                throw std::runtime_error("the database did not open again");
             execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
             readRaw(db, registerColumns);
             readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
@@ -513,7 +533,7 @@ void benchWindows(AppContext& context, int products)
         }));
         path = std::min(path, best(1, [&] {
             TFormProd window(context);
-            window.show();
+            showActive(window);
         }));
     }
     report("open the product register window", path, floor);
@@ -561,7 +581,7 @@ void benchWindows(AppContext& context, int products)
     // Saving a new product and deleting it through the register, against the statements they run.
     constexpr int count = 20;
     TFormProd window(context);
-    window.show();
+    showActive(window);
     auto* codeBox = control<QLineEdit>(window, "Edit1");
     auto* nameEdit = control<QLineEdit>(window, "DBEdit2");
     auto* confirm = control<QPushButton>(window, "BitBtn1");
@@ -579,8 +599,16 @@ void benchWindows(AppContext& context, int products)
         execRaw(db, QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) VALUES (GEN_ID(LOGS, 1), '01/01/2024', ?, '')"),
                 {QStringLiteral("Alt/Cad Produto PRODUTO NOVO")});
         execRaw(db, QStringLiteral("UPDATE PRODUTOS SET NOME = ? WHERE ID = ?"), {QStringLiteral("PRODUTO NOVO"), id});
-        for (int reread = 0; reread < 2; ++reread)
-            execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
+        // The initial-stock window closed as it opened: a stock of 0 and its ledger row, in one transaction.
+        const int ledgerId = connection.drawId(QStringLiteral("EstFic"));
+        if (!db.transaction())
+            throw std::runtime_error("no transaction");
+        execRaw(db, lockProductSql().replace(QStringLiteral(":CODIGO"), QStringLiteral("?")), {code});
+        execRaw(db, QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (?, ?, ?, ?, ?)"),
+                {ledgerId, code, QDate::currentDate(), QStringLiteral("Estoque Inicial"), 0.0});
+        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?"), {0.0, id});
+        db.commit();
+        execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
         readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
         readShownProduct(db, code);
         saveFloor += timer.nsecsElapsed() / 1e9;

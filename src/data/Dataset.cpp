@@ -708,6 +708,10 @@ bool Dataset::locate(const QString& field, const QVariant& value, int options)
     const int index = fieldIndex(field);
     if (index < 0)
         throw ZelmarError(QStringLiteral("Field '%1' not found").arg(field));
+    // The row under the cursor, sought by its key as a handler does after working on it, needs no index.
+    if (index == keyIndex_ && options == 0 && current_ >= 0 && !value.isNull()
+        && compareValues(currentRow()[index], value) == 0)
+        return true;
     // A pending insert or edit is not in the index yet: the scan sees the row as it stands.
     std::optional<int> position;
     if (options == 0 && state_ == DatasetState::Browse)
@@ -830,7 +834,7 @@ void Dataset::append()
     if (!generator_.isEmpty() && hasKey())
         currentRow()[keyIndex_] = connection_.drawId(generator_);
     emit stateChanged();
-    emit rowsChanged();
+    emit rowInserted(current_);
     emit afterScroll();
     emit afterInsert();
 }
@@ -853,6 +857,7 @@ void Dataset::post()
     if (state_ != DatasetState::Insert && state_ != DatasetState::Edit)
         return;
     emit beforePost();
+    const int from = current_;
     const int raw = view_[current_];
     if (state_ == DatasetState::Insert) {
         insertRow(rows_[raw]);
@@ -867,16 +872,19 @@ void Dataset::post()
     placeRow(raw);
     state_ = DatasetState::Browse;
     original_.clear();
-    setCurrent(std::max(viewPosition(raw), 0));
+    const int to = viewPosition(raw);
+    setCurrent(std::max(to, 0));
     emit stateChanged();
-    emit rowsChanged();
+    announcePlaced(from, to);
     emit afterPost();
     emit afterScroll();
 }
 
 void Dataset::cancel()
 {
-    if (state_ == DatasetState::Insert) {
+    const int position = current_;
+    const bool inserting = state_ == DatasetState::Insert;
+    if (inserting) {
         view_.erase(view_.begin() + current_);
         rows_.pop_back();
         passes_.pop_back();
@@ -889,7 +897,10 @@ void Dataset::cancel()
     state_ = DatasetState::Browse;
     original_.clear();
     emit stateChanged();
-    emit rowsChanged();
+    if (inserting)
+        emit rowRemoved(position);
+    else
+        emit rowChanged(position);
     emit afterScroll();
 }
 
@@ -910,7 +921,7 @@ void Dataset::remove()
     const int position = current_;
     takeOut(view_[current_]);
     setCurrent(std::min(position, count() - 1));
-    emit rowsChanged();
+    emit rowRemoved(position);
     emit afterScroll();
 }
 
@@ -926,7 +937,7 @@ void Dataset::forgetRow()
     const int position = current_;
     takeOut(view_[current_]);
     setCurrent(std::min(position, count() - 1));
-    emit rowsChanged();
+    emit rowRemoved(position);
     emit afterScroll();
 }
 
@@ -948,6 +959,7 @@ void Dataset::refreshRow()
     QStringList columns;
     for (const FieldInfo& info : fields_)
         columns << info.name;
+    const int from = current_;
     const int raw = view_[current_];
     QSqlQuery query = connection_.execute(QStringLiteral("SELECT %1 FROM %2 WHERE ID = :ID").arg(columns.join(u','), table_),
                                           {{QStringLiteral("ID"), rows_[raw][keyIndex_]}});
@@ -965,9 +977,22 @@ void Dataset::refreshRow()
     rows_[raw] = std::move(row);
     indexRow(raw, rows_[raw]);
     placeRow(raw);
-    setCurrent(std::max(viewPosition(raw), 0));
-    emit rowsChanged();
+    const int to = viewPosition(raw);
+    setCurrent(std::max(to, 0));
+    announcePlaced(from, to);
     emit afterScroll();
+}
+
+// A written row left its place: it went elsewhere in the view (to), or out of it (to < 0).
+void Dataset::announcePlaced(int from, int to)
+{
+    if (to < 0) {
+        emit rowRemoved(from);
+        return;
+    }
+    if (from != to)
+        emit rowMoved(from, to);
+    emit rowChanged(to);
 }
 
 void Dataset::insertRow(QVector<QVariant>& row)
@@ -1061,8 +1086,13 @@ void Dataset::filterChanged()
     if (!isOpen())
         return;
     const int keep = current_ >= 0 ? view_[current_] : -1;
+    const std::vector<int> before = view_;
     applyFilter();
+    // A filter that lets the same rows through (the same text filtered again) changes nothing shown.
+    const bool same = view_ == before;
     setCurrent(keep >= 0 ? std::max(viewPosition(keep), 0) : 0);
+    if (same)
+        return;
     emit rowsChanged();
     emit afterScroll();
 }

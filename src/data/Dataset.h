@@ -139,7 +139,13 @@ signals:
     void beforePost();
     void afterPost();
     void afterScroll();        // the current row changed
-    void rowsChanged();        // rows were read, added, removed, filtered or sorted
+    void rowsChanged();        // rows were read again, filtered or sorted: any row may have changed
+    // One row changed in place (positions in the view as it stands after the change). A moved row may also
+    // hold other values; rowChanged follows for it at its new place.
+    void rowInserted(int position);
+    void rowRemoved(int position);
+    void rowMoved(int from, int to);
+    void rowChanged(int position);
     void stateChanged();
     void fieldChanged(const QString& field);
 
@@ -189,6 +195,7 @@ private:
     void placeRow(int raw);
     void takeOut(int raw);
     void filterChanged();
+    void announcePlaced(int from, int to);
     void unplaceRow(int raw, const QVector<QVariant>& placedValues);
     bool indexable(int column) const;
     IndexKey indexKey(int column, const QVariant& value) const;

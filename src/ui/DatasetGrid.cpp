@@ -11,28 +11,69 @@
 namespace zelmar {
 
 DatasetGridModel::DatasetGridModel(Dataset& dataset, QList<GridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), dataset_(&dataset), columns_(std::move(columns))
+    : QAbstractTableModel(parent), dataset_(&dataset), columns_(std::move(columns)), rows_(dataset.count())
 {
-    connect(dataset_, &Dataset::rowsChanged, this, [this] {
-        beginResetModel();
-        endResetModel();
-    });
+    connect(dataset_, &Dataset::rowsChanged, this, &DatasetGridModel::reset);
+    connect(dataset_, &Dataset::rowInserted, this, &DatasetGridModel::insertRow);
+    connect(dataset_, &Dataset::rowRemoved, this, &DatasetGridModel::removeRow);
+    connect(dataset_, &Dataset::rowMoved, this, &DatasetGridModel::moveRow);
+    connect(dataset_, &Dataset::rowChanged, this, &DatasetGridModel::changeRow);
     connect(dataset_, &Dataset::fieldChanged, this, [this] {
         if (dataset_->recNo() >= 0)
-            emit dataChanged(index(dataset_->recNo(), 0), index(dataset_->recNo(), columnCount() - 1));
+            changeRow(dataset_->recNo());
     });
+}
+
+void DatasetGridModel::reset()
+{
+    beginResetModel();
+    rows_ = dataset_->count();
+    endResetModel();
+}
+
+void DatasetGridModel::insertRow(int position)
+{
+    following_ = true;
+    beginInsertRows(QModelIndex(), position, position);
+    ++rows_;
+    endInsertRows();
+    following_ = false;
+}
+
+void DatasetGridModel::removeRow(int position)
+{
+    following_ = true;
+    beginRemoveRows(QModelIndex(), position, position);
+    --rows_;
+    endRemoveRows();
+    following_ = false;
+}
+
+void DatasetGridModel::moveRow(int from, int to)
+{
+    following_ = true;
+    // Qt counts the destination before the row leaves its place.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    endMoveRows();
+    following_ = false;
+}
+
+void DatasetGridModel::changeRow(int position)
+{
+    if (position < rows_)
+        emit dataChanged(index(position, 0), index(position, columnCount() - 1));
 }
 
 int DatasetGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !dataset_ ? 0 : dataset_->count();
+    return parent.isValid() || !dataset_ ? 0 : rows_;
 }
 
 int DatasetGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
 QString DatasetGridModel::displayText(int row, int column) const
 {
-    if (!dataset_)
+    if (!dataset_ || row >= dataset_->count()) // a row the views are being told is gone
         return QString();
     const GridColumn& shown = columns_[column];
     const QVariant value = dataset_->valueAt(row, shown.field);
@@ -94,8 +135,8 @@ DatasetGridModel* bindGrid(QTableView* view, Dataset& dataset, const QList<GridC
     QObject::connect(&dataset, &Dataset::afterScroll, view, showCursor);
     QObject::connect(model, &QAbstractItemModel::modelReset, view, showCursor);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-                     [rows](const QModelIndex& current) {
-                         if (rows && current.isValid() && current.row() != rows->recNo())
+                     [rows, model](const QModelIndex& current) {
+                         if (rows && !model->following() && current.isValid() && current.row() != rows->recNo())
                              rows->moveTo(current.row());
                      });
     showCursor();

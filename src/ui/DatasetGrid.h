@@ -16,7 +16,8 @@ struct GridColumn {
     QString pattern = {};    // number pattern for numeric fields
 };
 
-// A dataset's rows as a table model; reads values without moving the cursor.
+// A dataset's rows as a table model; reads values without moving the cursor. A row the dataset writes,
+// adds or drops is inserted, moved or removed alone, so a large list is not laid out again.
 class DatasetGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,10 +30,22 @@ public:
 
     const QList<GridColumn>& columns() const { return columns_; }
     QString displayText(int row, int column) const;
+    // True while the model tells its views of a row the dataset has already changed: a view that moves
+    // its current row meanwhile is not the operator moving the cursor.
+    bool following() const { return following_; }
 
 private:
+    void reset();
+    void insertRow(int position);
+    void removeRow(int position);
+    void moveRow(int from, int to);
+    void changeRow(int position);
+
     QPointer<Dataset> dataset_;
     QList<GridColumn> columns_;
+    // The rows the views know of; the dataset signals a change after making it.
+    int rows_ = 0;
+    bool following_ = false;
 };
 
 // Puts a dataset in a read-only grid whose selected row follows the cursor and moves it.
