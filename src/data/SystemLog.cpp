@@ -15,24 +15,29 @@ QString logDateText(const QDateTime& moment)
     return text.left(18);
 }
 
+namespace {
+
+// The column's width as the database declares it, so a long text is cut as a bound box would cut it.
+QString cutToColumn(Connection& connection, const QString& column, const QString& text)
+{
+    for (const FieldInfo& field : connection.tableFields(QStringLiteral("LOGS")))
+        if (field.name == column)
+            return field.width > 0 ? text.left(field.width) : text;
+    return text;
+}
+
+} // namespace
+
 void writeLogLine(TLOGON& logon, const QString& text, const QString& operatorName)
 {
-    Dataset& log = logon.TabLogs();
-    // Only the new line is needed, not the whole log.
-    log.setSql(QStringLiteral("SELECT * FROM LOGS WHERE ID = -1"));
-    log.open();
-    try {
-        log.append();
-        log.setValue(QStringLiteral("DATA"), logDateText(QDateTime::currentDateTime()));
-        log.setValue(QStringLiteral("HISTORICO"), text);
-        log.setValue(QStringLiteral("USUARIO"), operatorName);
-        log.post();
-    } catch (...) {
-        log.cancel();
-        log.close();
-        throw;
-    }
-    log.close();
+    // One statement, numbered by the generator in the database, committed at once.
+    Connection& connection = logon.Logon();
+    connection.execute(QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) "
+                                      "VALUES (GEN_ID(LOGS, 1), :DATA, :HISTORICO, :USUARIO)"),
+                       {{QStringLiteral("DATA"), cutToColumn(connection, QStringLiteral("DATA"),
+                                                             logDateText(QDateTime::currentDateTime()))},
+                        {QStringLiteral("HISTORICO"), cutToColumn(connection, QStringLiteral("HISTORICO"), text)},
+                        {QStringLiteral("USUARIO"), cutToColumn(connection, QStringLiteral("USUARIO"), operatorName)}});
 }
 
 } // namespace zelmar

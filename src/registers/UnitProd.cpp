@@ -501,11 +501,20 @@ void TFormProd::fillSuppliers()
 
 void TFormProd::fillGroups()
 {
+    QStringList items;
+    items.reserve(tabTipos_->count());
+    for (int i = 0; i < tabTipos_->count(); ++i)
+        items << formatNumber(QStringLiteral("000000"), tabTipos_->valueAt(i, QStringLiteral("CODIGO")).toDouble())
+                     + QLatin1Char(' ') + tabTipos_->valueAt(i, QStringLiteral("NOME")).toString();
+    // The box is built again only when the groups changed: rebuilding it on every save costs more than reading them.
+    bool same = dbComboBox1_->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = dbComboBox1_->itemText(i) == items[i];
+    if (same)
+        return;
     const QString typed = dbComboBox1_->currentText();
     dbComboBox1_->clear();
-    for (int i = 0; i < tabTipos_->count(); ++i)
-        dbComboBox1_->addItem(formatNumber(QStringLiteral("000000"), tabTipos_->valueAt(i, QStringLiteral("CODIGO")).toDouble())
-                              + QLatin1Char(' ') + tabTipos_->valueAt(i, QStringLiteral("NOME")).toString());
+    dbComboBox1_->addItems(items);
     dbComboBox1_->setEditText(typed);
 }
 
@@ -705,7 +714,7 @@ void TFormProd::BitBtn1Click()
     showSavedProduct(code);
 }
 
-// The saved product has its place in the list already; the groups are read again.
+// The saved product has its place in the list already; the groups are read again (another window may have added one).
 void TFormProd::showSavedProduct(const QString& code)
 {
     tabTipos_->open();
