@@ -132,7 +132,7 @@ void TForm1::createPictureButtons()
     for (const PictureButton& picture : pictureButtons()) {
         const MainCommand& command = mainCommand(picture.command);
         auto* button = new GlyphButton(bar);
-        applyButtonSpec(button,
+        applyButtonRow(button,
                         {.objectName = QStringLiteral("AdvGlowButton%1").arg(++number),
                          .caption = picture.caption,
                          .onClick = [this, &command] { runCommand(command); },

@@ -23,7 +23,7 @@ struct PartyRegisterKind {
     QString objectName;
     QString caption;
     Dataset* (*openRows)(Connection&, QObject*);
-    QList<BoxSpec> boxes;          // the bound boxes, in Enter order
+    QList<BoxRow> boxes;          // the bound boxes, in Enter order
     QString frameCaption;          // the frame around the boxes; none when empty
     bool showsOperator;            // the last operator, read-only, after "Ultima Alteração feita por"
     QString confirmCaption;

@@ -52,7 +52,7 @@ const QString noMargin = QStringLiteral("0.0%");
 
 // The boxes of the frame in Enter order, the code box first. Enter in the reference box goes to the group
 // box, which is not a box of the table; Enter in the last box goes to the confirm button.
-QList<BoxSpec> productBoxes()
+QList<BoxRow> productBoxes()
 {
     const InputRules upper{.upperCase = true};
     const QString onlyComma = quote + QStringLiteral("só usar a virgula para separar centavos") + quote;
@@ -327,7 +327,7 @@ void TFormProd::buildWindow(QGroupBox* frame)
 // The picture buttons and the speed buttons take no focus, so pressing one does not leave the box being typed in.
 void TFormProd::buildButtons(QGridLayout* frameGrid)
 {
-    const QList<ButtonSpec> actions{
+    const QList<ButtonRow> actions{
         {.objectName = QStringLiteral("SpeedButton1"),
          .caption = QStringLiteral("&Novo"),
          .onClick = [this] { SpeedButton1Click(); },
@@ -360,19 +360,19 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
          .takesFocus = false},
     };
     auto moveBy = [this](const QString& objectName, QStyle::StandardPixmap picture, void (Dataset::*step)()) {
-        return ButtonSpec{.objectName = objectName,
+        return ButtonRow{.objectName = objectName,
                           .caption = {},
                           .onClick = [this, step] { navigate(step); },
                           .icon = style()->standardIcon(picture),
                           .takesFocus = false};
     };
-    const QList<ButtonSpec> moves{
+    const QList<ButtonRow> moves{
         moveBy(QStringLiteral("SpeedButton11"), QStyle::SP_MediaSkipBackward, &Dataset::first),
         moveBy(QStringLiteral("SpeedButton10"), QStyle::SP_MediaSeekBackward, &Dataset::prior),
         moveBy(QStringLiteral("SpeedButton2"), QStyle::SP_MediaSeekForward, &Dataset::next),
         moveBy(QStringLiteral("SpeedButton8"), QStyle::SP_MediaSkipForward, &Dataset::last),
     };
-    const QList<ButtonSpec> photo{
+    const QList<ButtonRow> photo{
         {.objectName = QStringLiteral("BitBtn7"),
          .caption = QStringLiteral("Cad/Alt &Foto"),
          .onClick = [this] { BitBtn7Click(); }},

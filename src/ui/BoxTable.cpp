@@ -40,35 +40,35 @@ bool isNumberColumn(Dataset& dataset, const QString& column)
 }
 } // namespace
 
-BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& specs)
+BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxRow>& entries)
 {
-    for (const BoxSpec& spec : specs) {
-        QLineEdit* box = spec.makeBox ? spec.makeBox(parent) : new QLineEdit(parent);
-        box->setObjectName(spec.objectName);
-        box->setReadOnly(spec.readOnly);
-        if (!spec.hint.isEmpty())
-            box->setToolTip(spec.hint);
-        box->setAccessibleName(spec.label); // names the box in what its input rules say
-        const bool bound = dataset && !spec.column.isEmpty();
-        InputRules rules = spec.rules;
-        if (bound && isNumberColumn(*dataset, spec.column))
+    for (const BoxRow& entry : entries) {
+        QLineEdit* box = entry.makeBox ? entry.makeBox(parent) : new QLineEdit(parent);
+        box->setObjectName(entry.objectName);
+        box->setReadOnly(entry.readOnly);
+        if (!entry.hint.isEmpty())
+            box->setToolTip(entry.hint);
+        box->setAccessibleName(entry.label); // names the box in what its input rules say
+        const bool bound = dataset && !entry.column.isEmpty();
+        InputRules rules = entry.rules;
+        if (bound && isNumberColumn(*dataset, entry.column))
             rules.dotToComma = true;
         applyInputRules(box, rules);
-        const QString lengthColumn = bound ? spec.column : spec.lengthFrom;
-        const int maxLength = spec.maxLength > 0                        ? spec.maxLength
+        const QString lengthColumn = bound ? entry.column : entry.lengthFrom;
+        const int maxLength = entry.maxLength > 0                        ? entry.maxLength
                               : dataset && !lengthColumn.isEmpty() ? columnWidth(*dataset, lengthColumn)
                                                                        : 0;
         if (maxLength > 0)
             box->setMaxLength(maxLength);
         if (bound)
-            (new FieldBinding(*dataset, spec.column, box, spec.pattern, spec.patternUse))->setBoxName(spec.label);
-        auto* label = new QLabel(spec.label, parent);
+            (new FieldBinding(*dataset, entry.column, box, entry.pattern, entry.patternUse))->setBoxName(entry.label);
+        auto* label = new QLabel(entry.label, parent);
         label->setBuddy(box);
         boxes_ << box;
         labels_ << label;
     }
     for (int i = 0; i + 1 < size(); ++i)
-        if (specs[i].enterMovesOn)
+        if (entries[i].enterMovesOn)
             moveOnEnter(boxes_[i], boxes_[i + 1]);
 }
 

@@ -18,7 +18,7 @@ namespace zelmar {
 class Dataset;
 
 // One labelled box of a window, as a row of its box table.
-struct BoxSpec {
+struct BoxRow {
     QString objectName; // the component name
     QString label;
     QString column = {}; // the bound field; empty for a box the window reads itself
@@ -40,7 +40,7 @@ struct BoxSpec {
 class BoxTable {
 public:
     // `dataset` may be null when no box is bound; it need not be open yet.
-    BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxSpec>& specs);
+    BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxRow>& entries);
 
     int size() const { return int(boxes_.size()); }
     QLineEdit* at(int index) const { return boxes_.at(index); }

@@ -7,42 +7,42 @@
 
 namespace zelmar {
 
-void applyButtonSpec(QAbstractButton* button, const ButtonSpec& spec, QObject* handlerOwner)
+void applyButtonRow(QAbstractButton* button, const ButtonRow& entry, QObject* handlerOwner)
 {
-    button->setObjectName(spec.objectName);
-    button->setText(spec.caption);
-    if (!spec.icon.isNull())
-        button->setIcon(spec.icon);
-    if (!spec.hint.isEmpty())
-        button->setToolTip(spec.hint);
-    if (!spec.takesFocus)
+    button->setObjectName(entry.objectName);
+    button->setText(entry.caption);
+    if (!entry.icon.isNull())
+        button->setIcon(entry.icon);
+    if (!entry.hint.isEmpty())
+        button->setToolTip(entry.hint);
+    if (!entry.takesFocus)
         button->setFocusPolicy(Qt::NoFocus);
-    if (spec.onClick)
-        QObject::connect(button, &QAbstractButton::clicked, handlerOwner, spec.onClick);
+    if (entry.onClick)
+        QObject::connect(button, &QAbstractButton::clicked, handlerOwner, entry.onClick);
 }
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec)
+QPushButton* makeButton(QWidget* parent, const ButtonRow& entry)
 {
     auto* button = new QPushButton(parent);
-    applyButtonSpec(button, spec, parent);
+    applyButtonRow(button, entry, parent);
     // Never a default of Qt's own making: the window decides what Enter presses.
     button->setAutoDefault(false);
-    button->setDefault(spec.enter == ButtonEnter::Default);
+    button->setDefault(entry.enter == ButtonEnter::Default);
     return button;
 }
 
-QToolButton* makeToolButton(QWidget* parent, const ButtonSpec& spec)
+QToolButton* makeToolButton(QWidget* parent, const ButtonRow& entry)
 {
     auto* button = new QToolButton(parent);
-    applyButtonSpec(button, spec, parent);
+    applyButtonRow(button, entry, parent);
     return button;
 }
 
-QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs)
+QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonRow>& entries)
 {
     QList<QPushButton*> buttons;
-    for (const ButtonSpec& spec : specs)
-        buttons << makeButton(parent, spec);
+    for (const ButtonRow& entry : entries)
+        buttons << makeButton(parent, entry);
     return buttons;
 }
 

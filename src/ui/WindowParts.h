@@ -23,7 +23,7 @@ enum class ButtonEnter {
 };
 
 // One button of a window, as a row of its button table.
-struct ButtonSpec {
+struct ButtonRow {
     QString objectName; // the component name
     QString caption = {};
     std::function<void()> onClick = {};
@@ -33,13 +33,13 @@ struct ButtonSpec {
     ButtonEnter enter = ButtonEnter::Presses;
 };
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
-QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonSpec>& specs);
+QPushButton* makeButton(QWidget* parent, const ButtonRow& entry);
+QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonRow>& entries);
 // A picture or arrow button (toolbars, the calendar, the preview).
-QToolButton* makeToolButton(QWidget* parent, const ButtonSpec& spec);
-// Gives a button of any kind, a window's own button class too, what its spec says. `handlerOwner` keeps the
+QToolButton* makeToolButton(QWidget* parent, const ButtonRow& entry);
+// Gives a button of any kind, a window's own button class too, what its entry says. `handlerOwner` keeps the
 // handler's connection alive no longer than itself.
-void applyButtonSpec(QAbstractButton* button, const ButtonSpec& spec, QObject* handlerOwner);
+void applyButtonRow(QAbstractButton* button, const ButtonRow& entry, QObject* handlerOwner);
 
 // Where a row of buttons leaves its free space.
 enum class RowAlignment { Fill, Left, Right, Centre };

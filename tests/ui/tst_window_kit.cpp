@@ -22,7 +22,7 @@ class WindowKitTest : public QObject {
     Q_OBJECT
 
 private:
-    static QList<BoxSpec> clientBoxes()
+    static QList<BoxRow> clientBoxes()
     {
         return {
             {"EditNome", "Nome", "NOME", {.upperCase = true}, false, "Nome do cliente"},
@@ -103,9 +103,9 @@ private slots:
     void enterMovesInTableOrderUnlessTheWindowTakesOver()
     {
         QDialog window;
-        QList<BoxSpec> specs = clientBoxes();
-        specs[1].enterMovesOn = false;
-        BoxTable boxes(&window, nullptr, specs);
+        QList<BoxRow> entries = clientBoxes();
+        entries[1].enterMovesOn = false;
+        BoxTable boxes(&window, nullptr, entries);
         auto* elsewhere = new QLineEdit(&window);
         chainEnter({boxes.at(1), elsewhere, boxes.at(2)});
         auto* form = new QFormLayout(&window);
