@@ -1,6 +1,6 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
-#include "ViewCodes.h"
+#include "GroupViews.h"
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -11,7 +11,7 @@ using namespace zelmar::test;
 namespace {
 
 // Groups by code; by name: 40 (NULL), 20 BANCO, 50 CADEIRA, 10 MESA, 30 MESA REDONDA.
-void seedGroups(TestApp& app)
+void seedFurnitureGroups(TestApp& app)
 {
     const QList<std::pair<int, QVariant>> groups = {
         {10, "MESA"}, {20, "BANCO"}, {30, "MESA REDONDA"}, {40, QVariant()}, {50, "CADEIRA"}};
@@ -63,7 +63,7 @@ private slots:
         QFETCH(QVariant, name);
         QFETCH(QList<int>, view);
         TestApp app;
-        seedGroups(app);
+        seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setGenerator("Tipo");
         groups.setSort({"NOME"});
@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QVariant, name);
         TestApp app;
-        seedGroups(app);
+        seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setSql("SELECT ID, CODIGO, NOME FROM TIPOS");
         groups.setSort({"NOME"});
@@ -165,7 +165,7 @@ private slots:
     void refreshRowNeedsARowOfATable()
     {
         TestApp app;
-        seedGroups(app);
+        seedFurnitureGroups(app);
         Dataset* query = Dataset::query(app.connection(), "SELECT CODIGO, NOME FROM TIPOS", this);
         query->open();
         QVERIFY_THROWS_EXCEPTION(ZelmarError, query->refreshRow());
@@ -179,7 +179,7 @@ private slots:
     void forgetRowWritesNothing()
     {
         TestApp app;
-        seedGroups(app);
+        seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setSort({"NOME"});
         groups.open();

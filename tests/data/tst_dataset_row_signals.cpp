@@ -1,3 +1,4 @@
+#include "GroupViews.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
@@ -8,14 +9,6 @@ using namespace zelmar::test;
 
 namespace {
 
-// Groups by code; by name: 50 (NULL), 20 B, 40 B, 10 D, 30 F.
-void seedGroups(TestApp& app)
-{
-    const QList<std::pair<int, QVariant>> groups = {{10, "D"}, {20, "B"}, {30, "F"}, {40, "B"}, {50, QVariant()}};
-    int id = 100; // above the numbers the generator hands out
-    for (const auto& [code, name] : groups)
-        app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", ++id}, {"C", code}, {"N", name}});
-}
 
 // What a dataset says about its rows, in the order it says it.
 struct RowSignals {

@@ -1,5 +1,5 @@
+#include "GroupViews.h"
 #include "data/Connection.h"
-#include "ViewCodes.h"
 #include "data/Dataset.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -9,14 +9,6 @@ using namespace zelmar::test;
 
 namespace {
 
-// Groups by code and name; a NULL name sorts first.
-void seedGroups(TestApp& app)
-{
-    const QList<std::pair<int, QVariant>> groups = {{10, "D"}, {20, "B"}, {30, "F"}, {40, "B"}, {50, QVariant()}};
-    int id = 100; // above the numbers the generator hands out
-    for (const auto& [code, name] : groups)
-        app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", ++id}, {"C", code}, {"N", name}});
-}
 
 
 // Products with repeated names, prices and suppliers, NULLs in each, under a sort on two keys.
