@@ -1,0 +1,40 @@
+#pragma once
+
+// A large generated shop for the benchmarks, and the small helpers they share to time a path against its
+// raw floor.
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <functional>
+
+namespace zelmar {
+
+class Connection;
+class TLOGON;
+
+namespace bench {
+
+// The code of the i-th generated product ("000001" for 0).
+QString productCode(int i);
+
+void check(bool ok, const QSqlQuery& query);
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql);
+
+// Products with every column filled and ledger rows whose product is scattered through the table, in one
+// transaction; the generators then continue after them.
+void generateLargeShop(Connection& connection, int products, int ledgerRows);
+
+// A new embedded database in `folder` (forced writes off, so the disk flush of a commit does not hide what
+// the layers cost), filled by generateLargeShop, opened through the connection module.
+Connection& openLargeShop(TLOGON& logon, const QDir& folder, int products, int ledgerRows);
+
+// The better of some rounds, in seconds.
+double best(int rounds, const std::function<void()>& run);
+// One line: the path's time, its floor's and the ratio.
+void report(const char* path, double pathSeconds, double floorSeconds);
+
+} // namespace bench
+} // namespace zelmar
