@@ -542,6 +542,9 @@ void benchWindows(AppContext& context, int products)
     }
     double savePath = 0;
     double deletePath = 0;
+    // The code box is left once per product, as by the operator's Enter: with the focus already elsewhere, the
+    // window moving it on does not leave the code box a second time.
+    nameEdit->setFocus();
     for (int i = 0; i < count; ++i) {
         QElapsedTimer timer;
         timer.start();
