@@ -120,6 +120,9 @@ DatasetGridModel* bindGrid(QTableView* view, Dataset& dataset, const QList<GridC
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setDefaultSectionSize(20);
+    // No row numbers: they say nothing of a register's rows, and a header sized from its labels is measured
+    // again after every insert or delete (milliseconds at 100,000 rows). The current row shows by its highlight.
+    view->verticalHeader()->hide();
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0)
             view->setColumnWidth(i, columns[i].width);
