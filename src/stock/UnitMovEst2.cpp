@@ -44,6 +44,7 @@ const QString directionPrompt = QStringLiteral("(0) Saida / (1) Entrada");
 const QString kitPrefix = QStringLiteral("/");
 constexpr int kPickerOpenWidth = 240;
 constexpr int kPickerClosedWidth = 31;
+constexpr int kBoxWidth = 130;
 
 // A whole number box: what is not one is 0.
 int wholeNumber(const QString& text)
@@ -179,8 +180,13 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     row(7, 7, {comboBox1_, label16_});
     row(8, 8, {speedButton3_, label15_});
     grid->setColumnStretch(2, 1);
+    // The boxes keep their width while the cost-centre picker opens beside them.
+    grid->setColumnMinimumWidth(1, kBoxWidth);
+    for (QLineEdit* box : boxes.boxes())
+        box->setMinimumWidth(kBoxWidth);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeading(this, QStringLiteral("Movimenta Estoque")));
     layout->addLayout(grid);
     layout->addLayout(makeButtonRow(buttons.mid(0, 3), RowAlignment::Centre));
     layout->addLayout(makeButtonRow(buttons.mid(3), RowAlignment::Centre));
@@ -213,6 +219,7 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     comboBox2_->addItem(QStringLiteral("Fornecedores"));
     Edit1Enter();
     edit1_->setFocus();
+    setMinimumWidth(640);
 }
 
 void TFormMovEst2::Edit1Enter()
