@@ -400,6 +400,33 @@ private slots:
         QVERIFY(label(window, "Label16").isEmpty());
     }
 
+    void historyKeepsOnlyWhatTheDatabaseHolds()
+    {
+        TestApp app;
+        addShop(app);
+        TFormMovEst2 window(app.context);
+        QVERIFY(showActive(window));
+        typeOnFocus("12");
+        pressEnterOnFocus();
+        pressEnterOnFocus();
+        // A capital sharp s has no place in the database's character set.
+        for (const char32_t character : QString::fromUtf8("s\xC3\xA3o \xE1\xBA\x9E" "1").toUcs4()) {
+            const QString key = QString::fromUcs4(&character, 1);
+            QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, key, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, key, Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(boxText(window, "Edit2"), QString("SÃO 1"));
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY2(app.dialogs.errors().first().contains("O campo \"Historico\" não aceita o caractere"),
+                 qPrintable(app.dialogs.errors().first()));
+        typeInto(window, "MaskEdit2", "1");
+        typeInto(window, "Edit3", "2");
+        click(window, "BitBtn1");
+        QCOMPARE(app.scalar("SELECT HISTORICO FROM ESTFIC WHERE ENTRADA = 2").toString(), QString("SÃO 1"));
+        QCOMPARE(app.dialogs.errors().size(), 1);
+    }
+
     void multiItemButtonsAreNotThereYet_data()
     {
         QTest::addColumn<QString>("name");
