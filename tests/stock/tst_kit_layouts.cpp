@@ -1,8 +1,13 @@
+#include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
 #include "stock/KitListLayout.h"
 #include "stock/TechnicalSheetLayout.h"
 #include "support/TestMain.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace zelmar;
 using namespace zelmar::reports;
@@ -99,6 +104,21 @@ private slots:
         const QStringList second = renderReport(layout).pageTexts(0);
         QCOMPARE(after(second, "TOTAL GERAL"), QString("11,00"));
         QCOMPARE(second, first);
+    }
+
+    void technicalSheetAsPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ficha.pdf");
+        exportDocument(renderReport(technicalSheetLayout(caipirinha(), kCompany, kPrintedAt)), ExportFormat::Pdf, path);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n');
+        QCOMPARE(lines.filter("FICHA TÉCNICA").size(), 1);
+        QCOMPARE(lines.filter(QRegularExpression("Produto\\s+CAIPIRINHA / CAIPIRINHA DE LIMAO")).size(), 1);
+        QCOMPARE(lines.filter(QRegularExpression("000002\\s+CACHACA\\s+0,50000000\\s+10,00\\s+5,00")).size(), 1);
+        QCOMPARE(lines.filter(QRegularExpression("TOTAL GERAL\\s+11,00")).size(), 1);
     }
 
     void itemWithoutProductCostsNothing()

@@ -115,6 +115,8 @@ private slots:
         QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 0);
         QCOMPARE(cost(window), QString("        0,00"));
         QCOMPARE(focusName(), QString("DBEdit2"));
+        pressEnterOnFocus();
+        QCOMPARE(focusName(), QString("DBEdit3"));
     }
 
     void duplicateCodeCreatesNothing()
