@@ -14,6 +14,8 @@
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
 #include "reports/UnitLogs.h"
+#include "stock/UnitKit.h"
+#include "stock/UnitMovEst2.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 
@@ -56,7 +58,7 @@ void showBackupMessage(TForm1& form)
 const std::vector<MainCommand>& mainCommands()
 {
     static const std::vector<MainCommand> commands{
-        {QStringLiteral("TFormMovEst2"), Gate::Right, 2},
+        {QStringLiteral("TFormMovEst2"), Gate::Right, 2, opens<TFormMovEst2>()},
         {QStringLiteral("TFormAjuda"), Gate::None, 0, opens<TFormAjuda>()},
         {QStringLiteral("TFormAltLan"), Gate::Right, 2},
         {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
@@ -88,7 +90,7 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormManSen"), Gate::Master, 0, opens<TFormManSen>()},
         {QStringLiteral("TFormforpro"), Gate::None, 0, opens<TFormforpro>()},
         {QStringLiteral("TFormCompras"), Gate::Right, 64},
-        {QStringLiteral("TFormKit"), Gate::Right, 32},
+        {QStringLiteral("TFormKit"), Gate::Right, 32, opens<TFormKit>()},
         {QStringLiteral("TFormExpExcel")},
         {QStringLiteral("TFormLogo"), Gate::None, 0, opens<TFormLogo>(), [](TForm1& form, QDialog&) { form.reloadLogo(); }},
         {QStringLiteral("TAboutBox"), Gate::None, 0, {}, {}, [](TForm1& form) { form.showAbout(); }},
@@ -195,7 +197,5 @@ const std::vector<PictureButton>& pictureButtons()
     };
     return buttons;
 }
-
-QString notAvailableText() { return QStringLiteral("Esta função ainda não está disponível nesta versão."); }
 
 } // namespace zelmar

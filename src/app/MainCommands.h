@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/NotAvailable.h"
+
 #include <QString>
 #include <QStyle>
 
@@ -57,8 +59,5 @@ struct PictureButton {
     QStyle::StandardPixmap styleIcon; // the glyph where the theme has none
 };
 const std::vector<PictureButton>& pictureButtons();
-
-// What a command whose window is not part of this version shows instead.
-QString notAvailableText();
 
 } // namespace zelmar

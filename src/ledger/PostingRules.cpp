@@ -13,20 +13,21 @@ constexpr auto Subtract = StockChange::Subtract;
 constexpr auto Set = StockChange::Set;
 constexpr auto Unchanged = StockChange::None;
 constexpr auto ToDate = StockFigure::BalanceToDateOneDecimal;
+constexpr auto AsComputed = StockFigure::BalanceToDate;
 constexpr auto Full = StockFigure::FullBalanceThreeDecimals;
 constexpr auto NoFigure = StockFigure::None;
 constexpr auto UnitCost = LedgerValue::UnitCost;
 constexpr auto ProductCost = LedgerValue::ProductCost;
 constexpr auto NoValue = LedgerValue::None;
 
-//                              entry  stock      average cost   sale   minimum figure    ledger VALOR
-const PostingRules entryRules   {true,  Add,       true,   true,  false, false, ToDate,   UnitCost};
-const PostingRules exitRules    {false, Subtract,  false,  false, false, true,  ToDate,   UnitCost};
-const PostingRules kitEntryRules{true,  Unchanged, false,  false, false, false, NoFigure, ProductCost};
-const PostingRules kitExitRules {false, Unchanged, false,  false, false, true,  ToDate,   ProductCost};
-const PostingRules receiptRules {true,  Add,       true,   true,  true,  false, Full,     UnitCost};
-const PostingRules issueRules   {false, Subtract,  false,  false, false, false, NoFigure, NoValue};
-const PostingRules initialRules {true,  Set,       false,  false, false, false, NoFigure, NoValue};
+//                              entry  stock      average cost   sale   minimum figure      ledger VALOR
+const PostingRules entryRules   {true,  Add,       true,   true,  false, false,  ToDate,     UnitCost};
+const PostingRules exitRules    {false, Subtract,  false,  false, false, true,   ToDate,     UnitCost};
+const PostingRules kitEntryRules{true,  Unchanged, false,  false, false, false,  NoFigure,   ProductCost};
+const PostingRules kitExitRules {false, Unchanged, false,  false, false, true,   AsComputed, ProductCost};
+const PostingRules receiptRules {true,  Add,       true,   true,  true,  false,  Full,       UnitCost};
+const PostingRules issueRules   {false, Subtract,  false,  false, false, false,  NoFigure,   NoValue};
+const PostingRules initialRules {true,  Set,       false,  false, false, false,  NoFigure,   NoValue};
 
 QString plainNumberText(double value) { return formatNumber(QStringLiteral("0.##########"), value); }
 

@@ -19,8 +19,9 @@ enum class PostingKind {
 
 enum class StockChange { None, Add, Subtract, Set };
 // Which stock figure S a posting needs (for the average cost or the minimum warning), and how it is rounded.
-enum class StockFigure { None, BalanceToDateOneDecimal, FullBalanceThreeDecimals };
-// What the ledger row's VALOR holds.
+// A kit component's figure is its balance to date as computed: no window shows it, so nothing rounds it.
+enum class StockFigure { None, BalanceToDate, BalanceToDateOneDecimal, FullBalanceThreeDecimals };
+// What the ledger row's VALOR holds; a cost that is not a number is posted as 0, as the counters take it.
 enum class LedgerValue { None, UnitCost, ProductCost };
 
 // How one kind of posting writes its ledger row and changes the product's counters.

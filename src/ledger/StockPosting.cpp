@@ -48,14 +48,15 @@ double stockFigure(Connection& connection, const QString& code, StockFigure figu
 {
     if (figure == StockFigure::FullBalanceThreeDecimals)
         return roundedAsShown(QStringLiteral("###0.000"), fullLedgerSums(connection, code).balance());
-    return roundedAsShown(QStringLiteral("0.0"), ledgerSumsToDate(connection, code, QDate::currentDate()).balance());
+    const double toDate = ledgerSumsToDate(connection, code, QDate::currentDate()).balance();
+    return figure == StockFigure::BalanceToDate ? toDate : roundedAsShown(QStringLiteral("0.0"), toDate);
 }
 
 QVariant ledgerValue(const PostingRules& rules, const PostingRequest& request, const std::optional<LockedProduct>& product)
 {
     switch (rules.ledgerValue) {
-    case LedgerValue::UnitCost: return orNull(request.unitCost);
-    case LedgerValue::ProductCost: return product ? product->cost : QVariant();
+    case LedgerValue::UnitCost: return request.unitCost.value_or(0.0);
+    case LedgerValue::ProductCost: return product ? product->cost.toDouble() : 0.0;
     case LedgerValue::None: return QVariant();
     }
     return QVariant();

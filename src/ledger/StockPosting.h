@@ -18,7 +18,7 @@ struct PostingRequest {
     std::optional<QDate> date;         // DATA; left empty without one
     QString history;                   // HISTORICO, cut to 30; the initial stock writes its own text
     double quantity = 0;               // q: ENTRADA on entries, SAIDA on exits
-    std::optional<double> unitCost;    // c: the row's VALOR on entries and exits; an entry's new CUSTO (unset: 0)
+    std::optional<double> unitCost;    // c: the row's VALOR on entries and exits, an entry's new CUSTO; unset: 0 in both
     std::optional<double> salePrice;   // receipt lines: the product's new VALOR, when the line has one
     std::optional<int> supplier;       // PEDIDO
     std::optional<int> client;         // CLIENTE

@@ -24,15 +24,18 @@ bool isSupplierLinked(Connection& connection, int supplier, const QString& produ
            > 0;
 }
 
-bool linkSupplierOnce(Connection& connection, int supplier, const QString& supplierName, const QString& productCode)
+bool linkSupplierOnce(Connection& connection, int supplier, const QString& supplierName, const QString& productCode,
+                      const std::optional<QDate>& date)
 {
     if (isSupplierLinked(connection, supplier, productCode))
         return false;
-    connection.execute(QStringLiteral("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (:ID, :FORNE, :PROD, :NOME)"),
+    connection.execute(QStringLiteral("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME, DATA) "
+                                      "VALUES (:ID, :FORNE, :PROD, :NOME, :DATA)"),
                        {{QStringLiteral("ID"), connection.drawId(QStringLiteral("ForProd"))},
                         {QStringLiteral("FORNE"), supplier},
                         {QStringLiteral("PROD"), fitted(connection, QStringLiteral("PROD"), productCode)},
-                        {QStringLiteral("NOME"), fitted(connection, QStringLiteral("NOME"), supplierName)}});
+                        {QStringLiteral("NOME"), fitted(connection, QStringLiteral("NOME"), supplierName)},
+                        {QStringLiteral("DATA"), date ? QVariant(*date) : QVariant()}});
     return true;
 }
 

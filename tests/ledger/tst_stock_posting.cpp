@@ -129,6 +129,15 @@ private slots:
         QTest::newRow("kit exit warns but keeps the counters")
             << PostingCase{{3, 1.0, 4.5, 6, 2}, {in2020(3)}, request(K::KitExit, 1.5),
                            {{}, 1.5, 4.5, {3, 1.0, 4.5, 6, {}}, 3, 1.5}};
+        QTest::newRow("kit exit warns on the component's balance as computed, not rounded")
+            << PostingCase{{3, 1.0, 4.5, 6, 1.5}, {in2020(2.96)}, request(K::KitExit, 1.5),
+                           {{}, 1.5, 4.5, {3, 1.0, 4.5, 6, {}}, 2.96, 1.46}};
+        QTest::newRow("kit exit of a component without a cost posts VALOR 0")
+            << PostingCase{{3, {}, {}, {}, 0}, {in2020(3)}, request(K::KitExit, 1), {{}, 1, 0.0, {3, {}, {}, {}, {}}, 3, {}}};
+        QTest::newRow("entry without a cost posts VALOR 0, as the counters take it")
+            << PostingCase{{2, 4.0, 4.0, {}, 0}, {in2020(2)}, request(K::Entry, 2), {2, {}, 0.0, {4, 2.0, 0.0, {}, {}}, 2, {}}};
+        QTest::newRow("exit without a cost posts VALOR 0")
+            << PostingCase{{2, 4.0, 4.0, {}, 0}, {in2020(2)}, request(K::Exit, 1), {{}, 1, 0.0, {1, 4.0, 4.0, {}, {}}, 2, {}}};
         QTest::newRow("receipt line: full balance to three decimals, sale price")
             << PostingCase{{0, 1.0, 1.0, 2, 0}, {{QDate(1999, 1, 1), 3, {}}, {{}, 1.0004, {}}},
                            request(K::ReceiptLine, 4, 3.0, 9.9), {4, {}, 3.0, {4, 2.0, 3.0, 9.9, {}}, 4.0, {}}};
@@ -216,6 +225,16 @@ private slots:
         const PostingResult result = StockPosting(app.connection()).post(request(PostingKind::ReceiptLine, 2, 1.0));
         QVERIFY(!result.productFound);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000001'").toInt(), 1);
+    }
+
+    void unknownKitComponentGetsItsRowAtCostZero()
+    {
+        TestApp app;
+        const PostingResult result = StockPosting(app.connection()).post(request(PostingKind::KitExit, 2));
+        QVERIFY(!result.productFound);
+        QVERIFY(!result.minimumWarning);
+        QCOMPARE(app.scalar("SELECT SAIDA FROM ESTFIC WHERE CODIGO = '000001'").toDouble(), 2.0);
+        QCOMPARE(toNumber(app.scalar("SELECT VALOR FROM ESTFIC WHERE CODIGO = '000001'")), Number(0.0));
     }
 
     void balancesCountTheirRows()

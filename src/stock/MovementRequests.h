@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/KitDatasets.h"
+#include "ledger/StockPosting.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zelmar {
+
+// What the single-item movement window holds when a movement is confirmed, numbers already read (what was not
+// a number is 0).
+struct MovementInputs {
+    QString code; // a product code, or the kit's own code without its "/"
+    std::optional<QDate> date;
+    QString history;
+    QString direction; // "0" exit; anything else is an entry
+    double quantity = 0;
+    double cost = 0;
+    int supplier = 0;
+    int costCentre = 0;
+    int client = 0;
+};
+
+bool isEntry(const QString& direction);
+// Only a direction of exactly "1" links the supplier to the product.
+bool linksSupplier(const QString& direction);
+
+// The posting of a product movement: an entry carries the supplier and the cost, an exit the cost centre and the
+// cost shown; both the client. No document number: the window has none.
+PostingRequest productMovement(const MovementInputs& inputs);
+// One posting per kit component, in the kit's order, each of the component quantity times the kit quantity.
+std::vector<PostingRequest> kitMovement(const MovementInputs& inputs, const std::vector<KitItemCost>& components);
+
+// "Entrada Qt <quantity>" or "Saida Qt <quantity>"; a kit component's quantity with three decimals.
+QString quantityText(const QString& direction, const QString& quantity);
+QString componentQuantity(double quantity);
+// The log line of one posted ledger row.
+QString movementLogText(const QString& quantityText, const QString& name);
+
+} // namespace zelmar

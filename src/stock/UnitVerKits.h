@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Window.h"
+
+class QTableView;
+
+namespace zelmar {
+
+class Dataset;
+
+// Lists the kits of the kit window's own dataset; a double click, a character typed in the list or "Retorna"
+// closes it, leaving the kit under the cursor current.
+class TFormVerKits : public Window {
+    Q_OBJECT
+public:
+    TFormVerKits(Dataset& kits, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* dbGrid1_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,100 @@
+#include "stock/MovementRequests.h"
+#include "support/TestMain.h"
+
+using namespace zelmar;
+
+namespace {
+
+MovementInputs inputs(const QString& direction)
+{
+    return {"000012", QDate(2026, 12, 18), "VENDA BALCAO", direction, 4, 2.5, 7, 3, 45};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PostingKind)
+
+class MovementRequestsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void productMovement_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<PostingKind>("kind");
+        QTest::addColumn<bool>("links");
+        QTest::newRow("entry") << "1" << PostingKind::Entry << true;
+        QTest::newRow("exit") << "0" << PostingKind::Exit << false;
+        QTest::newRow("blank direction is an entry without link") << "" << PostingKind::Entry << false;
+    }
+
+    void productMovement()
+    {
+        QFETCH(QString, direction);
+        QFETCH(PostingKind, kind);
+        QFETCH(bool, links);
+        const PostingRequest request = zelmar::productMovement(inputs(direction));
+        QCOMPARE(request.kind, kind);
+        QCOMPARE(request.productCode, QString("000012"));
+        QCOMPARE(request.date, std::optional<QDate>(QDate(2026, 12, 18)));
+        QCOMPARE(request.history, QString("VENDA BALCAO"));
+        QCOMPARE(request.quantity, 4.0);
+        QCOMPARE(request.unitCost, std::optional<double>(2.5));
+        QCOMPARE(request.client, std::optional<int>(45));
+        const bool entry = kind == PostingKind::Entry;
+        QCOMPARE(request.supplier, entry ? std::optional<int>(7) : std::nullopt);
+        QCOMPARE(request.costCentre, entry ? std::nullopt : std::optional<int>(3));
+        QVERIFY(!request.document);
+        QCOMPARE(linksSupplier(direction), links);
+    }
+
+    void kitMovementPostsEachComponent_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<PostingKind>("kind");
+        QTest::newRow("kit exit") << "0" << PostingKind::KitExit;
+        QTest::newRow("kit entry") << "1" << PostingKind::KitEntry;
+    }
+
+    void kitMovementPostsEachComponent()
+    {
+        QFETCH(QString, direction);
+        QFETCH(PostingKind, kind);
+        MovementInputs kit = inputs(direction);
+        kit.code = "CAIP";
+        kit.quantity = 2;
+        const std::vector<PostingRequest> requests =
+            kitMovement(kit, {{"000001", "LIMAO", 0.75, 1.0}, {"000002", "CACHACA", 0.1, {}}, {"000003", "GELO", 3, 0.2}});
+        QCOMPARE(requests.size(), std::size_t(3));
+        const QStringList codes{"000001", "000002", "000003"};
+        const QList<double> quantities{1.5, 0.2, 6};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(requests[std::size_t(i)].kind, kind);
+            QCOMPARE(requests[std::size_t(i)].productCode, codes[i]);
+            QCOMPARE(requests[std::size_t(i)].quantity, quantities[i]);
+        }
+        QVERIFY(kitMovement(kit, {}).empty());
+    }
+
+    void logTexts_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("entry") << "1" << "5" << "Movimentou Produdo Entrada Qt 5 ARROZ";
+        QTest::newRow("exit") << "0" << "2,5" << "Movimentou Produdo Saida Qt 2,5 ARROZ";
+        QTest::newRow("kit component, three decimals") << "0" << componentQuantity(2 * 0.75)
+                                                       << "Movimentou Produdo Saida Qt 1,500 ARROZ";
+    }
+
+    void logTexts()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, quantity);
+        QFETCH(QString, text);
+        QCOMPARE(movementLogText(quantityText(direction, quantity), "ARROZ"), text);
+    }
+};
+
+ZELMAR_TEST_MAIN(MovementRequestsTest)
+#include "tst_movement_requests.moc"
