@@ -299,7 +299,9 @@ void TFormCompras::BitBtn1Click()
         return;
     }
     showItems();
-    dbEdit1_->setFocus(Qt::TabFocusReason); // as Tab: the whole date selected, typing fills it from the start
+    // The whole date selected, so that typing fills it from the start whenever the window gets the focus back.
+    dbEdit1_->setFocus(Qt::TabFocusReason);
+    dbEdit1_->selectAll();
 }
 
 void TFormCompras::BitBtn2Click()

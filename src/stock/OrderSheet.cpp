@@ -6,6 +6,7 @@ namespace {
 constexpr double kLineStep = 4.5;
 constexpr double kValueOffset = 30;
 constexpr double kSecondColumn = 100;
+constexpr double kInset = 1; // clear of a frame around the band
 } // namespace
 
 FontSpec sheetLabelFont() { return FontSpec::pixels(QStringLiteral("Arial"), 11, true); }
@@ -14,7 +15,7 @@ FontSpec sheetValueFont() { return FontSpec::pixels(QStringLiteral("Arial"), 11)
 double addLabelledPairs(Band& band, const std::vector<std::pair<QString, QString>>& pairs, double top)
 {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double x = i % 2 == 0 ? 0 : kSecondColumn;
+        const double x = kInset + (i % 2 == 0 ? 0 : kSecondColumn);
         const double y = top + double(i / 2) * kLineStep;
         band.text({x, y}, pairs[i].first, sheetLabelFont())
             .text({x + kValueOffset, y, kSecondColumn - kValueOffset - 2}, pairs[i].second, sheetValueFont());
