@@ -191,6 +191,26 @@ private slots:
         QCOMPARE(labelText(window, "Label16"), QString("79,00"));
     }
 
+    void escInTheItemWindowReturnsWithoutSaving()
+    {
+        TestApp app;
+        addSampleOrder(app);
+        TFormCompras window(app.context);
+        QVERIFY(showActive(window));
+        bool closed = false;
+        app.dialogs.onWindow([&](QDialog& items) {
+            QVERIFY(showActive(items));
+            typeOnFocus("1");
+            pressEnterOnFocus();
+            typeOnFocus("4");
+            pressKeyOnFocus(Qt::Key_Escape);
+            closed = !items.isVisible();
+        });
+        click(window, "BitBtn4");
+        QVERIFY(closed);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED"), 2);
+    }
+
     void badItemValuesSaveNothing_data()
     {
         QTest::addColumn<QString>("product");
