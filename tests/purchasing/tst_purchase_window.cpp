@@ -132,6 +132,30 @@ private slots:
         QCOMPARE(app.scalar("SELECT OBS FROM COMPRAS WHERE CODIGO = 1").toString(), QString("URGENTE"));
     }
 
+    // A header the database refuses is said, and what was typed stays to be confirmed again.
+    void aRefusedHeaderIsSaidAndKept()
+    {
+        TestApp app;
+        addSampleOrder(app);
+        app.exec("CREATE EXCEPTION PEDIDO_RECUSADO 'pedido travado'");
+        app.exec("CREATE TRIGGER RECUSA_PEDIDO FOR COMPRAS BEFORE UPDATE AS BEGIN EXCEPTION PEDIDO_RECUSADO; END");
+        TFormCompras window(app.context);
+        QVERIFY(showActive(window));
+        typeInto(window, "DBEdit4", "60 dias");
+        click(window, "BitBtn6");
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY2(app.dialogs.errors().first().startsWith("O pedido 7 não foi gravado.\n"),
+                 qPrintable(app.dialogs.errors().first()));
+        QVERIFY(app.dialogs.errors().first().contains("pedido travado"));
+        QCOMPARE(boxText(window, "DBEdit4"), QString("60 DIAS"));
+        QCOMPARE(app.scalar("SELECT PRAZO FROM COMPRAS WHERE CODIGO = 7").toString(), QString("30 DIAS"));
+
+        app.exec("DROP TRIGGER RECUSA_PEDIDO");
+        click(window, "BitBtn6");
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(app.scalar("SELECT PRAZO FROM COMPRAS WHERE CODIGO = 7").toString(), QString("60 DIAS"));
+    }
+
     void unknownSupplierIsSaidAndTheFocusStays()
     {
         TestApp app;
