@@ -6,6 +6,7 @@
 #include "app/UnitManSen.h"
 #include "app/UnitSetupRede.h"
 #include "core/ZelmarError.h"
+#include "purchasing/UnitCompras.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
@@ -89,7 +90,7 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormCCustos"), Gate::Right, 16, opens<TFormCCustos>()},
         {QStringLiteral("TFormManSen"), Gate::Master, 0, opens<TFormManSen>()},
         {QStringLiteral("TFormforpro"), Gate::None, 0, opens<TFormforpro>()},
-        {QStringLiteral("TFormCompras"), Gate::Right, 64},
+        {QStringLiteral("TFormCompras"), Gate::Right, 64, opens<TFormCompras>()},
         {QStringLiteral("TFormKit"), Gate::Right, 32, opens<TFormKit>()},
         {QStringLiteral("TFormExpExcel")},
         {QStringLiteral("TFormLogo"), Gate::None, 0, opens<TFormLogo>(), [](TForm1& form, QDialog&) { form.reloadLogo(); }},

@@ -6,7 +6,7 @@
 #include "core/ZelmarError.h"
 #include "data/Dataset.h"
 #include "data/KitDatasets.h"
-#include "data/MovementLookups.h"
+#include "data/StockLookups.h"
 #include "data/UnitTabela.h"
 #include "registers/UnitLcProd.h"
 #include "reports/preview/ReportPreview.h"
@@ -303,7 +303,7 @@ void TFormKit::Edit1Exit()
     if (edit1_->text().trimmed().isEmpty())
         return;
     edit1_->setText(normaliseProductCode(edit1_->text()));
-    if (const auto product = readProductForMovement(context_.connection(), edit1_->text())) {
+    if (const auto product = findProduct(context_.connection(), edit1_->text())) {
         edit2_->setText(product->name);
         return;
     }

@@ -4,7 +4,7 @@
 #include "core/ProductCode.h"
 #include "core/ZelmarError.h"
 #include "data/KitDatasets.h"
-#include "data/MovementLookups.h"
+#include "data/StockLookups.h"
 #include "data/SystemLog.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
@@ -13,13 +13,14 @@
 #include "registers/UnitBuscaFor.h"
 #include "registers/UnitLcProd.h"
 #include "stock/MovementRequests.h"
+#include "stock/UnitNFEntrada.h"
+#include "stock/UnitNFSaida.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
 #include "ui/InputRules.h"
-#include "ui/NotAvailable.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
 
@@ -255,7 +256,7 @@ bool TFormMovEst2::Edit1Exit()
         }
         comboBox2_->clear();
         comboBox2_->addItem(QStringLiteral("Fornecedores"));
-        if (const auto product = readProductForMovement(context_.connection(), code)) {
+        if (const auto product = findProduct(context_.connection(), code)) {
             found = true;
             label2_->setText(product->name);
             edit4_->setText(formatNumber(QStringLiteral("0.0000"), product->cost));
@@ -417,7 +418,7 @@ void TFormMovEst2::BitBtn1Click()
         return;
     }
     // No movement is posted for a code that is not in the register.
-    if (code.isEmpty() || !readProductForMovement(context_.connection(), code)) {
+    if (code.isEmpty() || !findProduct(context_.connection(), code)) {
         context_.dialogs.message(this, productNotFound);
         edit1_->setFocus();
         return;
@@ -541,9 +542,17 @@ void TFormMovEst2::BitBtn3Click()
     edit1_->setFocus();
 }
 
-void TFormMovEst2::BitBtn4Click() { context_.dialogs.message(this, notAvailableText()); }
+void TFormMovEst2::BitBtn4Click()
+{
+    TFormNFEntrada receipt(context_, this);
+    context_.dialogs.exec(receipt);
+}
 
-void TFormMovEst2::BitBtn5Click() { context_.dialogs.message(this, notAvailableText()); }
+void TFormMovEst2::BitBtn5Click()
+{
+    TFormNFSaida issue(context_, this);
+    context_.dialogs.exec(issue);
+}
 
 void TFormMovEst2::showSupplierBox(bool shown)
 {

@@ -14,6 +14,8 @@ QString whatIsLeft(RefusedWrite write)
         return QStringLiteral("O registro continua gravado e na tela: resolva a causa e exclua de novo.");
     case RefusedWrite::Photo:
         return QStringLiteral("Resolva a causa e cadastre a foto de novo.");
+    case RefusedWrite::List:
+        return QStringLiteral("O que não foi lançado continua na lista: resolva a causa e processe de novo.");
     case RefusedWrite::Save:
         break;
     }

@@ -14,6 +14,7 @@ enum class RefusedWrite {
     Save,   // the typing stays on screen to be corrected and saved again
     Delete, // the record stays, in the database and on screen
     Photo,  // the picture is chosen again once the cause is gone
+    List,   // a list being processed: what was not written stays in the list, to be processed again
 };
 
 // Tells the operator that a write did not happen: `notSaved` says what ("O cliente 000001 não foi gravado."),

@@ -1,5 +1,5 @@
 #include "data/KitDatasets.h"
-#include "data/MovementLookups.h"
+#include "data/StockLookups.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
@@ -97,13 +97,13 @@ private slots:
         app.exec("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (2, 8, '000012', 'ATACADO')");
         app.exec("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (3, 8, '000013', 'OUTRO')");
 
-        const auto product = readProductForMovement(app.connection(), "000012");
+        const auto product = findProduct(app.connection(), "000012");
         QVERIFY(product);
         QCOMPARE(product->name, QString("PRODUTO 000012"));
         QCOMPARE(product->cost, 1.5);
         QCOMPARE(product->supplier, 7);
         QCOMPARE(product->location, QString("A1"));
-        QVERIFY(!readProductForMovement(app.connection(), "12"));
+        QVERIFY(!findProduct(app.connection(), "12"));
         QCOMPARE(linkedSupplierNames(app.connection(), "000012"), (QStringList{"DISTRIBUIDORA", "ATACADO"}));
         QCOMPARE(supplierName(app.connection(), 7), std::optional<QString>("DISTRIBUIDORA"));
         QVERIFY(!supplierName(app.connection(), 8));

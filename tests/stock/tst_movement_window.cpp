@@ -3,7 +3,6 @@
 #include "stock/UnitMovEst2.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
-#include "ui/NotAvailable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -427,21 +426,26 @@ private slots:
         QCOMPARE(app.dialogs.errors().size(), 1);
     }
 
-    void multiItemButtonsAreNotThereYet_data()
+    void multiItemButtonsOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("receipt") << "BitBtn4";
-        QTest::newRow("issue") << "BitBtn5";
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("receipt") << "BitBtn4" << "TFormNFEntrada";
+        QTest::newRow("issue") << "BitBtn5" << "TFormNFSaida";
     }
 
-    void multiItemButtonsAreNotThereYet()
+    void multiItemButtonsOpenTheirWindows()
     {
         QFETCH(QString, name);
+        QFETCH(QString, opened);
         TestApp app;
         TFormMovEst2 window(app.context);
         QVERIFY(showActive(window));
+        QString shown;
+        app.dialogs.onWindow([&](QDialog& child) { shown = QString::fromLatin1(child.metaObject()->className()); });
         click(window, name);
-        QCOMPARE(app.dialogs.messages(), QStringList{notAvailableText()});
+        QCOMPARE(shown, "zelmar::" + opened);
+        QVERIFY(app.dialogs.messages().isEmpty());
         QVERIFY(window.isVisible());
     }
 };

@@ -1,0 +1,154 @@
+#include "data/PurchaseOrders.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "data/Dataset.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
+
+namespace zelmar {
+
+namespace {
+
+constexpr int kNumberAttempts = 50;
+
+// The driver may report a failure only when a row is fetched.
+void requireFetched(const QSqlQuery& query)
+{
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+}
+
+QVariantMap itemParams(const OrderItemValues& values)
+{
+    return {{QStringLiteral("CODIGO"), values.code},
+            {QStringLiteral("QUANT"), values.quantity},
+            {QStringLiteral("CUSTO"), values.cost},
+            {QStringLiteral("ICM"), values.icm},
+            {QStringLiteral("IPI"), values.ipi}};
+}
+
+int drawOnce(Connection& connection)
+{
+    return connection.inTransaction([&] {
+        QSqlQuery company = connection.execute(QStringLiteral("SELECT SCL5 FROM EMPRESA ROWS 1 WITH LOCK"));
+        const bool found = company.next();
+        requireFetched(company);
+        if (!found)
+            throw ZelmarError(QStringLiteral("Não há o registro da empresa, que guarda a numeração dos pedidos."));
+        const int number = company.value(0).toInt() + 1;
+        company.finish();
+        connection.execute(QStringLiteral("UPDATE EMPRESA SET SCL5 = :SCL5"), {{QStringLiteral("SCL5"), number}});
+        return number;
+    });
+}
+
+} // namespace
+
+Dataset* ordersToEdit(Connection& connection, QObject* parent)
+{
+    auto* orders = new Dataset(connection, QStringLiteral("COMPRAS"), parent);
+    orders->setSql(QStringLiteral("SELECT ID, CODIGO, FORNE, DATA, ENTREGA, PRAZO, OBS FROM COMPRAS ORDER BY ID"));
+    orders->setGenerator(QStringLiteral("Compras"));
+    return orders;
+}
+
+Dataset* ordersToPick(Connection& connection, QObject* parent)
+{
+    auto* orders = new Dataset(connection, QStringLiteral("COMPRAS"), parent);
+    orders->setSql(QStringLiteral("SELECT ID, CODIGO, DATA, OBS FROM COMPRAS ORDER BY ID"));
+    orders->setReadOnly(true);
+    orders->open();
+    return orders;
+}
+
+int drawOrderNumber(Connection& connection)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return drawOnce(connection);
+        } catch (const DatabaseError& error) {
+            // Another workstation drew a number meanwhile: draw again after its commit.
+            if (!error.isUpdateConflict() || attempt >= kNumberAttempts)
+                throw;
+        }
+        // A drawer that keeps losing waits a random moment, so that it arrives while nobody holds the row.
+        if (attempt > 1)
+            QThread::msleep(QRandomGenerator::global()->bounded(1 + 5 * std::min(attempt, 6)));
+    }
+}
+
+std::optional<int> orderSupplier(Connection& connection, int orderNumber)
+{
+    QSqlQuery order = connection.execute(QStringLiteral("SELECT FIRST 1 FORNE FROM COMPRAS WHERE CODIGO = :CODIGO"),
+                                         {{QStringLiteral("CODIGO"), orderNumber}});
+    std::optional<int> supplier;
+    if (order.next())
+        supplier = order.value(0).toInt();
+    requireFetched(order);
+    order.finish();
+    return supplier;
+}
+
+std::vector<OrderItem> readOrderItems(Connection& connection, int orderNumber)
+{
+    QSqlQuery query =
+        connection.execute(QStringLiteral("SELECT I.ID, I.CODIGO, I.QUANT, I.CUSTO, I.IPI, I.ICM, "
+                                          "(SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO), "
+                                          "(SELECT FIRST 1 P.UNIDADE FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO) "
+                                          "FROM COMPPED I WHERE I.CODPED = :CODPED ORDER BY I.ID"),
+                           {{QStringLiteral("CODPED"), orderNumber}});
+    std::vector<OrderItem> items;
+    while (query.next())
+        items.push_back({.id = query.value(0).toInt(),
+                         .code = query.value(1).toString(),
+                         .name = query.value(6).toString(),
+                         .unit = query.value(7).toString(),
+                         .quantity = query.value(2).toDouble(),
+                         .cost = query.value(3).toDouble(),
+                         .ipi = query.value(4).toInt(),
+                         .icm = query.value(5).toInt()});
+    requireFetched(query);
+    query.finish();
+    return items;
+}
+
+void insertOrderItem(Connection& connection, int orderNumber, const OrderItemValues& values)
+{
+    QVariantMap params = itemParams(values);
+    params[QStringLiteral("ID")] = connection.drawId(QStringLiteral("PedCompras"));
+    params[QStringLiteral("CODPED")] = orderNumber;
+    connection.execute(QStringLiteral("INSERT INTO COMPPED (ID, CODPED, CODIGO, QUANT, CUSTO, ICM, IPI) "
+                                      "VALUES (:ID, :CODPED, :CODIGO, :QUANT, :CUSTO, :ICM, :IPI)"),
+                       params);
+}
+
+void updateOrderItem(Connection& connection, int itemId, const OrderItemValues& values)
+{
+    QVariantMap params = itemParams(values);
+    params[QStringLiteral("ID")] = itemId;
+    connection.execute(QStringLiteral("UPDATE COMPPED SET CODIGO = :CODIGO, QUANT = :QUANT, CUSTO = :CUSTO, "
+                                      "ICM = :ICM, IPI = :IPI WHERE ID = :ID"),
+                       params);
+}
+
+void deleteOrderItem(Connection& connection, int itemId)
+{
+    connection.execute(QStringLiteral("DELETE FROM COMPPED WHERE ID = :ID"), {{QStringLiteral("ID"), itemId}});
+}
+
+void deleteOrder(Connection& connection, int orderNumber)
+{
+    const QVariantMap number{{QStringLiteral("CODIGO"), orderNumber}};
+    connection.inTransaction([&] {
+        connection.execute(QStringLiteral("DELETE FROM COMPPED WHERE CODPED = :CODIGO"), number);
+        connection.execute(QStringLiteral("DELETE FROM COMPRAS WHERE CODIGO = :CODIGO"), number);
+    });
+}
+
+} // namespace zelmar

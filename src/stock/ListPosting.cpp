@@ -1,0 +1,37 @@
+#include "stock/ListPosting.h"
+
+#include "ui/WriteRefusal.h"
+
+namespace zelmar {
+
+ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
+                                    const std::function<PostingRequest(const PendingLine&)>& requestFor)
+{
+    ListPostingOutcome outcome;
+    while (lines.rowCount() > 0) {
+        const PendingLine line = lines.row(0);
+        try {
+            posting.post(requestFor(line));
+        } catch (const ZelmarError& error) {
+            outcome.refusedLine = int(outcome.posted.size()) + 1;
+            outcome.refusal = error;
+            return outcome;
+        }
+        lines.remove(0);
+        outcome.posted.push_back(line);
+    }
+    return outcome;
+}
+
+void tellLineRefused(Dialogs& dialogs, QWidget* parent, const ListPostingOutcome& outcome,
+                     const PendingLinesModel& remaining)
+{
+    const QString code = remaining.rowCount() > 0 ? remaining.row(0).code : QString();
+    QString said =
+        QStringLiteral("A linha %1 da lista (produto %2) não foi lançada.").arg(outcome.refusedLine).arg(code);
+    if (outcome.refusedLine > 1)
+        said += QStringLiteral(" As linhas antes dela foram lançadas.");
+    tellWriteRefused(dialogs, parent, said, *outcome.refusal, RefusedWrite::List);
+}
+
+} // namespace zelmar

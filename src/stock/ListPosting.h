@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ZelmarError.h"
+#include "ledger/StockPosting.h"
+#include "stock/PendingLines.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace zelmar {
+
+class Dialogs;
+
+// How one processing of a pending list went.
+struct ListPostingOutcome {
+    std::vector<PendingLine> posted; // in list order
+    // The line the database refused, counted from 1 in the list as it stood, with the refusal; it and the lines
+    // after it are still in the list.
+    int refusedLine = 0;
+    std::optional<ZelmarError> refusal;
+    bool complete() const { return !refusal; }
+};
+
+// Posts the lines in list order, each in its own posting. A posted line leaves the list at once, so that
+// processing again never posts it twice; the first refusal stops the run.
+ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
+                                    const std::function<PostingRequest(const PendingLine&)>& requestFor);
+
+// Says which line was refused and why, that the lines before it were posted and that it stays in the list with
+// the lines after it.
+void tellLineRefused(Dialogs& dialogs, QWidget* parent, const ListPostingOutcome& outcome,
+                     const PendingLinesModel& remaining);
+
+} // namespace zelmar

@@ -1,0 +1,217 @@
+#include "stock/PendingListPanel.h"
+
+#include "core/NumberFormat.h"
+#include "core/ProductCode.h"
+#include "data/StockLookups.h"
+#include "registers/UnitLcProd.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
+#include "ui/Window.h"
+#include "ui/WindowParts.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace zelmar {
+
+namespace {
+const QString kNotFound = QStringLiteral("        Produto Nao Localizado          ");
+const QString kBadLine = QStringLiteral("|      Erro no preenchimento...      |");
+} // namespace
+
+PendingListPanel::PendingListPanel(AppContext& context, Window& window)
+    : QObject(&window), context_(context), window_(window), saleFollowsCost_(saleFollowsCost(context.connection())),
+      lines_(makePendingLinesModel(this))
+{
+    const BoxTable boxes(
+        &window, nullptr,
+        {{.objectName = QStringLiteral("Edit1"),
+          .label = QStringLiteral("Produto"),
+          .rules = {.upperCase = true},
+          .hint = QStringLiteral("Codigo do Produto"),
+          .maxLength = 14},
+         {.objectName = QStringLiteral("Edit3"), .label = QStringLiteral("Quantidade"), .rules = {.dotToComma = true}},
+         {.objectName = QStringLiteral("Edit5"), .label = QStringLiteral("Custo"), .rules = {.dotToComma = true}},
+         {.objectName = QStringLiteral("Edit4"), .label = QStringLiteral("Venda"), .rules = {.dotToComma = true}}});
+    edit1_ = boxes.at(0);
+    edit3_ = boxes.at(1);
+    edit5_ = boxes.at(2);
+    edit4_ = boxes.at(3);
+    QToolButton* search = makeToolButton(&window,
+                                         {.objectName = QStringLiteral("SpeedButton1"),
+                                          .caption = QStringLiteral("..."),
+                                          .onClick = [this] { SpeedButton1Click(); },
+                                          .hint = QStringLiteral("Procurar o produto pelo nome"),
+                                          .takesFocus = false});
+    label2_ = makeLabel(&window, QString(), QStringLiteral("Label2"));
+    label15_ = makeLabel(&window, QString(), QStringLiteral("Label15"));
+    QPushButton* confirm = makeButton(&window,
+                                      {.objectName = QStringLiteral("BitBtn1"),
+                                       .caption = QStringLiteral("&Confirme"),
+                                       .onClick = [this] { BitBtn1Click(); },
+                                       .hint = QStringLiteral("Confirmar a movimentação")});
+    chainEnter({edit4_, confirm});
+
+    auto* product = new QHBoxLayout;
+    product->addWidget(edit1_);
+    product->addWidget(search);
+    auto* form = new QFormLayout;
+    form->addRow(boxes.labelAt(0), product);
+    form->addRow(makeLabel(&window, QStringLiteral("Nome do Produto")), label2_);
+    form->addRow(QString(), label15_);
+    for (int row = 1; row < boxes.size(); ++row)
+        form->addRow(boxes.labelAt(row), boxes.at(row));
+    entryLayout_ = new QVBoxLayout;
+    entryLayout_->addLayout(form);
+    entryLayout_->addWidget(confirm, 0, Qt::AlignLeft);
+
+    dbGrid1_ = new QTableView(&window);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    dbGrid1_->setModel(lines_);
+    dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbGrid1_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    label11_ = makeLabel(&window, QString(), QStringLiteral("Label11"));
+    label11_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label11_->setMinimumWidth(90);
+    QPushButton* remove = makeButton(
+        &window, {.objectName = QStringLiteral("BitBtn4"), .caption = QStringLiteral("&Estornar"), .onClick = [this] {
+                      BitBtn4Click();
+                  }});
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(remove);
+    totals->addStretch(1);
+    totals->addWidget(makeLabel(&window, QStringLiteral("Total Custo")));
+    totals->addWidget(label11_);
+    listLayout_ = new QVBoxLayout;
+    listLayout_->addWidget(dbGrid1_, 1);
+    listLayout_->addLayout(totals);
+
+    edit1_->installEventFilter(this);
+    onFocusOut(edit1_, [this] { Edit1Exit(); });
+    onFocusOut(edit5_, [this] { Edit5Exit(); });
+    showTotal();
+}
+
+bool PendingListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the product box starts a new line; the window coming back to it after a message does not.
+    if (watched == edit1_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            clearProduct();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString PendingListPanel::productCode() const { return normaliseProductCode(edit1_->text()); }
+
+void PendingListPanel::clearProduct()
+{
+    edit1_->clear();
+    edit3_->clear();
+    edit5_->clear();
+    label2_->clear();
+    label15_->clear();
+}
+
+void PendingListPanel::Edit1Exit()
+{
+    const QString code = productCode();
+    edit1_->setText(code);
+    if (code.isEmpty())
+        return;
+    product_ = findProduct(context_.connection(), code);
+    const std::optional<ProductFacts>& product = product_;
+    if (!product) {
+        context_.dialogs.message(&window_, kNotFound);
+        edit1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    label2_->setText(product->name);
+    label15_->setText(QStringLiteral("Estoque..: ") + formatNumber(QStringLiteral("0.0"), product->stock));
+    edit5_->setText(formatNumber(QStringLiteral("0.00"), product->cost));
+    edit4_->setText(formatNumber(QStringLiteral("0.00"), product->salePrice));
+}
+
+void PendingListPanel::Edit5Exit()
+{
+    if (!saleFollowsCost_)
+        return;
+    if (const std::optional<double> cost = parseNumber(edit5_->text()))
+        edit4_->setText(formatNumber(QStringLiteral("0.##########"), *cost));
+}
+
+void PendingListPanel::SpeedButton1Click()
+{
+    TFormLcPro search(context_, &window_);
+    context_.dialogs.exec(search);
+    if (context_.session.selectedCode.isEmpty())
+        return;
+    edit1_->setText(context_.session.selectedCode);
+    Edit1Exit();
+    edit3_->setFocus(Qt::OtherFocusReason);
+}
+
+void PendingListPanel::BitBtn1Click()
+{
+    // A price that is no number is refused with a message naming its box, rather than taken as 0.
+    const double sale = numberOfBox(edit4_->text(), QStringLiteral("Venda"));
+    const double cost = numberOfBox(edit5_->text(), QStringLiteral("Custo"));
+    const QString code = productCode();
+    const std::optional<double> quantity = parseNumber(edit3_->text());
+    if (code.isEmpty() || !quantity || !std::isfinite(*quantity)) {
+        context_.dialogs.message(&window_, kBadLine);
+        return;
+    }
+    if (!findProduct(context_.connection(), code)) {
+        context_.dialogs.message(&window_, kNotFound);
+        edit1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    appendLine({.code = code,
+                .name = label2_->text(),
+                .quantity = *quantity,
+                .cost = cost,
+                .salePrice = sale,
+                .order = std::nullopt});
+    edit1_->setFocus(Qt::OtherFocusReason);
+}
+
+void PendingListPanel::appendLine(PendingLine line)
+{
+    lines_->append(std::move(line));
+    showTotal();
+}
+
+void PendingListPanel::BitBtn4Click()
+{
+    const QModelIndex current = dbGrid1_->currentIndex();
+    if (!current.isValid())
+        return;
+    if (context_.dialogs.question(&window_, QStringLiteral("Deseja Excluir Este Registro ?"),
+                                  QStringLiteral("Excluir")))
+        lines_->remove(current.row());
+    showTotal();
+}
+
+void PendingListPanel::showTotal()
+{
+    label11_->setText(formatNumber(QStringLiteral("#0.00"), pendingTotal(lines_->rows())));
+}
+
+} // namespace zelmar

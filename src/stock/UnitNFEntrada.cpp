@@ -1,0 +1,246 @@
+#include "stock/UnitNFEntrada.h"
+
+#include "core/DateText.h"
+#include "core/RegisterCode.h"
+#include "core/ZelmarError.h"
+#include "data/PurchaseOrders.h"
+#include "data/StockLookups.h"
+#include "ledger/PurchaseRules.h"
+#include "ledger/StockPosting.h"
+#include "registers/UnitBuscaFor.h"
+#include "reports/preview/ReportPreview.h"
+#include "stock/EntryOrderLayout.h"
+#include "stock/ListPosting.h"
+#include "stock/PendingListPanel.h"
+#include "stock/UnitVerPedComp.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+namespace {
+
+// A box that must hold a whole number and does not is set to "0"; its number.
+int wholeNumberOrZero(QLineEdit* box)
+{
+    const std::optional<int> number = codeNumber(box->text());
+    if (!number)
+        box->setText(QStringLiteral("0"));
+    return number.value_or(0);
+}
+
+} // namespace
+
+TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(parent), context_(context)
+{
+    setObjectName(QStringLiteral("FormNFEntrada"));
+    setWindowTitle(QStringLiteral(".: Entrada N. Fiscais :."));
+
+    const BoxTable header(
+        this, nullptr,
+        {{.objectName = QStringLiteral("Edit7"), .label = QStringLiteral("Nota Fiscal N."), .maxLength = 10},
+         {.objectName = QStringLiteral("MaskEdit1"),
+          .label = QStringLiteral("Data"),
+          .makeBox = [](QWidget* owner) -> QLineEdit* { return new DateEdit(owner); }},
+         {.objectName = QStringLiteral("Edit2"),
+          .label = QStringLiteral("Pedido/Obs"),
+          .rules = {.upperCase = true},
+          .maxLength = 30},
+         {.objectName = QStringLiteral("Edit6"),
+          .label = QStringLiteral("Fornecedor"),
+          .rules = {.upperCase = true},
+          .maxLength = 10}});
+    edit7_ = header.at(0);
+    maskEdit1_ = static_cast<DateEdit*>(header.at(1)); // made as a date box above
+    edit2_ = header.at(2);
+    edit6_ = header.at(3);
+    const BoxTable order(
+        this, nullptr,
+        {{.objectName = QStringLiteral("Edit8"), .label = QStringLiteral("Pedido Numero"), .maxLength = 10}});
+    edit8_ = order.first();
+
+    panel_ = new PendingListPanel(context, *this);
+    chainEnter({edit6_, panel_->productBox()});
+    onFocusOut(edit6_, [this] { Edit6Exit(); });
+
+    QToolButton* pickSupplier = makeToolButton(this,
+                                               {.objectName = QStringLiteral("SpeedButton2"),
+                                                .caption = QStringLiteral("..."),
+                                                .onClick = [this] { SpeedButton2Click(); },
+                                                .hint = QStringLiteral("Procurar o fornecedor"),
+                                                .takesFocus = false});
+
+    const QList<QPushButton*> orderButtons =
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn6"), QStringLiteral("Ver Pedidos"), [this] { BitBtn6Click(); }},
+                     {QStringLiteral("BitBtn5"), QStringLiteral("Importar Pedido"), [this] { BitBtn5Click(); }}});
+    const QList<QPushButton*> buttons =
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn7"), QStringLiteral("Imprimir Saida"), [this] { BitBtn7Click(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Processar entrada"), [this] { BitBtn3Click(); }},
+                     {QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"), [this] { reject(); },
+                      QStringLiteral("Retornar ao menu principal")}});
+    chainEnter({edit8_, orderButtons.at(1)});
+
+    auto* headerForm = new QFormLayout;
+    for (int row = 0; row < header.size(); ++row) {
+        if (header.at(row) != edit6_) {
+            headerForm->addRow(header.labelAt(row), header.at(row));
+            continue;
+        }
+        auto* supplier = new QHBoxLayout;
+        supplier->addWidget(edit6_);
+        supplier->addWidget(pickSupplier);
+        headerForm->addRow(header.labelAt(row), supplier);
+    }
+    auto* orderRow = new QHBoxLayout;
+    orderRow->addWidget(order.labelAt(0));
+    orderRow->addWidget(edit8_);
+    for (QPushButton* button : orderButtons)
+        orderRow->addWidget(button);
+    orderRow->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(headerForm);
+    top->addSpacing(16);
+    top->addLayout(panel_->entryLayout());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeading(this, QStringLiteral("| Entrada de Nota Fiscal |")));
+    layout->addLayout(top);
+    layout->addLayout(orderRow);
+    layout->addLayout(panel_->listLayout(), 1);
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Right));
+    resize(820, 600);
+
+    edit7_->setFocus();
+}
+
+void TFormNFEntrada::Edit6Exit()
+{
+    const QString typed = edit6_->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    const std::optional<int> code = codeNumber(typed);
+    if (code && supplierName(context_.connection(), *code))
+        return;
+    context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
+    const auto& product = panel_->currentProduct();
+    edit6_->setText(product ? QString::number(product->supplier) : QString());
+    edit6_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormNFEntrada::SpeedButton2Click()
+{
+    TFormBuscaFor search(context_, this);
+    context_.dialogs.exec(search);
+    if (!context_.session.selectedCode.isEmpty())
+        edit6_->setText(context_.session.selectedCode);
+}
+
+void TFormNFEntrada::BitBtn6Click()
+{
+    TFormVerPedComp picker(context_, this);
+    context_.dialogs.exec(picker);
+    const std::optional<int> number = codeNumber(context_.session.selectedCode);
+    if (number && orderSupplier(context_.connection(), *number))
+        edit8_->setText(QString::number(*number));
+}
+
+void TFormNFEntrada::BitBtn5Click()
+{
+    const int number = wholeNumberOrZero(edit8_);
+    const std::optional<int> supplier = orderSupplier(context_.connection(), number);
+    if (!supplier)
+        return;
+    edit6_->setText(QString::number(*supplier));
+    edit2_->setText(QStringLiteral("Pedido n.") + QString::number(number));
+    for (const OrderItem& item : readOrderItems(context_.connection(), number))
+        panel_->appendLine({.code = item.code,
+                            .name = item.name,
+                            .quantity = item.quantity,
+                            .cost = receivedUnitCost(item.cost, item.ipi),
+                            .salePrice = std::nullopt,
+                            .order = number});
+    edit7_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormNFEntrada::BitBtn7Click()
+{
+    reports::previewReport(context_.dialogs,
+                           reports::entryOrderLayout(panel_->lines().rows(), companyAddress(context_.connection()),
+                                                     QStringLiteral("ORDEM DE ENTRADA DE MERCADORIA"),
+                                                     QStringLiteral("Entrada")),
+                           this);
+}
+
+void TFormNFEntrada::BitBtn3Click()
+{
+    const int supplier = wholeNumberOrZero(edit6_);
+    if (!maskEdit1_->date())
+        maskEdit1_->setDate(QDate::currentDate());
+    const QDate date = *maskEdit1_->date();
+    const QString document = edit7_->text();
+    const QString history = receiptHistory(document, edit2_->text());
+
+    StockPosting posting(context_.connection());
+    const ListPostingOutcome outcome = postPendingLines(posting, panel_->lines(), [&](const PendingLine& line) {
+        PostingRequest request;
+        request.kind = PostingKind::ReceiptLine;
+        request.productCode = line.code;
+        request.date = date;
+        request.history = history;
+        request.quantity = line.quantity;
+        request.unitCost = line.cost;
+        request.salePrice = line.salePrice;
+        request.supplier = supplier;
+        request.document = codeNumber(document);
+        return request;
+    });
+    panel_->showTotal();
+    deleteReceivedOrders(outcome);
+    if (!outcome.complete()) {
+        tellLineRefused(context_.dialogs, this, outcome, panel_->lines());
+        return;
+    }
+    clearHeader();
+    edit7_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormNFEntrada::deleteReceivedOrders(const ListPostingOutcome& outcome)
+{
+    for (const int order : ordersFullyPosted(outcome.posted, panel_->lines().rows())) {
+        try {
+            deleteOrder(context_.connection(), order);
+        } catch (const ZelmarError& error) {
+            tellWriteRefused(context_.dialogs, this,
+                             QStringLiteral("Os itens do pedido %1 foram lançados, mas o pedido não foi excluído: "
+                                            "exclua-o no controle de compras para não recebê-lo de novo.")
+                                 .arg(order),
+                             error, RefusedWrite::Delete);
+        }
+    }
+}
+
+void TFormNFEntrada::clearHeader()
+{
+    panel_->clearProduct();
+    edit2_->clear();
+    edit6_->clear();
+    edit7_->clear();
+    maskEdit1_->setDate(QDate());
+}
+
+} // namespace zelmar

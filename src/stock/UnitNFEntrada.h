@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/Window.h"
+
+class QLineEdit;
+
+namespace zelmar {
+
+struct AppContext;
+class DateEdit;
+class PendingListPanel;
+struct ListPostingOutcome;
+
+// The goods receipt: a supplier's delivery of many products at once. Lines are collected in the pending list,
+// typed or imported from a purchase order, and processed into ledger entries. Each line is posted on its own
+// and leaves the list once posted; a line the database refuses is said and stays in the list with the lines
+// after it. An imported order is deleted once all of its lines are posted. Closing the window posts nothing.
+class TFormNFEntrada : public Window {
+    Q_OBJECT
+public:
+    explicit TFormNFEntrada(AppContext& context, QWidget* parent = nullptr);
+
+private:
+    void Edit6Exit();
+    void SpeedButton2Click();
+    void BitBtn6Click();
+    void BitBtn5Click();
+    void BitBtn7Click();
+    void BitBtn3Click();
+    void deleteReceivedOrders(const ListPostingOutcome& outcome);
+    void clearHeader();
+
+    AppContext& context_;
+    PendingListPanel* panel_;
+    QLineEdit* edit7_;
+    DateEdit* maskEdit1_;
+    QLineEdit* edit2_;
+    QLineEdit* edit6_;
+    QLineEdit* edit8_;
+};
+
+} // namespace zelmar

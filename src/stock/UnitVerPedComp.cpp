@@ -1,0 +1,84 @@
+#include "stock/UnitVerPedComp.h"
+
+#include "data/Dataset.h"
+#include "data/PurchaseOrders.h"
+#include "ui/AppContext.h"
+#include "ui/DatasetGrid.h"
+#include "ui/WindowParts.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+namespace {
+bool movesTheCursor(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt: return true;
+    default: return false;
+    }
+}
+} // namespace
+
+TFormVerPedComp::TFormVerPedComp(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context), tabCompras_(ordersToPick(context.connection(), this))
+{
+    setObjectName(QStringLiteral("FormVerPedComp"));
+    setWindowTitle(QStringLiteral(".: Ver pedidos pentendes (Compras) :."));
+
+    dbGrid1_ = new QTableView(this);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(dbGrid1_, *tabCompras_,
+             {{QStringLiteral("CODIGO"), QStringLiteral("Pedido"), 80},
+              {QStringLiteral("DATA"), QStringLiteral("Data"), 90},
+              {QStringLiteral("OBS"), QStringLiteral("Observação"), 320}});
+    dbGrid1_->installEventFilter(this);
+    connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
+
+    QPushButton* close = makeButton(
+        this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("Retornar"), .onClick = [this] {
+                   accept();
+               }});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dbGrid1_, 1);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    resize(560, 360);
+    setEscapeCloses(true);
+    setInitialFocus(dbGrid1_);
+}
+
+bool TFormVerPedComp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The operator moves to the order and presses any other key to take it.
+    if (watched == dbGrid1_ && event->type() == QEvent::KeyPress
+        && !movesTheCursor(static_cast<QKeyEvent*>(event)->key())) {
+        accept();
+        return true;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void TFormVerPedComp::done(int result)
+{
+    if (tabCompras_->isOpen()) {
+        context_.session.selectedCode =
+            tabCompras_->isEmpty() ? QString() : QString::number(tabCompras_->integer(QStringLiteral("CODIGO")));
+        tabCompras_->close();
+    }
+    Window::done(result);
+}
+
+} // namespace zelmar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Window.h"
+
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// Lists the pending purchase orders; the number of the order under the cursor goes to the session's selected
+// code when the window closes (empty without orders). A double click or a key that does not move the cursor
+// closes it, as "Retornar" does.
+class TFormVerPedComp : public Window {
+    Q_OBJECT
+public:
+    explicit TFormVerPedComp(AppContext& context, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppContext& context_;
+    Dataset* tabCompras_;
+    QTableView* dbGrid1_;
+};
+
+} // namespace zelmar

@@ -1,0 +1,471 @@
+// The goods receipt over a real database: lines typed and imported from a purchase order, the sale-price rule,
+// processing through the posting service, the consumed order, refusals and the entry order.
+#include "registers/ProductRows.h"
+#include "reports/preview/ReportPreview.h"
+#include "stock/OrderRows.h"
+#include "stock/UnitNFEntrada.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+#include "support/WindowDriver.h"
+#include "ui/DateEdit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString labelText(const QWidget& window, const QString& name) { return box<QLabel>(window, name)->text(); }
+int listed(const QWidget& window) { return box<QTableView>(window, "DBGrid1")->model()->rowCount(); }
+QString cell(const QWidget& window, int row, int column)
+{
+    auto* model = box<QTableView>(window, "DBGrid1")->model();
+    return model->index(row, column).data().toString();
+}
+
+void addProducts(TestApp& app)
+{
+    addSupplier(app, 5, "DISTRIBUIDORA SOL");
+    addProduct(app,
+               {{"CODIGO", "000001"},
+                {"NOME", "ARROZ"},
+                {"CUSTO", 2.0},
+                {"VALOR", 3.5},
+                {"MEDIO", 0.0},
+                {"ESTGERAL", 0.0},
+                {"FORNECEDOR", 5}});
+    addProduct(app,
+               {{"CODIGO", "000002"},
+                {"NOME", "FEIJAO"},
+                {"CUSTO", 10.0},
+                {"VALOR", 14.0},
+                {"MEDIO", 0.0},
+                {"ESTGERAL", 0.0}});
+    addProduct(
+        app,
+        {{"CODIGO", "000003"}, {"NOME", "ACUCAR"}, {"CUSTO", 1.0}, {"VALOR", 2.0}, {"MEDIO", 0.0}, {"ESTGERAL", 0.0}});
+}
+
+// A line typed as the operator does: code, quantity, cost and sale, then "&Confirme".
+void typeLine(QWidget& window, const QString& code, const QString& quantity, const QString& cost = QString(),
+              const QString& sale = QString())
+{
+    typeInto(window, "Edit1", code);
+    pressEnterOnFocus();
+    typeInto(window, "Edit3", quantity);
+    if (!cost.isNull())
+        typeInto(window, "Edit5", cost);
+    if (!sale.isNull())
+        typeInto(window, "Edit4", sale);
+    click(window, "BitBtn1");
+}
+
+double column(TestApp& app, const QString& code, const QString& name)
+{
+    return productColumn(app, code, name).toDouble();
+}
+
+int ledgerRows(TestApp& app, const QString& code)
+{
+    return countOf(app, "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = :C", {{"C", code}});
+}
+
+void importOrder(QWidget& window, const QString& number)
+{
+    typeInto(window, "Edit8", number);
+    click(window, "BitBtn5");
+}
+
+} // namespace
+
+class GoodsReceiptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensEmpty()
+    {
+        TestApp app;
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        QCOMPARE(window.windowTitle(), QString(".: Entrada N. Fiscais :."));
+        QCOMPARE(focusedName(), QString("Edit7"));
+        QCOMPARE(labelText(window, "Label11"), QString("0,00"));
+        QVERIFY(box<DateEdit>(window, "MaskEdit1")->isBlank());
+        QCOMPARE(listed(window), 0);
+    }
+
+    // The whole receipt with the keyboard: header, a line, and Enter on "&Confirme" adds it.
+    void keyboardJourneyAddsALine()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeOnFocus("123");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("MaskEdit1"));
+        typeOnFocus("050324");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit2"));
+        typeOnFocus("compra mensal");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit6"));
+        typeOnFocus("5");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit1"));
+        typeOnFocus("1");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit3"));
+        QCOMPARE(labelText(window, "Label2"), QString("ARROZ"));
+        QCOMPARE(labelText(window, "Label15"), QString("Estoque..: 0,0"));
+        QCOMPARE(boxText(window, "Edit5"), QString("2,00"));
+        QCOMPARE(boxText(window, "Edit4"), QString("3,50"));
+        typeOnFocus("12.5");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit5"));
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit4"));
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("BitBtn1"));
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit1"));
+        QCOMPARE(boxText(window, "Edit1"), QString());
+        QCOMPARE(listed(window), 1);
+        QCOMPARE(cell(window, 0, 0), QString("000001"));
+        QCOMPARE(cell(window, 0, 1), QString("ARROZ"));
+        QCOMPARE(cell(window, 0, 2), QString("12,5"));
+        QCOMPARE(cell(window, 0, 4), QString("25,00"));
+        QCOMPARE(labelText(window, "Label11"), QString("25,00"));
+        QCOMPARE(boxText(window, "Edit7"), QString("123"));
+
+        click(window, "BitBtn3");
+        QVERIFY(app.dialogs.errors().isEmpty());
+        QCOMPARE(countOf(app,
+                         "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000001' AND ENTRADA = 12.5 AND VALOR = 2 "
+                         "AND NFISCAL = 123 AND PEDIDO = 5 AND DATA = '2024-03-05' "
+                         "AND HISTORICO = 'NF:123 OBS:COMPRA MENSAL'"),
+                 1);
+        QCOMPARE(column(app, "000001", "ESTGERAL"), 12.5);
+        QCOMPARE(listed(window), 0);
+        QCOMPARE(labelText(window, "Label11"), QString("0,00"));
+        QCOMPARE(boxText(window, "Edit7"), QString());
+        QVERIFY(box<DateEdit>(window, "MaskEdit1")->isBlank());
+    }
+
+    void importedOrderLinesCarryTheIpi()
+    {
+        TestApp app;
+        addProducts(app);
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000002", 3, 10.0, 15, 18);
+        addOrderItem(app, 9, "000003", 4, 10.0, 0);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        importOrder(window, "9");
+        QCOMPARE(listed(window), 2);
+        QCOMPARE(cell(window, 0, 1), QString("FEIJAO"));
+        QCOMPARE(cell(window, 0, 3), QString("11,50"));
+        QCOMPARE(cell(window, 1, 3), QString("10,00"));
+        QCOMPARE(labelText(window, "Label11"), QString("74,50"));
+        QCOMPARE(boxText(window, "Edit6"), QString("5"));
+        QCOMPARE(boxText(window, "Edit2"), QString("PEDIDO N.9"));
+        QCOMPARE(focusedName(), QString("Edit7"));
+    }
+
+    void ordersThatAreNotThereImportNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("boxAfter");
+        QTest::newRow("not a number") << "nove"
+                                      << "0";
+        QTest::newRow("no such order") << "77"
+                                       << "77";
+    }
+    void ordersThatAreNotThereImportNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, boxAfter);
+        TestApp app;
+        addProducts(app);
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000002", 3, 10.0, 0);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        importOrder(window, typed);
+        QCOMPARE(listed(window), 0);
+        QCOMPARE(boxText(window, "Edit8"), boxAfter);
+        QVERIFY(app.dialogs.messages().isEmpty());
+    }
+
+    void processingAnImportedOrderPostsItAndDeletesItOnce()
+    {
+        TestApp app;
+        addProducts(app);
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000002", 3, 10.0, 15);
+        addOrderItem(app, 9, "000003", 4, 10.0, 0);
+        addOrder(app, 10, 5);
+        addOrderItem(app, 10, "000003", 1, 1.0, 0);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        importOrder(window, "9");
+        click(window, "BitBtn3");
+        QVERIFY(app.dialogs.errors().isEmpty());
+        QCOMPARE(countOf(app,
+                         "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000002' AND ENTRADA = 3 AND VALOR = 11.5 "
+                         "AND PEDIDO = 5 AND HISTORICO = 'NF: OBS:PEDIDO N.9' AND NFISCAL IS NULL"),
+                 1);
+        QCOMPARE(column(app, "000002", "CUSTO"), 11.5);
+        QCOMPARE(column(app, "000002", "ESTGERAL"), 3.0);
+        QCOMPARE(column(app, "000003", "ESTGERAL"), 4.0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 9"), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 0);
+        QCOMPARE(boxText(window, "Edit8"), QString("9"));
+
+        // The next list, with the order box unchanged, consumes no other order.
+        typeLine(window, "1", "1");
+        click(window, "BitBtn3");
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 10"), 1);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 10"), 1);
+    }
+
+    // The second line's stock figure counts the first line's entry: 10 at 2,00 gives an average of 2,00; 10
+    // more at 4,00 over a stock of 10 gives 3,00 (4,00 if the first entry were missed).
+    void secondLineOfAProductSeesTheFirst()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "10", "2");
+        typeLine(window, "1", "10", "4");
+        QCOMPARE(listed(window), 2);
+        click(window, "BitBtn3");
+        QCOMPARE(column(app, "000001", "MEDIO"), 3.0);
+        QCOMPARE(column(app, "000001", "ESTGERAL"), 20.0);
+        QCOMPARE(column(app, "000001", "CUSTO"), 4.0);
+    }
+
+    void aTypedLineSetsTheSalePriceAnImportedOneDoesNot()
+    {
+        TestApp app;
+        addProducts(app);
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000002", 3, 10.0, 0);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "3", "2", "1,5", "2,75");
+        importOrder(window, "9");
+        typeLine(window, "1", "1"); // sale box prefilled with the current price
+        click(window, "BitBtn3");
+        QCOMPARE(column(app, "000003", "VALOR"), 2.75);
+        QCOMPARE(column(app, "000002", "VALOR"), 14.0);
+        QCOMPARE(column(app, "000001", "VALOR"), 3.5);
+    }
+
+    void saleFollowsTheCostWhenTheCompanySaysSo_data()
+    {
+        QTest::addColumn<int>("venda");
+        QTest::addColumn<QString>("sale");
+        QTest::newRow("VENDA set") << 1 << "12,5";
+        QTest::newRow("VENDA 0") << 0 << "3,50";
+    }
+    void saleFollowsTheCostWhenTheCompanySaysSo()
+    {
+        QFETCH(int, venda);
+        QFETCH(QString, sale);
+        TestApp app;
+        addProducts(app);
+        app.exec("UPDATE EMPRESA SET VENDA = :V", {{"V", venda}});
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeInto(window, "Edit1", "1");
+        pressEnterOnFocus();
+        typeInto(window, "Edit5", "12.5");
+        pressEnterOnFocus();
+        QCOMPARE(focusedName(), QString("Edit4"));
+        QCOMPARE(boxText(window, "Edit4"), sale);
+    }
+
+    void badLinesAreNotAdded_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no code") << ""
+                                 << "3"
+                                 << "|      Erro no preenchimento...      |";
+        QTest::newRow("quantity not a number") << "1"
+                                               << "tres"
+                                               << "|      Erro no preenchimento...      |";
+        QTest::newRow("no quantity") << "1"
+                                     << ""
+                                     << "|      Erro no preenchimento...      |";
+        QTest::newRow("unknown product") << "4711"
+                                         << "3"
+                                         << "        Produto Nao Localizado          ";
+    }
+    void badLinesAreNotAdded()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, quantity);
+        QFETCH(QString, message);
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, code, quantity);
+        QCOMPARE(listed(window), 0);
+        QVERIFY(app.dialogs.messages().contains(message));
+    }
+
+    void aCostThatIsNoNumberIsRefused()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "3", "dois");
+        QCOMPARE(listed(window), 0);
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY2(app.dialogs.errors().first().contains("Custo"), qPrintable(app.dialogs.errors().first()));
+    }
+
+    void unknownSupplierPutsBackTheProductsOwn()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "1");
+        typeInto(window, "Edit6", "444");
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.messages(), QStringList{"        Fornecedor não Localizado          "});
+        QCOMPARE(boxText(window, "Edit6"), QString("5"));
+        QCOMPARE(focusedName(), QString("Edit6"));
+    }
+
+    void removingALineAsksAndPostsNothing()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "2");
+        typeLine(window, "2", "3");
+        auto* grid = box<QTableView>(window, "DBGrid1");
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        app.dialogs.answerYes();
+        click(window, "BitBtn4");
+        QCOMPARE(app.dialogs.questions(), QStringList{"Deseja Excluir Este Registro ?"});
+        QCOMPARE(listed(window), 1);
+        QCOMPARE(cell(window, 0, 0), QString("000002"));
+        QCOMPARE(labelText(window, "Label11"), QString("30,00"));
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
+    }
+
+    void closingWithPendingLinesPostsNothing()
+    {
+        TestApp app;
+        addProducts(app);
+        {
+            TFormNFEntrada window(app.context);
+            QVERIFY(showActive(window));
+            typeLine(window, "1", "2");
+            QCOMPARE(listed(window), 1);
+            click(window, "BitBtn2");
+            QVERIFY(!window.isVisible());
+        }
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
+        QCOMPARE(column(app, "000001", "ESTGERAL"), 0.0);
+    }
+
+    void anInvalidDateBecomesToday()
+    {
+        TestApp app;
+        addProducts(app);
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeInto(window, "MaskEdit1", "3199");
+        typeLine(window, "1", "2");
+        click(window, "BitBtn3");
+        QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE CODIGO = '000001'").toDate(), QDate::currentDate());
+    }
+
+    // A line the database refuses stops the run: the lines before it stay posted, it and the later ones stay
+    // listed, the order is kept until all of its lines are in, and processing again posts no line twice.
+    void aRefusedLineKeepsTheRestForTheNextRun()
+    {
+        TestApp app;
+        addProducts(app);
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000002", 3, 10.0, 0);
+        addOrderItem(app, 9, "000003", 4, 1.0, 0);
+        app.exec("CREATE EXCEPTION LINHA_RECUSADA 'produto bloqueado para entrada'");
+        app.exec("CREATE TRIGGER RECUSA_LINHA FOR ESTFIC BEFORE INSERT AS BEGIN "
+                 "IF (NEW.CODIGO = '000002') THEN EXCEPTION LINHA_RECUSADA; END");
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "2");
+        importOrder(window, "9");
+        QCOMPARE(listed(window), 3);
+        click(window, "BitBtn3");
+
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        const QString said = app.dialogs.errors().first();
+        QVERIFY2(said.startsWith("A linha 2 da lista (produto 000002) não foi lançada. As linhas antes dela foram "
+                                 "lançadas."),
+                 qPrintable(said));
+        QVERIFY2(said.contains("produto bloqueado para entrada"), qPrintable(said));
+        QVERIFY2(said.contains("continua na lista"), qPrintable(said));
+        QCOMPARE(ledgerRows(app, "000001"), 1);
+        QCOMPARE(ledgerRows(app, "000002"), 0);
+        QCOMPARE(ledgerRows(app, "000003"), 0);
+        QCOMPARE(column(app, "000002", "ESTGERAL"), 0.0);
+        QCOMPARE(listed(window), 2);
+        QCOMPARE(cell(window, 0, 0), QString("000002"));
+        QCOMPARE(labelText(window, "Label11"), QString("34,00"));
+        QCOMPARE(boxText(window, "Edit2"), QString("PEDIDO N.9"));
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 2);
+
+        app.exec("DROP TRIGGER RECUSA_LINHA");
+        click(window, "BitBtn3");
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(ledgerRows(app, "000001"), 1);
+        QCOMPARE(ledgerRows(app, "000002"), 1);
+        QCOMPARE(ledgerRows(app, "000003"), 1);
+        QCOMPARE(column(app, "000001", "ESTGERAL"), 2.0);
+        QCOMPARE(column(app, "000002", "ESTGERAL"), 3.0);
+        QCOMPARE(listed(window), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 9"), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 0);
+    }
+
+    void entryOrderPrintsThePendingList()
+    {
+        TestApp app;
+        addProducts(app);
+        app.exec("UPDATE EMPRESA SET EMPRESA = 'MERCADO CENTRAL', IESTADUAL = '4455'");
+        TFormNFEntrada window(app.context);
+        QVERIFY(showActive(window));
+        typeLine(window, "1", "2");
+        typeLine(window, "2", "7,5");
+        QStringList texts;
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = dynamic_cast<reports::ReportPreview&>(preview).document().pageTexts(0); });
+        click(window, "BitBtn7");
+        for (const char* expected :
+             {"ORDEM DE ENTRADA DE MERCADORIA", "MERCADO CENTRAL", "INSC ESTADUAL", "4455", "Codigo", "Produto",
+              "Entrada", "000001", "ARROZ", "000002", "FEIJAO", "7,5", "Observação", "Encarregado"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
+        QCOMPARE(listed(window), 2);
+    }
+};
+
+ZELMAR_TEST_MAIN(GoodsReceiptTest)
+#include "tst_goods_receipt.moc"
