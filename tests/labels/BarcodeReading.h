@@ -52,6 +52,22 @@ inline QImage pageImage(const reports::ReportDocument& document, int page, doubl
     return image;
 }
 
+// Every barcode of a page, each scanned in its own cell of the raster (a scanner reports a symbol it sees
+// several times in one image once), in page order.
+inline QStringList scanEachBarcode(const reports::ReportDocument& document, int page, double dotsPerMm = 12)
+{
+    const QImage image = pageImage(document, page, dotsPerMm);
+    QStringList reads;
+    for (const reports::PageItem& item : document.pages.at(std::size_t(page)).items) {
+        if (item.kind != reports::ItemKind::Barcode)
+            continue;
+        const QRectF cell = item.rect().adjusted(0, -1, 0, 1);
+        const QStringList found = scanImage(image.copy(QRectF(cell.topLeft() * dotsPerMm, cell.size() * dotsPerMm).toRect()));
+        reads << (found.size() == 1 ? found.first() : QStringLiteral("%1 symbols").arg(found.size()));
+    }
+    return reads;
+}
+
 // One entry a label, as scanFile names it.
 inline QStringList code39Reads(const QStringList& codes)
 {
