@@ -87,10 +87,10 @@ bool TFormEtiqueta2::eventFilter(QObject* watched, QEvent* event)
     // The quantity takes digits; any other key typed, Backspace too, enters a 0.
     if (watched == edit3_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool typed = key->key() == Qt::Key_Backspace
-                           || (key->text().size() == 1 && key->text()[0].isPrint()
-                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
-        if (typed && !(key->text().size() == 1 && key->text()[0].isDigit() && key->key() != Qt::Key_Backspace)) {
+        const QString text = key->text();
+        const bool character = text.size() == 1 && text[0].isPrint()
+                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (key->key() == Qt::Key_Backspace || (character && !text[0].isDigit())) {
             edit3_->insert(QStringLiteral("0"));
             return true;
         }
