@@ -6,6 +6,9 @@
 #include "app/UnitManSen.h"
 #include "app/UnitSetupRede.h"
 #include "core/ZelmarError.h"
+#include "labels/UnitEtiqsimples.h"
+#include "labels/UnitEtiqueta.h"
+#include "labels/UnitEtiqueta2.h"
 #include "purchasing/UnitCompras.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
@@ -70,9 +73,9 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormBalCli"), Gate::Right, 4},
         {QStringLiteral("TFormFicMov2"), Gate::Right, 8},
         {QStringLiteral("TFormListGeral")},
-        {QStringLiteral("TFormEtiqueta2")},
-        {QStringLiteral("TFormEtiqueta")},
-        {QStringLiteral("TFormEtiqsimples")},
+        {QStringLiteral("TFormEtiqueta2"), Gate::None, 0, opens<TFormEtiqueta2>()},
+        {QStringLiteral("TFormEtiqueta"), Gate::None, 0, opens<TFormEtiqueta>()},
+        {QStringLiteral("TFormEtiqsimples"), Gate::None, 0, opens<TFormEtiqsimples>()},
         {QStringLiteral("TFormVenda")},
         {QStringLiteral("TFormEntrada"), Gate::Right, 2},
         {QStringLiteral("TFormRelSai"), Gate::Right, 2},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/LabelProducts.h"
+#include "ui/BoxTable.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace zelmar {
+
+struct AppContext;
+
+// The code range boxes of the label windows: Edit1 "Codigo" and Edit2 "a".
+QList<BoxRow> codeRangeBoxes();
+// Puts the first and the last product code into the range boxes.
+void showCodeRange(AppContext& context, QLineEdit* first, QLineEdit* last);
+
+// The copies combo (ComboBox1): "01 de cada", then every `step` up to `last` ("04 de cada" ... "60 de cada");
+// its entry number k > 0 means k rows of each product.
+QComboBox* makeCopiesCombo(QWidget* parent, int step, int last);
+
+// A sample symbol shown in a window: Code 39 of the text as the label layouts draw it, at the font height
+// of the simple labels; and the EAN-13 of the fixed sample number, as DrawEan13 draws it.
+QImage code39Sample(const QString& code);
+QImage ean13Sample();
+inline const QString kEan13SampleNumber = QStringLiteral("7891234567895");
+QLabel* makePicture(QWidget* parent, const QString& objectName, const QImage& image);
+
+// The products of the range for a label run; when they cannot be labelled (none, or codes Code 39 cannot
+// encode) the operator is told why and nullopt comes back.
+std::optional<std::vector<LabelProduct>> productsToLabel(AppContext& context, QWidget* parent, const QString& first,
+                                                         const QString& last);
+
+} // namespace zelmar

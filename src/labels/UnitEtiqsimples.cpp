@@ -1,0 +1,104 @@
+#include "labels/UnitEtiqsimples.h"
+
+#include "core/LabelGeometry.h"
+#include "core/Settings.h"
+#include "labels/LabelLayouts.h"
+#include "labels/LabelWindowParts.h"
+#include "labels/UnitAjuEti2.h"
+#include "reports/ReportRun.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowParts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+namespace {
+
+QList<RowColumn<LabelRow>> labelTableColumns()
+{
+    QList<RowColumn<LabelRow>> columns{{QStringLiteral("INDEX"), [](const LabelRow& row) { return QVariant(row.index); }}};
+    for (std::size_t c = 0; c < 5; ++c) {
+        columns.append({QStringLiteral("Cod%1").arg(c + 1), [c](const LabelRow& row) { return QVariant(row.cells[c].code); }});
+        columns.append({QStringLiteral("Nom%1").arg(c + 1), [c](const LabelRow& row) { return QVariant(row.cells[c].name); }});
+    }
+    return columns;
+}
+
+} // namespace
+
+TFormEtiqsimples::TFormEtiqsimples(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context), table_(new RowTableModel<LabelRow>(labelTableColumns(), this))
+{
+    setObjectName(QStringLiteral("FormEtiqsimples"));
+    setWindowTitle(QStringLiteral(".: Etiquetas Simples"));
+
+    const BoxTable boxes(this, nullptr, codeRangeBoxes());
+    edit1_ = boxes.at(0);
+    edit2_ = boxes.at(1);
+    comboBox1_ = makeCopiesCombo(this, 5, 65);
+
+    dbGrid1_ = new QTableView(this);
+    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    dbGrid1_->setModel(table_);
+    dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbGrid1_->setFocusPolicy(Qt::NoFocus);
+    dbGrid1_->verticalHeader()->hide();
+    dbGrid1_->setMinimumSize(640, 160);
+
+    const QList<QPushButton*> buttons = makeButtons(
+        this, {
+                  {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), [this] { BitBtn2Click(); }},
+                  {QStringLiteral("BitBtn3"), QStringLiteral("Ajutar Etiqueta na folha"), [this] { BitBtn3Click(); }},
+                  {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [this] { reject(); }},
+              });
+    confirm_ = buttons.at(0);
+    setEscapeButton(buttons.at(2));
+    chainEnter({edit2_, confirm_});
+
+    auto* form = new QFormLayout;
+    boxes.addRowsTo(form);
+    form->addRow(makeLabel(this, QStringLiteral("Copias")), comboBox1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(makeHeading(this, QStringLiteral("Etiquetas Simples")));
+    layout->addLayout(form);
+    layout->addWidget(makePicture(this, QStringLiteral("Image1"), code39Sample(QStringLiteral("1234567"))));
+    layout->addWidget(dbGrid1_);
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
+
+    showCodeRange(context_, edit1_, edit2_);
+    setInitialFocus(edit1_);
+}
+
+void TFormEtiqsimples::BitBtn2Click()
+{
+    const bool previewed = reports::runReport(context_.dialogs, confirm_, reports::ReportOutput::Preview, [this] {
+        std::optional<reports::ReportLayout> layout;
+        const auto products = productsToLabel(context_, this, edit1_->text().trimmed(), edit2_->text().trimmed());
+        if (!products)
+            return layout;
+        table_->setRows(labelRows(*products, {comboBox1_->currentIndex(), 5, 5}, simpleLabelPrice));
+        layout = simpleLabelLayout(table_->rows(), layoutGeometry(simpleLabelGeometry(),
+                                                                  context_.settings.filePath(simpleLabelGeometry().fileName)));
+        return layout;
+    }, this);
+    if (previewed)
+        accept();
+}
+
+void TFormEtiqsimples::BitBtn3Click()
+{
+    TFormAjuEti2 geometry(context_, this);
+    context_.dialogs.exec(geometry);
+}
+
+} // namespace zelmar
