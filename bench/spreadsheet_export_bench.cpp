@@ -91,6 +91,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The window remembers where it saved in the user's settings: keep the bench's folder out of them.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     Application app(argc, argv);
     const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
     const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
