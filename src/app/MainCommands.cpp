@@ -17,9 +17,13 @@
 #include "registers/UnitForPro.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
+#include "reports/UnitExpExcel.h"
 #include "reports/UnitLogs.h"
 #include "stock/UnitKit.h"
 #include "stock/UnitMovEst2.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitLimpa.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 
@@ -64,7 +68,7 @@ const std::vector<MainCommand>& mainCommands()
     static const std::vector<MainCommand> commands{
         {QStringLiteral("TFormMovEst2"), Gate::Right, 2, opens<TFormMovEst2>()},
         {QStringLiteral("TFormAjuda"), Gate::None, 0, opens<TFormAjuda>()},
-        {QStringLiteral("TFormAltLan"), Gate::Right, 2},
+        {QStringLiteral("TFormAltLan"), Gate::Right, 2, opens<TFormAltLan>()},
         {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
         {QStringLiteral("TFormImpRap"), Gate::Right, 4},
         {QStringLiteral("TFormBalMen"), Gate::Right, 4},
@@ -95,13 +99,13 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormforpro"), Gate::None, 0, opens<TFormforpro>()},
         {QStringLiteral("TFormCompras"), Gate::Right, 64, opens<TFormCompras>()},
         {QStringLiteral("TFormKit"), Gate::Right, 32, opens<TFormKit>()},
-        {QStringLiteral("TFormExpExcel")},
+        {QStringLiteral("TFormExpExcel"), Gate::None, 0, opens<TFormExpExcel>()},
         {QStringLiteral("TFormLogo"), Gate::None, 0, opens<TFormLogo>(), [](TForm1& form, QDialog&) { form.reloadLogo(); }},
         {QStringLiteral("TAboutBox"), Gate::None, 0, {}, {}, [](TForm1& form) { form.showAbout(); }},
         {QStringLiteral("TFormSetupRede"), Gate::None, 0, opensSetupRede(), endWhenAddressConfirmed},
-        {QStringLiteral("TFormAtuPreco")},
+        {QStringLiteral("TFormAtuPreco"), Gate::None, 0, opens<TFormAtuPreco>()},
         {QStringLiteral("Backup"), Gate::None, 0, {}, {}, showBackupMessage},
-        {QStringLiteral("TFormLimpa"), Gate::Authoriser, 1},
+        {QStringLiteral("TFormLimpa"), Gate::Authoriser, 1, opens<TFormLimpa>()},
         {QStringLiteral("Close"), Gate::None, 0, {}, {}, [](TForm1& form) { form.close(); }},
     };
     return commands;

@@ -32,6 +32,8 @@ public:
     virtual void beep() = 0;
     // Shows a window modally and returns its result code (QDialog::Accepted / Rejected or done()'s value).
     virtual int exec(QDialog& dialog) = 0;
+    // Opens a file in the desktop's default application for its kind; false when none could be started.
+    virtual bool openDocument(const QString& path);
 };
 
 } // namespace zelmar

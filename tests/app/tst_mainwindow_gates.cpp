@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("master cancels") << "TESSINA" << passwords << "TFormManSen" << "" << true << false;
         QTest::newRow("master authorises") << "OPER" << passwords << "TFormManSen" << "CHEFE" << true << true;
         QTest::newRow("authoriser not master") << "TESSINA" << passwords << "TFormManSen" << "BAL" << true << false;
+        QTest::newRow("ledger correction authorised") << "OPER" << "&C-Altera Lançamento" << "TFormAltLan" << "TESSINA"
+                                                      << true << true;
+        QTest::newRow("ledger correction, authoriser without bit 2") << "OPER" << "&C-Altera Lançamento" << "TFormAltLan"
+                                                                     << "BAL" << true << false;
         QTest::newRow("reset asks whatever the rights") << "TESSINA" << reset << "TFormLimpa" << "" << true << false;
         QTest::newRow("reset authorised with bit 1") << "OPER" << reset << "TFormLimpa" << "PROD" << true << true;
         QTest::newRow("reset authoriser without bit 1") << "TESSINA" << reset << "TFormLimpa" << "CHEFE" << true << false;
@@ -110,6 +114,8 @@ private slots:
         QTest::newRow("system log") << "&D-Arquivo de Log do Sistema" << "TFormLogs";
         QTest::newRow("company") << "&D-Cadastro da Empresa" << "TFormEmpresa";
         QTest::newRow("supplier products") << "&J-Alterar Arq (Forne x Prod)" << "TFormforpro";
+        QTest::newRow("spreadsheet export") << "&A-Exporta arquivo para Excel" << "TFormExpExcel";
+        QTest::newRow("price update") << "&D-Atualiza Preços (Custo/Venda)" << "TFormAtuPreco";
     }
 
     void ungatedWindows()

@@ -64,6 +64,12 @@ QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QS
     return answer;
 }
 
+bool ScriptedDialogs::openDocument(const QString& path)
+{
+    shown.push_back({Kind::Document, path, QString(), path});
+    return documentsOpen;
+}
+
 void ScriptedDialogs::beep() { shown.push_back({Kind::Beep, QString()}); }
 
 int ScriptedDialogs::exec(QDialog& dialog)

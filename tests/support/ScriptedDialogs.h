@@ -15,7 +15,7 @@ namespace zelmar::test {
 // The dialogs seam for tests: records what the operator would see and answers from a script.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Error, Question, Input, OpenFile, SaveFile, Beep, Window };
+    enum class Kind { Message, Error, Question, Input, OpenFile, SaveFile, Beep, Window, Document };
     struct Shown {
         Kind kind;
         QString text;  // message text, question, input prompt, file caption or window class name
@@ -30,6 +30,7 @@ public:
     std::deque<QString> fileAnswers;
     using WindowHandler = std::function<void(QDialog&)>;
     std::deque<WindowHandler> windowHandlers;
+    bool documentsOpen = true; // what openDocument answers; no program is started
 
     void answerYes(int times = 1) { questionAnswers.insert(questionAnswers.end(), times, true); }
     void answerNo(int times = 1) { questionAnswers.insert(questionAnswers.end(), times, false); }
@@ -53,6 +54,7 @@ public:
                          QString* selectedFilter) override;
     void beep() override;
     int exec(QDialog& dialog) override;
+    bool openDocument(const QString& path) override;
 };
 
 } // namespace zelmar::test

@@ -1,13 +1,7 @@
 #include "reports/engine/XlsxExport.h"
 
-#include "reports/engine/ExportFile.h"
 #include "reports/engine/TextLines.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <xlsxwriter.h>
+#include "reports/engine/XlsxSheet.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,51 +44,39 @@ struct Cell {
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, const ReportDocument& document);
+    SheetWriter(XlsxSheet& sheet, const ReportDocument& document);
     void writeLine(const Page& page, const TextLine& line);
-    lxw_error error() const { return error_; }
 
 private:
     lxw_format* numberFormat(int decimals, bool bold);
-    const char* utf8(QStringView text);
     void write(const Cell& cell);
-    void keep(lxw_error error);
 
-    lxw_workbook* workbook_;
-    lxw_worksheet* sheet_;
+    XlsxSheet& sheet_;
     const ReportDocument& document_;
     std::vector<int> columns_;
     lxw_format* bold_;
     std::map<std::pair<int, bool>, lxw_format*> numberFormats_;
     std::vector<Cell> cells_;
-    QByteArray utf8_;
     lxw_row_t row_ = 0;
-    lxw_error error_ = LXW_NO_ERROR;
 };
 
-SheetWriter::SheetWriter(lxw_workbook* workbook, const ReportDocument& document)
-    : workbook_(workbook), sheet_(workbook_add_worksheet(workbook, "Relatório")), document_(document),
-      columns_(columnKeys(document)), bold_(workbook_add_format(workbook))
+SheetWriter::SheetWriter(XlsxSheet& sheet, const ReportDocument& document)
+    : sheet_(sheet), document_(document), columns_(columnKeys(document)), bold_(workbook_add_format(sheet.workbook()))
 {
     format_set_bold(bold_);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const double chars = i + 1 < columns_.size() ? (columns_[i + 1] - columns_[i]) / kSheetCharacterMm : kLastColumnChars;
         const auto column = lxw_col_t(i);
-        keep(worksheet_set_column(sheet_, column, column, std::clamp(chars, kMinColumnChars, kMaxColumnChars), nullptr));
+        sheet_.keep(worksheet_set_column(sheet_.worksheet(), column, column,
+                                         std::clamp(chars, kMinColumnChars, kMaxColumnChars), nullptr));
     }
-}
-
-void SheetWriter::keep(lxw_error error)
-{
-    if (error_ == LXW_NO_ERROR)
-        error_ = error;
 }
 
 lxw_format* SheetWriter::numberFormat(int decimals, bool bold)
 {
     lxw_format*& format = numberFormats_[{decimals, bold}];
     if (!format) {
-        format = workbook_add_format(workbook_);
+        format = workbook_add_format(sheet_.workbook());
         const QByteArray code = "#,##0" + (decimals > 0 ? "." + QByteArray(decimals, '0') : QByteArray());
         format_set_num_format(format, code.constData());
         if (bold)
@@ -131,26 +113,9 @@ void SheetWriter::write(const Cell& cell)
 {
     const auto number = cell.mayBeNumber ? cellNumber(cell.text) : std::nullopt;
     if (number)
-        keep(worksheet_write_number(sheet_, row_, cell.column, number->value, numberFormat(number->decimals, cell.bold)));
+        sheet_.number(row_, cell.column, number->value, numberFormat(number->decimals, cell.bold));
     else
-        keep(worksheet_write_string(sheet_, row_, cell.column, utf8(cell.text), cell.bold ? bold_ : nullptr));
-}
-
-// The text as UTF-8 in a buffer reused from cell to cell.
-const char* SheetWriter::utf8(QStringView text)
-{
-    utf8_.resize(text.size() * 3 + 1);
-    char* out = utf8_.data();
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            const QByteArray encoded = text.toUtf8();
-            utf8_ = encoded;
-            return utf8_.constData();
-        }
-        *out++ = char(c.unicode());
-    }
-    *out = '\0';
-    return utf8_.constData();
+        sheet_.text(row_, cell.column, cell.text, cell.bold ? bold_ : nullptr);
 }
 
 } // namespace
@@ -196,42 +161,14 @@ std::optional<CellNumber> cellNumber(QStringView text)
 
 void exportXlsx(const ReportDocument& document, const QString& path)
 {
-    // Written aside and renamed at the end, so that a failed export leaves any earlier file as it was.
-    QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/.XXXXXX.xlsx"));
-    if (!part.open())
-        throwSaveError(path, part.errorString());
-    part.close();
-
-    lxw_workbook_options options{};
-    // Rows go to disk as they are finished: a long report does not pile up in memory.
-    options.constant_memory = LXW_TRUE;
-    const QByteArray fileName = QFile::encodeName(part.fileName());
-    lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
-    if (!workbook)
-        throwSaveError(path, QStringLiteral("a planilha não pôde ser criada"));
-
-    lxw_error error = LXW_NO_ERROR;
+    XlsxSheet sheet(path, "Relatório");
     {
-        SheetWriter sheet(workbook, document);
+        SheetWriter writer(sheet, document);
         for (const Page& page : document.pages)
             for (const TextLine& line : textLines(page))
-                sheet.writeLine(page, line);
-        error = sheet.error();
+                writer.writeLine(page, line);
     }
-    const lxw_error closed = workbook_close(workbook);
-    if (error == LXW_NO_ERROR)
-        error = closed;
-    if (error != LXW_NO_ERROR)
-        throwSaveError(path, QString::fromUtf8(lxw_strerror(error)));
-
-    const bool replaces = QFile::exists(path);
-    const QFileDevice::Permissions permissions = replaces ? QFile::permissions(path) : usualNewFilePermissions();
-    if (replaces && !QFile::remove(path))
-        throwSaveError(path, QStringLiteral("o arquivo existente não pôde ser substituído"));
-    if (!part.rename(path))
-        throwSaveError(path, part.errorString());
-    part.setAutoRemove(false);
-    QFile::setPermissions(path, permissions);
+    sheet.commit();
 }
 
 } // namespace zelmar::reports

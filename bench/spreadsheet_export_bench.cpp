@@ -1,0 +1,134 @@
+// Times the product export with its ledger balances against its floor: the same grouped query read raw
+// through Qt and the same cells written straight to libxlsxwriter. The window is timed too, with its
+// progress bar (run with QT_QPA_PLATFORM=offscreen). Usage: spreadsheet_export_bench [products] [ledger rows]
+
+#include "LargeShop.h"
+
+#include "core/Settings.h"
+#include "data/Connection.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "reports/RegisterSheet.h"
+#include "reports/UnitExpExcel.h"
+#include "ui/AppContext.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace zelmar;
+using namespace zelmar::bench;
+
+namespace {
+
+// The export's cells written with no layer between the driver and the writer.
+void rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, const QString& path)
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray fileName = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Planilha1");
+    const auto columns = lxw_col_t(exported.columns.size());
+    for (lxw_col_t column = 0; column < columns; ++column)
+        worksheet_write_string(sheet, 0, column, exported.columns[column].heading.toUtf8().constData(), nullptr);
+    QSqlQuery query = prepared(db, exported.rowsSql);
+    check(query.exec(), query);
+    lxw_row_t row = 0;
+    while (query.next()) {
+        ++row;
+        for (lxw_col_t column = 0; column < columns; ++column) {
+            const QVariant value = query.value(int(column));
+            if (value.isNull())
+                continue;
+            switch (exported.columns[column].cell) {
+            case reports::ExportCell::Number: worksheet_write_number(sheet, row, column, value.toDouble(), nullptr); break;
+            case reports::ExportCell::ProductId:
+                worksheet_write_string(sheet, row, column, ("Cod:" + value.toString()).toUtf8().constData(), nullptr);
+                break;
+            case reports::ExportCell::TrimmedText:
+                worksheet_write_string(sheet, row, column, value.toString().trimmed().toUtf8().constData(), nullptr);
+                break;
+            case reports::ExportCell::Text:
+                worksheet_write_string(sheet, row, column, value.toString().toUtf8().constData(), nullptr);
+                break;
+            }
+        }
+    }
+    query.finish();
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        throw std::runtime_error("the raw workbook was not written");
+}
+
+// The export window's seam: the file name given, nothing launched.
+class ExportDialogs : public Dialogs {
+public:
+    explicit ExportDialogs(QString path) : path_(std::move(path)) {}
+    void message(QWidget*, const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
+    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return path_; }
+    void beep() override {}
+    int exec(QDialog& dialog) override { return dialog.exec(); }
+    bool openDocument(const QString&) override { return true; }
+
+private:
+    QString path_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window remembers where it saved in the user's settings: keep the bench's folder out of them.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Application app(argc, argv);
+    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
+    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
+    QTemporaryDir home;
+    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
+    try {
+        TLOGON logon;
+        Connection& connection = openLargeShop(logon, QDir(home.path()), products, ledgerRows);
+        const QDir folder(home.path());
+        const reports::RegisterExport exported = reports::productsExport();
+
+        double floor = 1e300;
+        double path = 1e300;
+        double window = 1e300;
+        Settings settings;
+        ExportDialogs dialogs(folder.filePath(QStringLiteral("janela.xlsx")));
+        TTabela tables(connection);
+        AppContext context{settings, dialogs, logon, tables, Session{}};
+        TFormExpExcel form(context);
+        form.show();
+        auto* exportProducts = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        for (int round = 0; round < 3; ++round) {
+            floor = std::min(floor, best(1, [&] { rawExport(connection.database(), exported, folder.filePath(QStringLiteral("raw.xlsx"))); }));
+            path = std::min(path, best(1, [&] {
+                reports::writeRegisterSheet(connection, exported, folder.filePath(QStringLiteral("export.xlsx")), [](int, int) {});
+            }));
+            window = std::min(window, best(1, [&] { exportProducts->click(); }));
+        }
+        std::printf("%d products, %d ledger rows; export file %lld bytes\n", products, ledgerRows,
+                    QFile(folder.filePath(QStringLiteral("export.xlsx"))).size());
+        report("product export with ledger balances", path, floor);
+        report("  the same from the window, with progress", window, floor);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+}

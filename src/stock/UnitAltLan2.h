@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/Window.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace zelmar {
+
+struct AppContext;
+class Dataset;
+
+// The ledger rows of one product: a row's date, history, quantities and cost centre are altered or the row
+// is deleted, without touching the product's counters. The new ledger balance is shown after each change.
+class TFormAltLan2 : public Window {
+    Q_OBJECT
+public:
+    TFormAltLan2(AppContext& context, Dataset& qFic, const QString& productCode, QWidget* parent = nullptr);
+
+private:
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // Back to browsing: a pending change of the row is dropped and the boxes are off.
+    void stopAltering();
+    void setBoxesEnabled(bool enabled);
+    void showBalance();
+
+    AppContext& context_;
+    Dataset& qFic_;
+    QString productCode_;
+    QList<QLineEdit*> boxes_;
+    QLineEdit* dbEdit4_;
+    QLineEdit* dbEdit5_;
+    QTableView* dbGrid1_;
+    QLabel* labelSaldo_;
+    // The row's quantities when its alteration began (0 when not altering).
+    double rememberedEntry_ = 0;
+    double rememberedExit_ = 0;
+};
+
+} // namespace zelmar

@@ -1,0 +1,109 @@
+#include "stock/UnitAtuPreco.h"
+
+#include "core/RegisterCode.h"
+#include "core/ZelmarError.h"
+#include "data/GroupList.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldBinding.h"
+#include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace zelmar {
+
+namespace {
+
+const QString percentLabel = QStringLiteral("Entre com o percentual");
+
+// One frame of the window: its percentage box and its button.
+QGroupBox* percentFrame(QWidget* parent, const QString& caption, const BoxRow& box, const ButtonRow& confirm,
+                        QLineEdit** made)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    const BoxTable boxes(frame, nullptr, {box});
+    *made = boxes.first();
+    (*made)->setText(QStringLiteral("0"));
+    QPushButton* button = makeButton(frame, confirm);
+    chainEnter({*made, button});
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(boxes.labelAt(0));
+    row->addWidget(*made);
+    row->addWidget(makeLabel(frame, QStringLiteral("%")));
+    row->addWidget(button);
+    return frame;
+}
+
+} // namespace
+
+TFormAtuPreco::TFormAtuPreco(AppContext& context, QWidget* parent) : Window(parent), context_(context)
+{
+    setObjectName(QStringLiteral("FormAtuPreco"));
+    setWindowTitle(QStringLiteral("Atualiza Preços  (Custos/Vendas)"));
+
+    auto* groupFrame = new QGroupBox(QStringLiteral("| Selecione o Grupo |"), this);
+    comboBox1_ = new QComboBox(groupFrame);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->addItem(allGroupsCode() + QStringLiteral(" - Todos"));
+    for (const GroupEntry& group : readGroups(context_.connection()))
+        comboBox1_->addItem(sixDigitCode(group.code) + QStringLiteral(" - ") + group.name);
+    comboBox1_->setCurrentIndex(0);
+    (new QVBoxLayout(groupFrame))->addWidget(comboBox1_);
+
+    const InputRules percent{.dotToComma = true};
+    QGroupBox* saleFrame =
+        percentFrame(this, QStringLiteral("| Atualiza Preços de Vendas |"),
+                     {.objectName = QStringLiteral("Edit1"), .label = percentLabel, .rules = percent},
+                     {QStringLiteral("BitBtn1"), QStringLiteral("Confirma"), [this] { BitBtn1Click(); }}, &edit1_);
+    QGroupBox* costFrame =
+        percentFrame(this, QStringLiteral("| Atualiza Preços de Custo |"),
+                     {.objectName = QStringLiteral("Edit2"), .label = percentLabel, .rules = percent},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("Confirma"), [this] { BitBtn3Click(); }}, &edit2_);
+    QPushButton* back = makeButton(this, {QStringLiteral("BitBtn2"), QStringLiteral("Retorna"), [this] { reject(); }});
+    setEscapeButton(back);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(groupFrame);
+    layout->addWidget(saleFrame);
+    layout->addWidget(costFrame);
+    layout->addWidget(back, 0, Qt::AlignRight);
+    setInitialFocus(edit1_);
+}
+
+void TFormAtuPreco::BitBtn1Click()
+{
+    update(edit1_, PriceColumn::Sale, QStringLiteral("|      Preços de Vendas Atualizados         |"));
+}
+
+void TFormAtuPreco::BitBtn3Click()
+{
+    update(edit2_, PriceColumn::Cost, QStringLiteral("|      Preços de Custos Atualizados         |"));
+}
+
+void TFormAtuPreco::update(QLineEdit* percentBox, PriceColumn column, const QString& updated)
+{
+    percentBox->setText(percentBox->text().trimmed());
+    const double percent = numberOfBox(percentBox->text(), percentLabel);
+    if (!std::isfinite(percent))
+        throw ZelmarError(QStringLiteral("\"%1\" é grande demais para um percentual.").arg(percentBox->text()));
+    try {
+        updatePrices(context_.connection(), column, percent, comboBox1_->currentText().left(6));
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("Nenhum preço foi alterado."), error);
+        return;
+    }
+    context_.dialogs.message(this, updated);
+}
+
+} // namespace zelmar
