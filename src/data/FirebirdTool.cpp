@@ -21,8 +21,10 @@ bool mentions(const QString& text, const QStringList& phrases)
 QString failureText(const QString& tool, const QStringList& output)
 {
     QStringList lines;
+    // gbak's own progress lines say nothing about the failure.
     for (const QString& line : output)
-        if (!line.contains(QLatin1String("Exiting before completion")))
+        if (!line.contains(QLatin1String("Exiting before completion"))
+            && (!line.startsWith(QLatin1String("gbak:")) || line.contains(QLatin1String("ERROR"))))
             lines << line;
     const QString message = lines.join(QLatin1Char('\n')).trimmed();
     const QString advice = firebirdFailureAdvice(message);
@@ -46,7 +48,10 @@ QString firebirdFailureAdvice(const QString& message)
     if (isDatabaseInUse(message))
         return QStringLiteral("Outro programa está usando esta base de dados neste computador (o Zelmar aberto?).\n"
                               "Feche-o e tente de novo; com várias estações, use a base pelo servidor.");
-    if (mentions(message, {QStringLiteral("No space left"), QStringLiteral("disk full")}))
+    if (mentions(message, {QStringLiteral("already exists")}))
+        return QStringLiteral("Já existe uma base de dados nesse caminho; ela não foi alterada. Escolha um caminho novo.");
+    if (mentions(message, {QStringLiteral("No space left"), QStringLiteral("disk full"),
+                           QStringLiteral("Backup incomplete")}))
         return QStringLiteral("O disco está cheio. Libere espaço ou escolha outra pasta e tente de novo.");
     if (mentions(message, {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
                            QStringLiteral("Failed to establish a connection"), QStringLiteral("Connection timed out")}))
@@ -84,6 +89,8 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
     environment.insert(QStringLiteral("ISC_PASSWORD"), password);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // gbak asks on its input for another volume when the disk is full; with nothing to read it gives up.
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         throw ZelmarError(QStringLiteral("O programa %1 não pôde ser iniciado: %2").arg(tool, process.errorString()));
@@ -107,6 +114,8 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
     const QString rest = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (!rest.isEmpty())
         output << rest;
+    if (process.exitStatus() != QProcess::NormalExit)
+        output << QStringLiteral("(o programa foi interrompido antes de terminar)");
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw ZelmarError(failureText(tool, output));
     return output;

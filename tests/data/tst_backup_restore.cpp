@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace zelmar;
@@ -224,6 +227,25 @@ private slots:
         QVERIFY2(text.contains(expected), qPrintable(text));
         QVERIFY(!QFileInfo::exists(file));
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".parcial")));
+    }
+
+    // gbak cannot write past a limit (as on a full disk): it stops half-way, and the half is not kept.
+    void backupCutShortLeavesNoFile()
+    {
+        ClosedShop shop;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("loja.fbk"));
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 16 * 1024; // a backup of the shop takes more
+        signal(SIGXFSZ, SIG_IGN);    // the tool is told by a failed write, as when the disk is full
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString text = failureOf([&] { backupDatabase(shop.database.path(), password(), file); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_DFL);
+        QVERIFY2(text.contains(QStringLiteral("gbak não terminou")), qPrintable(text));
+        QCOMPARE(filesIn(folder.path()), QStringList());
     }
 
     void backupRefusesAnExistingFile()
