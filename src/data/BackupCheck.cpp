@@ -11,10 +11,10 @@ namespace zelmar {
 QStringList validationProblems(const QString& databaseFile, const QString& password)
 {
     try {
-        return runFirebirdTool(QStringLiteral("gfix"),
-                               {QStringLiteral("-validate"), QStringLiteral("-full"), QStringLiteral("-no_update"),
-                                databaseFile},
-                               password);
+        return runFirebirdTool(
+            QStringLiteral("gfix"),
+            {QStringLiteral("-validate"), QStringLiteral("-full"), QStringLiteral("-no_update"), databaseFile},
+            password);
     } catch (const ZelmarError& e) {
         // gfix ends in failure when it finds damage; its report is the answer.
         return {e.text()};

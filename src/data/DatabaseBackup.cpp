@@ -34,8 +34,8 @@ void requireWritableFolder(const QString& folder)
     if (!info.isDir())
         throw ZelmarError(QStringLiteral("A pasta %1 não existe; nada foi gravado.").arg(folder));
     if (!info.isWritable())
-        throw ZelmarError(QStringLiteral("A pasta %1 não pode ser gravada por este usuário; nada foi gravado.")
-                              .arg(folder));
+        throw ZelmarError(
+            QStringLiteral("A pasta %1 não pode ser gravada por este usuário; nada foi gravado.").arg(folder));
 }
 
 QString backupProgressText(const QString& gbakLine)

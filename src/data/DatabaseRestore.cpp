@@ -17,10 +17,10 @@ namespace {
 
 void restoreWithGbak(const RestoreRequest& request, const QString& database, const ProgressLine& progress)
 {
-    runFirebirdTool(QStringLiteral("gbak"),
-                    {QStringLiteral("-c"), QStringLiteral("-verbint"), QStringLiteral("20000"), request.backupFile,
-                     database},
-                    request.password, progress);
+    runFirebirdTool(
+        QStringLiteral("gbak"),
+        {QStringLiteral("-c"), QStringLiteral("-verbint"), QStringLiteral("20000"), request.backupFile, database},
+        request.password, progress);
 }
 
 // A local database another program holds: Firebird locks the file for the process that opened it. One that
@@ -69,7 +69,7 @@ RestoreResult restoreLocally(const RestoreRequest& request, const std::function<
     RestoreResult result;
     if (replacing) {
         result.keptAside = target.absoluteFilePath()
-                           + QDateTime::currentDateTime().toString(QStringLiteral("'.anterior-'yyyy-MM-dd-HHmmss"));
+            + QDateTime::currentDateTime().toString(QStringLiteral("'.anterior-'yyyy-MM-dd-HHmmss"));
         if (!QFile::rename(target.absoluteFilePath(), result.keptAside)) {
             QFile::remove(restored);
             throw ZelmarError(QStringLiteral("A base de dados %1 não pôde ser posta de lado; nada foi alterado.")
@@ -138,8 +138,8 @@ RestoreResult restoreDatabase(const RestoreRequest& request, const std::function
                               const ProgressLine& progress)
 {
     if (!QFileInfo(request.backupFile).isFile())
-        throw ZelmarError(QStringLiteral("A cópia de segurança %1 não foi encontrada; nada foi alterado.")
-                              .arg(request.backupFile));
+        throw ZelmarError(
+            QStringLiteral("A cópia de segurança %1 não foi encontrada; nada foi alterado.").arg(request.backupFile));
     return isLocalDatabase(request.database) ? restoreLocally(request, prepare, progress)
                                              : restoreOnServer(request, prepare, progress);
 }

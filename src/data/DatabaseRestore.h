@@ -10,9 +10,9 @@ namespace zelmar {
 
 struct RestoreRequest {
     QString backupFile;
-    QString database;      // local path or host:path
+    QString database; // local path or host:path
     QString password;
-    bool replace = false;  // an existing local file may be replaced (never one in use)
+    bool replace = false; // an existing local file may be replaced (never one in use)
 };
 
 // What a restore did: where the database it replaced was kept.

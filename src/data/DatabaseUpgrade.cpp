@@ -19,12 +19,18 @@ namespace {
 const std::map<QString, QString>& tableOfGenerator()
 {
     static const std::map<QString, QString> tables{
-        {QStringLiteral("PRODUTO"), QStringLiteral("PRODUTOS")},   {QStringLiteral("ESTFIC"), QStringLiteral("ESTFIC")},
-        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTES")},   {QStringLiteral("FORNE"), QStringLiteral("FORNECEDOR")},
-        {QStringLiteral("FORPROD"), QStringLiteral("FORNEPROD")},  {QStringLiteral("TIPO"), QStringLiteral("TIPOS")},
-        {QStringLiteral("GENERO"), QStringLiteral("GENERO")},      {QStringLiteral("SENHA"), QStringLiteral("TESSINA")},
-        {QStringLiteral("FOTO"), QStringLiteral("FOTOS")},         {QStringLiteral("COMPRAS"), QStringLiteral("COMPRAS")},
-        {QStringLiteral("PEDCOMPRAS"), QStringLiteral("COMPPED")}, {QStringLiteral("LOGS"), QStringLiteral("LOGS")},
+        {QStringLiteral("PRODUTO"), QStringLiteral("PRODUTOS")},
+        {QStringLiteral("ESTFIC"), QStringLiteral("ESTFIC")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTES")},
+        {QStringLiteral("FORNE"), QStringLiteral("FORNECEDOR")},
+        {QStringLiteral("FORPROD"), QStringLiteral("FORNEPROD")},
+        {QStringLiteral("TIPO"), QStringLiteral("TIPOS")},
+        {QStringLiteral("GENERO"), QStringLiteral("GENERO")},
+        {QStringLiteral("SENHA"), QStringLiteral("TESSINA")},
+        {QStringLiteral("FOTO"), QStringLiteral("FOTOS")},
+        {QStringLiteral("COMPRAS"), QStringLiteral("COMPRAS")},
+        {QStringLiteral("PEDCOMPRAS"), QStringLiteral("COMPPED")},
+        {QStringLiteral("LOGS"), QStringLiteral("LOGS")},
         {QStringLiteral("KITMASTER_ID"), QStringLiteral("KITMASTER")},
         {QStringLiteral("KITPROD_ID"), QStringLiteral("KITPROD")},
     };

@@ -1,9 +1,9 @@
 // The installation tool as a shop runs it: its commands, what they print and their exit status.
 #include "data/Connection.h"
-#include "support/TestDatabase.h"
-#include "support/TestMain.h"
 #include "data/EarlierShape.h"
 #include "data/ShopDatabase.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +80,8 @@ private slots:
         const QString file = backupMade(shop);
         QVERIFY(!file.isEmpty());
         QCOMPARE(QFileInfo(file).absolutePath(), QDir(shop.home()).filePath(QStringLiteral("backups")));
-        QVERIFY2(QFileInfo(file).fileName().contains(QRegularExpression(
-                     QStringLiteral("^ZELFBTESS12-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.fbk$"))),
+        QVERIFY2(QFileInfo(file).fileName().contains(
+                     QRegularExpression(QStringLiteral("^ZELFBTESS12-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.fbk$"))),
                  qPrintable(file));
         QVERIFY(QFileInfo(file).size() > 0);
     }
@@ -129,8 +129,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("backup folder missing") << QStringList{"backup", "/nao/existe/loja.fbk"} << "não existe";
-        QTest::newRow("restore of no backup") << QStringList{"restore", "/etc/hostname", "NOVO"}
-                                              << "não é uma cópia de segurança";
+        QTest::newRow("restore of no backup")
+            << QStringList{"restore", "/etc/hostname", "NOVO"} << "não é uma cópia de segurança";
         QTest::newRow("verify of a missing file") << QStringList{"verify", "/nao/existe.fbk"} << "não foi encontrada";
     }
 
@@ -173,8 +173,7 @@ private slots:
         QCOMPARE(run.status, 0);
         for (const char* line : {"Atualizado: coluna TESSINA.SENHA alargada de 10 para 128 caracteres",
                                  "Atualizado: 2 senha(s) de operador gravada(s) como hash",
-                                 "Atualizado: índice IDX_ESTFIC_CODIGO_TRIM criado",
-                                 "Banco de dados importado: "})
+                                 "Atualizado: índice IDX_ESTFIC_CODIGO_TRIM criado", "Banco de dados importado: "})
             QVERIFY2(run.out.contains(QString::fromUtf8(line)), qPrintable(run.out));
     }
 };

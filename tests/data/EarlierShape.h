@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ShopDatabase.h"
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
 #include "support/TestDatabase.h"
-#include "ShopDatabase.h"
 
 #include <QRegularExpression>
 
@@ -19,7 +19,8 @@ inline void makeEarlierShape(Connection& connection)
     QStringList drops;
     for (const QString& statement : schemaStatements()) {
         const auto match = created.match(statement);
-        if (match.hasMatch() && (match.captured(1) != QLatin1String("SEQUENCE") || match.captured(2).startsWith(QLatin1String("KIT"))))
+        if (match.hasMatch()
+            && (match.captured(1) != QLatin1String("SEQUENCE") || match.captured(2).startsWith(QLatin1String("KIT"))))
             drops.prepend(QStringLiteral("DROP %1 %2").arg(match.captured(1), match.captured(2)));
     }
     for (const QString& drop : drops)
@@ -33,7 +34,8 @@ inline void makeEarlierShape(Connection& connection)
     connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
                                       "VALUES (2, 'MARIA', 'CAIXA7 ', 'N', 3)"));
     connection.execute(QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME) VALUES (41, '10', 'PRATO FEITO')"));
-    connection.execute(QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (77, '10', '000001', 2)"));
+    connection.execute(
+        QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (77, '10', '000001', 2)"));
 }
 
 // A backup of a database of the earlier shape holding a small shop.

@@ -1,4 +1,5 @@
 // Backups through gbak, restores beside the database and the check of a backup, on embedded databases.
+#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/BackupCheck.h"
 #include "data/CounterCheck.h"
@@ -7,7 +8,6 @@
 #include "ledger/LedgerBalance.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "ShopDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -91,8 +90,10 @@ private slots:
         openDatabase(connection, restored);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt(), 6);
         for (const QString& code : shopProducts()) {
-            const double counter = connection.scalar(QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C"),
-                                                     {{QStringLiteral("C"), code}}).toDouble();
+            const double counter = connection
+                                       .scalar(QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C"),
+                                               {{QStringLiteral("C"), code}})
+                                       .toDouble();
             QCOMPARE(counter, fullLedgerSums(connection, code).balance());
         }
         QVERIFY(countersOffLedger(connection).empty());
@@ -144,8 +145,9 @@ private slots:
             connection.close();
         }
         const RestoreResult result = restoreDatabase({file, other.path(), password(), true});
-        QVERIFY(QFileInfo(result.keptAside).fileName().startsWith(QFileInfo(other.path()).fileName()
-                                                                  + QStringLiteral(".anterior-")));
+        QVERIFY(QFileInfo(result.keptAside)
+                    .fileName()
+                    .startsWith(QFileInfo(other.path()).fileName() + QStringLiteral(".anterior-")));
         QCOMPARE(scalarOf(result.keptAside, QStringLiteral("SELECT GENERO FROM GENERO")).toString(),
                  QStringLiteral("COZINHA"));
         QCOMPARE(scalarOf(other.path(), QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt(), 4);
@@ -191,8 +193,9 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("não é uma cópia de segurança")), qPrintable(message));
         QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("notas.fbk")});
 
-        const QString missing = failureOf(
-            [&] { restoreDatabase({folder.filePath(QStringLiteral("nada.fbk")), target, password(), false}); });
+        const QString missing = failureOf([&] {
+            restoreDatabase({folder.filePath(QStringLiteral("nada.fbk")), target, password(), false});
+        });
         QVERIFY2(missing.contains(QStringLiteral("não foi encontrada")), qPrintable(missing));
     }
 
@@ -201,10 +204,18 @@ private slots:
         QTest::addColumn<QString>("folderName");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing folder") << "nao-existe" << "" << "não existe";
-        QTest::newRow("read-only folder") << "somente-leitura" << "" << "não pode ser gravada";
-        QTest::newRow("server down") << "." << "127.0.0.1/1:/tmp/zelmar-ninguem.fdb" << "servidor Firebird não respondeu";
-        QTest::newRow("no database") << "." << "/tmp/zelmar-nao-existe/banco.fdb" << "não terminou";
+        QTest::newRow("missing folder") << "nao-existe"
+                                        << ""
+                                        << "não existe";
+        QTest::newRow("read-only folder") << "somente-leitura"
+                                          << ""
+                                          << "não pode ser gravada";
+        QTest::newRow("server down") << "."
+                                     << "127.0.0.1/1:/tmp/zelmar-ninguem.fdb"
+                                     << "servidor Firebird não respondeu";
+        QTest::newRow("no database") << "."
+                                     << "/tmp/zelmar-nao-existe/banco.fdb"
+                                     << "não terminou";
     }
 
     void backupFailuresLeaveNoFile()
@@ -239,7 +250,7 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
         rlimit small = before;
         small.rlim_cur = 16 * 1024; // a backup of the shop takes more
-        signal(SIGXFSZ, SIG_IGN);    // the tool is told by a failed write, as when the disk is full
+        signal(SIGXFSZ, SIG_IGN);   // the tool is told by a failed write, as when the disk is full
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const QString text = failureOf([&] { backupDatabase(shop.database.path(), password(), file); });
         setrlimit(RLIMIT_FSIZE, &before);

@@ -1,5 +1,6 @@
 // A backup taken through the Firebird server while another process posts stock movements.
 // ./test starts a private server and names it in ZELMAR_TEST_SERVER ("127.0.0.1/3051").
+#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/CounterCheck.h"
 #include "data/DatabaseBackup.h"
@@ -7,7 +8,6 @@
 #include "data/DatabaseRestore.h"
 #include "ledger/LedgerBalance.h"
 #include "support/TestMain.h"
-#include "ShopDatabase.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -20,12 +20,12 @@ namespace {
 
 const char* const workerVariable = "ZELMAR_BACKUP_WORKER"; // "<database>|<stop file>" in the child process
 
-QString testServer()
-{
-    return qEnvironmentVariable("ZELMAR_TEST_SERVER");
-}
+QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
 
-int ledgerRows(Connection& connection) { return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt(); }
+int ledgerRows(Connection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt();
+}
 
 // Waits for the posting process to have written more than rows ledger rows.
 void waitForRowsBeyond(Connection& connection, int rows, QProcess& worker)
@@ -86,8 +86,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2 rows").arg(restoredRows).arg(postedRows)));
         QVERIFY(countersOffLedger(check).empty());
         for (const QString& code : shopProducts())
-            QCOMPARE(check.scalar(QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C"),
-                                  {{QStringLiteral("C"), code}}).toDouble(),
+            QCOMPARE(check
+                         .scalar(QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C"),
+                                 {{QStringLiteral("C"), code}})
+                         .toDouble(),
                      fullLedgerSums(check, code).balance());
         check.close();
     }

@@ -1,5 +1,7 @@
 // A shop's database from its earlier system, brought in from a backup: the operators' passwords stored in
 // clear in a narrow column, and none of the indexes, kit generators and triggers of this system.
+#include "EarlierShape.h"
+#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
@@ -8,8 +10,6 @@
 #include "data/OperatorMatch.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
-#include "EarlierShape.h"
-#include "ShopDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,10 +79,14 @@ private slots:
         QCOMPARE(logins(connection, QStringLiteral(" maria"), QStringLiteral("caixa7")).size(), std::size_t(1));
         QCOMPARE(logins(connection, QStringLiteral("TESSINA"), QStringLiteral("5273")).size(), std::size_t(1));
         QVERIFY(logins(connection, QStringLiteral("MARIA"), QStringLiteral("5273")).empty());
-        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA WHERE SENHA NOT STARTING WITH "
-                                                  "'$argon2id$'")).toInt(), 0);
+        QCOMPARE(connection
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA WHERE SENHA NOT STARTING WITH "
+                                            "'$argon2id$'"))
+                     .toInt(),
+                 0);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA WHERE SENHA IN ('5273', 'CAIXA7 ')"))
-                     .toInt(), 0);
+                     .toInt(),
+                 0);
         QCOMPARE(passwordWidth(connection), 128);
 
         // Everything a new database has, and the data as it was.

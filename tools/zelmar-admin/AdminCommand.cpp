@@ -1,5 +1,6 @@
 #include "AdminCommand.h"
 
+#include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseBackup.h"
 
@@ -13,6 +14,12 @@ int reportingFailure(const CommandRun& run, const std::function<int()>& work)
         run.err << e.text() << Qt::endl;
         return 1;
     }
+}
+
+RestoreRequest restoreRequestOf(const CommandRun& run)
+{
+    return {run.args[0], run.args.value(1, run.settings.databasePath()), run.settings.databasePassword(),
+            run.options.contains(QLatin1String("--replace"))};
 }
 
 ProgressLine progressTo(QTextStream& out)

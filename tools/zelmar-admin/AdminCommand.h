@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/DatabaseRestore.h"
+#include "data/FirebirdTool.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-#include "data/FirebirdTool.h"
 
 #include <functional>
 
@@ -36,6 +37,10 @@ struct AdminCommand {
 
 // Runs work that throws ZelmarError: its text goes to err and the status is 1.
 int reportingFailure(const CommandRun& run, const std::function<int()>& work);
+
+// The restore that restore and import make: ARQUIVO [BANCO], the installation's database when BANCO is not
+// given, and --replace.
+RestoreRequest restoreRequestOf(const CommandRun& run);
 
 // Shows gbak's progress lines on out, in the operator's words.
 ProgressLine progressTo(QTextStream& out);

@@ -1,5 +1,4 @@
 #include "AdminCommand.h"
-
 #include "core/Settings.h"
 #include "data/DatabaseBackup.h"
 
@@ -10,11 +9,15 @@ namespace zelmar {
 
 AdminCommand backupCommand()
 {
-    return {QStringLiteral("backup"), QStringLiteral("backup [ARQUIVO]"),
+    return {QStringLiteral("backup"),
+            QStringLiteral("backup [ARQUIVO]"),
             {QStringLiteral("grava uma cópia de segurança do banco da instalação, mesmo"),
              QStringLiteral("com estações trabalhando pelo servidor; sem ARQUIVO, na pasta"),
              QStringLiteral("backups da instalação, com a data e a hora no nome")},
-            0, 1, {}, [](const CommandRun& run) {
+            0,
+            1,
+            {},
+            [](const CommandRun& run) {
                 return reportingFailure(run, [&] {
                     QString file = run.args.value(0);
                     if (file.isEmpty()) {

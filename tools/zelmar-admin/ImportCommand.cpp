@@ -1,21 +1,21 @@
 #include "AdminCommand.h"
-
-#include "core/Settings.h"
 #include "data/DatabaseUpgrade.h"
 
 namespace zelmar {
 
 AdminCommand importCommand()
 {
-    return {QStringLiteral("import"), QStringLiteral("import ARQUIVO [BANCO]"),
+    return {QStringLiteral("import"),
+            QStringLiteral("import ARQUIVO [BANCO]"),
             {QStringLiteral("restaura a cópia do sistema anterior da loja (como restore)"),
              QStringLiteral("e a atualiza: as senhas viram hashes e os índices, geradores"),
              QStringLiteral("e gatilhos que faltam são criados; mostra o que atualizou")},
-            1, 2, {QStringLiteral("--replace")}, [](const CommandRun& run) {
+            1,
+            2,
+            {QStringLiteral("--replace")},
+            [](const CommandRun& run) {
                 return reportingFailure(run, [&] {
-                    const RestoreRequest request{run.args[0], run.args.value(1, run.settings.databasePath()),
-                                                 run.settings.databasePassword(),
-                                                 run.options.contains(QLatin1String("--replace"))};
+                    const RestoreRequest request = restoreRequestOf(run);
                     run.out << "Importando " << request.backupFile << " em " << request.database << Qt::endl;
                     const QStringList upgraded = importBackup(request, progressTo(run.out));
                     for (const QString& line : upgraded)

@@ -1,21 +1,21 @@
 #include "AdminCommand.h"
-
-#include "core/Settings.h"
 #include "data/DatabaseRestore.h"
 
 namespace zelmar {
 
 AdminCommand restoreCommand()
 {
-    return {QStringLiteral("restore"), QStringLiteral("restore ARQUIVO [BANCO]"),
+    return {QStringLiteral("restore"),
+            QStringLiteral("restore ARQUIVO [BANCO]"),
             {QStringLiteral("restaura uma cópia de segurança num banco novo (sem BANCO,"),
              QStringLiteral("o da instalação); com --replace substitui um banco que"),
              QStringLiteral("exista e não esteja em uso, guardando o antigo ao lado")},
-            1, 2, {QStringLiteral("--replace")}, [](const CommandRun& run) {
+            1,
+            2,
+            {QStringLiteral("--replace")},
+            [](const CommandRun& run) {
                 return reportingFailure(run, [&] {
-                    const RestoreRequest request{run.args[0], run.args.value(1, run.settings.databasePath()),
-                                                 run.settings.databasePassword(),
-                                                 run.options.contains(QLatin1String("--replace"))};
+                    const RestoreRequest request = restoreRequestOf(run);
                     run.out << "Restaurando " << request.backupFile << " em " << request.database << Qt::endl;
                     const RestoreResult result = restoreDatabase(request, {}, progressTo(run.out));
                     run.out << "Banco de dados restaurado: " << request.database << Qt::endl;

@@ -1,5 +1,4 @@
 #include "AdminCommand.h"
-
 #include "core/Settings.h"
 #include "data/BackupCheck.h"
 
@@ -9,11 +8,14 @@ namespace zelmar {
 
 AdminCommand verifyCommand()
 {
-    return {QStringLiteral("verify"), QStringLiteral("verify ARQUIVO"),
+    return {QStringLiteral("verify"),
+            QStringLiteral("verify ARQUIVO"),
             {QStringLiteral("restaura a cópia numa pasta temporária, valida o banco e"),
-             QStringLiteral("confere o estoque de cada produto com a sua ficha; diz o"),
-             QStringLiteral("que difere")},
-            1, 1, {}, [](const CommandRun& run) {
+             QStringLiteral("confere o estoque de cada produto com a sua ficha; diz o"), QStringLiteral("que difere")},
+            1,
+            1,
+            {},
+            [](const CommandRun& run) {
                 return reportingFailure(run, [&] {
                     run.out << "Verificando " << run.args[0] << Qt::endl;
                     const BackupCheck check =
@@ -22,8 +24,8 @@ AdminCommand verifyCommand()
                         run.out << "Validação: " << problem << Qt::endl;
                     const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
                     for (const CounterMismatch& product : check.counters)
-                        run.out << "Produto " << product.code.trimmed() << " " << product.name.trimmed()
-                                << ": estoque " << locale.toString(product.counter, 'f', 3) << ", ficha "
+                        run.out << "Produto " << product.code.trimmed() << " " << product.name.trimmed() << ": estoque "
+                                << locale.toString(product.counter, 'f', 3) << ", ficha "
                                 << locale.toString(product.ledger, 'f', 3) << Qt::endl;
                     if (!check.isSound()) {
                         run.out << "A cópia tem diferenças." << Qt::endl;
