@@ -23,9 +23,13 @@ QString backupsFolder(const Settings& settings) { return settings.filePath(QStri
 
 QString datedBackupPath(const Settings& settings, const QDateTime& when)
 {
-    const QString database = QFileInfo(settings.databasePath()).completeBaseName();
-    return QDir(backupsFolder(settings))
-        .filePath(database + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".fbk"));
+    const QString stem = QDir(backupsFolder(settings))
+                             .filePath(QFileInfo(settings.databasePath()).completeBaseName()
+                                       + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")));
+    QString path = stem + QStringLiteral(".fbk");
+    for (int next = 2; QFileInfo::exists(path); ++next)
+        path = stem + QStringLiteral("-%1.fbk").arg(next);
+    return path;
 }
 
 void requireWritableFolder(const QString& folder)

@@ -14,7 +14,8 @@ class Settings;
 QString configuredDatabaseName(const Settings& settings);
 
 // The installation's backups folder and a backup file in it named after the database and the moment,
-// "ZELFBTESS12-2026-12-18-145620.fbk".
+// "ZELFBTESS12-2026-12-18-145620.fbk"; when that name is taken (two backups in one second), "-2", "-3"...
+// follow the time.
 QString backupsFolder(const Settings& settings);
 QString datedBackupPath(const Settings& settings, const QDateTime& when);
 

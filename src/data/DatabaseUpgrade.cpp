@@ -105,20 +105,34 @@ void widenPasswordColumn(Connection& connection, const QStringList& schema, QStr
 
 bool isHash(const QString& stored) { return stored.trimmed().startsWith(QLatin1String("$argon2")); }
 
+// A row is found by its ID and the password it holds, so that rows without an ID, or sharing one, are
+// hashed all the same; afterwards no password may be left in clear.
 void hashClearPasswords(Connection& connection, QStringList& done)
 {
     const int hashed = connection.inTransaction([&] {
         QSqlQuery rows = connection.execute(QStringLiteral("SELECT ID, SENHA FROM TESSINA"));
-        std::vector<std::pair<QVariant, QString>> clear;
+        std::vector<std::pair<QVariant, QVariant>> clear;
         while (rows.next())
             if (!isHash(rows.value(1).toString()))
-                clear.emplace_back(rows.value(0), rows.value(1).toString());
+                clear.emplace_back(rows.value(0), rows.value(1));
         if (rows.lastError().isValid())
             throw DatabaseError::from(rows.lastError());
         rows.finish();
         for (const auto& [id, password] : clear)
-            connection.execute(QStringLiteral("UPDATE TESSINA SET SENHA = :SENHA WHERE ID = :ID"),
-                               {{QStringLiteral("SENHA"), hashPassword(password)}, {QStringLiteral("ID"), id}});
+            connection.execute(
+                QStringLiteral("UPDATE TESSINA SET SENHA = :HASH "
+                               "WHERE ID IS NOT DISTINCT FROM :ID AND SENHA IS NOT DISTINCT FROM :SENHA"),
+                {{QStringLiteral("HASH"), hashPassword(password.toString())},
+                 {QStringLiteral("ID"), id},
+                 {QStringLiteral("SENHA"), password}});
+        const int left = connection
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA "
+                                                    "WHERE SENHA IS NULL OR SENHA NOT STARTING WITH '$argon2'"))
+                             .toInt();
+        if (left > 0)
+            throw ZelmarError(QStringLiteral("%1 senha(s) de operador não puderam ser gravadas como hash; "
+                                             "as senhas ficaram como estavam.")
+                                  .arg(left));
         return int(clear.size());
     });
     if (hashed > 0)

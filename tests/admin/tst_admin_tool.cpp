@@ -172,7 +172,7 @@ private slots:
         const ToolRun run = admin(folder.path(), {QStringLiteral("import"), file, target});
         QCOMPARE(run.status, 0);
         for (const char* line : {"Atualizado: coluna TESSINA.SENHA alargada de 10 para 128 caracteres",
-                                 "Atualizado: 2 senha(s) de operador gravada(s) como hash",
+                                 "Atualizado: 3 senha(s) de operador gravada(s) como hash",
                                  "Atualizado: índice IDX_ESTFIC_CODIGO_TRIM criado", "Banco de dados importado: "})
             QVERIFY2(run.out.contains(QString::fromUtf8(line)), qPrintable(run.out));
     }

@@ -33,6 +33,9 @@ inline void makeEarlierShape(Connection& connection)
                                       "VALUES (1, 'TESSINA', '5273', 'S', 127)"));
     connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
                                       "VALUES (2, 'MARIA', 'CAIXA7 ', 'N', 3)"));
+    // An operator without a password logs in with none.
+    connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
+                                      "VALUES (3, 'JOSE', NULL, 'N', 0)"));
     connection.execute(QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME) VALUES (41, '10', 'PRATO FEITO')"));
     connection.execute(
         QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (77, '10', '000001', 2)"));

@@ -301,9 +301,17 @@ private slots:
 
     void datedNameInTheBackupsFolder()
     {
-        const Settings settings(QStringLiteral("/loja"));
-        QCOMPARE(datedBackupPath(settings, QDateTime(QDate(2026, 12, 18), QTime(14, 56, 20))),
-                 QStringLiteral("/loja/backups/ZELFBTESS12-2026-12-18-145620.fbk"));
+        QTemporaryDir home;
+        const Settings settings(home.path());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("backups")));
+        const QDateTime when(QDate(2026, 12, 18), QTime(14, 56, 20));
+        const QString first = datedBackupPath(settings, when);
+        QCOMPARE(first, home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620.fbk")));
+        QFile taken(first);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        QCOMPARE(datedBackupPath(settings, when),
+                 home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620-2.fbk")));
     }
 };
 

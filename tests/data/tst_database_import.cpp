@@ -69,7 +69,7 @@ private slots:
         const QStringList upgraded = importBackup({file, target, password(), false});
         QVERIFY2(upgraded.contains(QStringLiteral("coluna TESSINA.SENHA alargada de 10 para 128 caracteres")),
                  qPrintable(upgraded.join(u'\n')));
-        QVERIFY(upgraded.contains(QStringLiteral("2 senha(s) de operador gravada(s) como hash")));
+        QVERIFY(upgraded.contains(QStringLiteral("3 senha(s) de operador gravada(s) como hash")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(logins(connection, QStringLiteral(" maria"), QStringLiteral("caixa7")).size(), std::size_t(1));
         QCOMPARE(logins(connection, QStringLiteral("TESSINA"), QStringLiteral("5273")).size(), std::size_t(1));
         QVERIFY(logins(connection, QStringLiteral("MARIA"), QStringLiteral("5273")).empty());
+        QCOMPARE(logins(connection, QStringLiteral("JOSE"), QString()).size(), std::size_t(1));
         QCOMPARE(connection
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA WHERE SENHA NOT STARTING WITH "
                                             "'$argon2id$'"))
