@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("backup folder missing") << QStringList{"backup", "/nao/existe/loja.fbk"} << "não existe";
         QTest::newRow("restore of no backup")
-            << QStringList{"restore", "/etc/hostname", "NOVO"} << "não é uma cópia de segurança";
+            << QStringList{"restore", "NOTAS", "NOVO"} << "não é uma cópia de segurança";
         QTest::newRow("verify of a missing file") << QStringList{"verify", "/nao/existe.fbk"} << "não foi encontrada";
     }
 
@@ -139,8 +139,14 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, expected);
         Installation shop;
-        if (args.size() == 3 && args[2] == QLatin1String("NOVO"))
-            args[2] = QDir(shop.home()).filePath(QStringLiteral("novo.fdb"));
+        // A text file for a backup, and a new database beside the installation's.
+        const QDir home(shop.home());
+        QFile notes(home.filePath(QStringLiteral("notas.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("lista de compras\n");
+        notes.close();
+        args.replaceInStrings(QStringLiteral("NOTAS"), notes.fileName());
+        args.replaceInStrings(QStringLiteral("NOVO"), home.filePath(QStringLiteral("novo.fdb")));
         const QStringList before = QDir(shop.home()).entryList(QDir::Files);
         const ToolRun run = admin(shop.home(), args);
         QCOMPARE(run.status, 1);
