@@ -68,6 +68,13 @@ RestoreResult restoreLocally(const RestoreRequest& request, const std::function<
 
     RestoreResult result;
     if (replacing) {
+        // The restore took its time; the database may have been opened since.
+        try {
+            refuseInUse(target.absoluteFilePath(), request.password);
+        } catch (...) {
+            QFile::remove(restored);
+            throw;
+        }
         result.keptAside = target.absoluteFilePath()
             + QDateTime::currentDateTime().toString(QStringLiteral("'.anterior-'yyyy-MM-dd-HHmmss"));
         if (!QFile::rename(target.absoluteFilePath(), result.keptAside)) {
