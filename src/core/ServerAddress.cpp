@@ -51,4 +51,10 @@ QString databaseNameFor(const QString& serverAddress, const QString& localPath)
     return host.isEmpty() ? localPath : host + QLatin1Char(':') + localPath;
 }
 
+bool isLocalDatabase(const QString& databaseName)
+{
+    const int colon = databaseName.indexOf(QLatin1Char(':'));
+    return colon < 0 || colon == 1;
+}
+
 } // namespace zelmar

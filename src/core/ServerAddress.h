@@ -20,5 +20,7 @@ ResolvedAddress resolveServerAddress(const QString& providerValue, const QString
 
 // "host:path" for a server address, the bare local path otherwise.
 QString databaseNameFor(const QString& serverAddress, const QString& localPath);
+// Whether a database name is a local file: "host:path" names a server; a drive letter ("c:/...") is still local.
+bool isLocalDatabase(const QString& databaseName);
 
 } // namespace zelmar

@@ -1,6 +1,7 @@
 #include "data/DatabaseCreator.h"
 
 #include "core/PasswordHash.h"
+#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
@@ -30,13 +31,6 @@ QString quotedLiteral(const QString& text)
     QString doubled = text;
     doubled.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
-}
-
-bool isLocalPath(const QString& databaseName)
-{
-    // "host:path" names a server; a drive letter ("c:/...") is still a local path.
-    const int colon = databaseName.indexOf(QLatin1Char(':'));
-    return colon < 0 || colon == 1;
 }
 
 void createEmptyDatabase(const QString& databaseName, const QString& password)
@@ -92,9 +86,11 @@ QStringList splitSqlScript(const QString& script)
     return statements;
 }
 
+QStringList schemaStatements() { return splitSqlScript(schemaScript()); }
+
 void createDatabase(const QString& databaseName, const Settings& settings)
 {
-    if (isLocalPath(databaseName) && QFileInfo::exists(databaseName))
+    if (isLocalDatabase(databaseName) && QFileInfo::exists(databaseName))
         throw ZelmarError(QStringLiteral("O banco de dados %1 já existe; nada foi alterado.").arg(databaseName));
     createEmptyDatabase(databaseName, settings.databasePassword());
 
@@ -102,7 +98,7 @@ void createDatabase(const QString& databaseName, const Settings& settings)
     connection.setDatabaseName(databaseName);
     connection.setPassword(settings.databasePassword());
     connection.open();
-    for (const QString& statement : splitSqlScript(schemaScript()))
+    for (const QString& statement : schemaStatements())
         connection.execute(statement);
 
     connection.execute(QStringLiteral("INSERT INTO EMPRESA (EMPRESA, ENDERECO, CIDADE, ESTADO, SCL5) "

@@ -1,34 +1,65 @@
-// Installation tool: creates the database the application works on.
+// Installation tool: creates, backs up and restores the database the application works on.
+#include "AdminCommand.h"
 #include "core/Settings.h"
-#include "core/ZelmarError.h"
-#include "data/DatabaseCreator.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+
+#include <algorithm>
+
+#include <vector>
+
+namespace {
+
+const std::vector<zelmar::AdminCommand>& commands()
+{
+    static const std::vector<zelmar::AdminCommand> table{
+        zelmar::createCommand(),
+        zelmar::pathCommand(),
+        zelmar::backupCommand(),
+        zelmar::restoreCommand(),
+        zelmar::verifyCommand(),
+        zelmar::importCommand(),
+    };
+    return table;
+}
+
+int showUsage(QTextStream& err)
+{
+    err << "uso:\n";
+    for (const zelmar::AdminCommand& command : commands()) {
+        const QString lead = QStringLiteral("  zelmar-admin ") + command.synopsis.leftJustified(26);
+        for (const QString& line : command.help)
+            err << (&line == &command.help.first() ? lead : QString(lead.size(), u' ')) << line << '\n';
+    }
+    err.flush();
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const zelmar::Settings settings;
-    if (args.value(0) == QLatin1String("path") && args.size() == 1) {
-        out << settings.databasePath() << Qt::endl;
-        return 0;
+    QStringList options;
+    for (const QString& arg : args)
+        if (arg.startsWith(QLatin1String("--")))
+            options << arg;
+    for (const QString& option : options)
+        args.removeOne(option);
+    const QString name = args.value(0);
+    args = args.mid(1);
+    for (const zelmar::AdminCommand& command : commands()) {
+        if (command.name != name)
+            continue;
+        const bool optionsTaken = std::all_of(options.cbegin(), options.cend(),
+                                              [&](const QString& option) { return command.options.contains(option); });
+        if (args.size() < command.minArgs || args.size() > command.maxArgs || !optionsTaken)
+            return showUsage(err);
+        const zelmar::Settings settings;
+        return command.run({args, options, settings, out, err});
     }
-    if (args.value(0) == QLatin1String("create") && args.size() <= 2) {
-        const QString database = args.size() == 2 ? args[1] : settings.databasePath();
-        try {
-            zelmar::createDatabase(database, settings);
-        } catch (const zelmar::ZelmarError& e) {
-            err << e.text() << Qt::endl;
-            return 1;
-        }
-        out << "Banco de dados criado: " << database << Qt::endl;
-        return 0;
-    }
-    err << "uso: zelmar-admin create [BANCO]   cria o banco de dados (caminho local ou servidor:caminho)\n"
-           "     zelmar-admin path             mostra o caminho do banco de dados da instalação" << Qt::endl;
-    return 2;
+    return showUsage(err);
 }

@@ -1,0 +1,188 @@
+// The installation tool as a shop runs it: its commands, what they print and their exit status.
+#include "data/Connection.h"
+#include "data/EarlierShape.h"
+#include "data/ShopDatabase.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs zelmar-admin on the installation folder home.
+ToolRun admin(const QString& home, const QStringList& args)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELMAR_HOME"), home);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(ZELMAR_ADMIN_TOOL), args);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+// An installation with a small shop in its database.
+struct Installation {
+    TestDatabase database;
+    Installation()
+    {
+        Connection connection;
+        openDatabase(connection, database.path());
+        fillShop(connection);
+        connection.close();
+    }
+    const QString& home() const { return database.home(); }
+};
+
+QString backupMade(const Installation& shop)
+{
+    const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+    const QString prefix = QStringLiteral("Cópia de segurança gravada: ");
+    const int at = run.out.indexOf(prefix);
+    return run.status == 0 && at >= 0 ? run.out.mid(at + prefix.size()).trimmed() : QString();
+}
+
+} // namespace
+
+class AdminToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpNamesEveryCommand()
+    {
+        Installation shop;
+        const ToolRun run = admin(shop.home(), {});
+        QCOMPARE(run.status, 2);
+        for (const char* command : {"create [BANCO]", "path", "backup [ARQUIVO]", "restore ARQUIVO [BANCO]",
+                                    "verify ARQUIVO", "import ARQUIVO [BANCO]", "--replace"})
+            QVERIFY2(run.err.contains(QLatin1String(command)), qPrintable(run.err));
+        QCOMPARE(admin(shop.home(), {QStringLiteral("restore")}).status, 2);
+        QCOMPARE(admin(shop.home(), {QStringLiteral("backup"), QStringLiteral("--replace")}).status, 2);
+    }
+
+    void backupGoesToADatedFileInTheBackupsFolder()
+    {
+        Installation shop;
+        const QString file = backupMade(shop);
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(QFileInfo(file).absolutePath(), QDir(shop.home()).filePath(QStringLiteral("backups")));
+        QVERIFY2(QFileInfo(file).fileName().contains(
+                     QRegularExpression(QStringLiteral("^ZELFBTESS12-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.fbk$"))),
+                 qPrintable(file));
+        QVERIFY(QFileInfo(file).size() > 0);
+    }
+
+    void restoreRefusesTheInstalledDatabaseAndReplacesOnlyWhenTold()
+    {
+        Installation shop;
+        const QString file = backupMade(shop);
+        const QByteArray before = fileBytes(shop.database.path());
+        const ToolRun refused = admin(shop.home(), {QStringLiteral("restore"), file});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("já existe")), qPrintable(refused.err));
+        QCOMPARE(fileBytes(shop.database.path()), before);
+
+        const QString elsewhere = QDir(shop.home()).filePath(QStringLiteral("outra.fdb"));
+        const ToolRun restored = admin(shop.home(), {QStringLiteral("restore"), file, elsewhere});
+        QCOMPARE(restored.status, 0);
+        QVERIFY(restored.out.contains(QStringLiteral("Banco de dados restaurado: ") + elsewhere));
+
+        const ToolRun replaced = admin(shop.home(), {QStringLiteral("restore"), QStringLiteral("--replace"), file});
+        QCOMPARE(replaced.status, 0);
+        QVERIFY2(replaced.out.contains(QLatin1String("O banco anterior foi guardado em")), qPrintable(replaced.out));
+    }
+
+    void verifySaysWhichProductDiffers()
+    {
+        Installation shop;
+        const ToolRun sound = admin(shop.home(), {QStringLiteral("verify"), backupMade(shop)});
+        QCOMPARE(sound.status, 0);
+        QVERIFY2(sound.out.contains(QStringLiteral("A cópia está íntegra")), qPrintable(sound.out));
+        {
+            Connection connection;
+            openDatabase(connection, shop.database.path());
+            connection.execute(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 20 WHERE CODIGO = '000003'"));
+            connection.close();
+        }
+        const ToolRun differing = admin(shop.home(), {QStringLiteral("verify"), backupMade(shop)});
+        QCOMPARE(differing.status, 1);
+        QVERIFY2(differing.out.contains(QLatin1String("Produto 000003 PRODUTO 3: estoque 20,000, ficha 7,500")),
+                 qPrintable(differing.out));
+    }
+
+    void failuresSayWhyAndExitNonZero_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("backup folder missing") << QStringList{"backup", "/nao/existe/loja.fbk"} << "não existe";
+        QTest::newRow("restore of no backup")
+            << QStringList{"restore", "NOTAS", "NOVO"} << "não é uma cópia de segurança";
+        QTest::newRow("verify of a missing file") << QStringList{"verify", "/nao/existe.fbk"} << "não foi encontrada";
+    }
+
+    void failuresSayWhyAndExitNonZero()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        Installation shop;
+        // A text file for a backup, and a new database beside the installation's.
+        const QDir home(shop.home());
+        QFile notes(home.filePath(QStringLiteral("notas.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("lista de compras\n");
+        notes.close();
+        args.replaceInStrings(QStringLiteral("NOTAS"), notes.fileName());
+        args.replaceInStrings(QStringLiteral("NOVO"), home.filePath(QStringLiteral("novo.fdb")));
+        const QStringList before = QDir(shop.home()).entryList(QDir::Files);
+        const ToolRun run = admin(shop.home(), args);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+        QCOMPARE(QDir(shop.home()).entryList(QDir::Files), before);
+    }
+
+    // The installation names a server (as start-up resolves it) where nothing answers.
+    void backupOfAServerThatIsDown()
+    {
+        Installation shop;
+        QFile ini(QDir(shop.home()).filePath(QStringLiteral("zelmar.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[network]\nprovider=127.0.0.1/1\n");
+        ini.close();
+        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("127.0.0.1/1:") + shop.database.path()), qPrintable(run.out));
+        QVERIFY2(run.err.contains(QStringLiteral("O servidor Firebird não respondeu")), qPrintable(run.err));
+        QVERIFY(QDir(QDir(shop.home()).filePath(QStringLiteral("backups"))).isEmpty());
+    }
+
+    void importPrintsWhatItUpgraded()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("anterior.fbk"));
+        writeEarlierShapeBackup(file);
+        const QString target = folder.filePath(QStringLiteral("loja.fdb"));
+        const ToolRun run = admin(folder.path(), {QStringLiteral("import"), file, target});
+        QCOMPARE(run.status, 0);
+        for (const char* line : {"Atualizado: coluna TESSINA.SENHA alargada de 10 para 128 caracteres",
+                                 "Atualizado: 3 senha(s) de operador gravada(s) como hash",
+                                 "Atualizado: índice IDX_ESTFIC_CODIGO_TRIM criado", "Banco de dados importado: "})
+            QVERIFY2(run.out.contains(QString::fromUtf8(line)), qPrintable(run.out));
+    }
+};
+
+ZELMAR_TEST_MAIN(AdminToolTest)
+#include "tst_admin_tool.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/DatabaseRestore.h"
+#include "data/FirebirdTool.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+namespace zelmar {
+
+class Settings;
+
+// What a command of the installation tool gets: its arguments after the command's name, the options given
+// ("--replace") apart, the installation's settings and the two output streams.
+struct CommandRun {
+    const QStringList& args;
+    const QStringList& options;
+    const Settings& settings;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// One command of the installation tool: its name, its lines of the help and what it does. run returns the exit
+// status; it is called only with between minArgs and maxArgs arguments and with no option it does not take.
+struct AdminCommand {
+    QString name;
+    QString synopsis; // "backup [ARQUIVO]"
+    QStringList help; // what it does, one line of the help each
+    int minArgs = 0;
+    int maxArgs = 0;
+    QStringList options;
+    std::function<int(const CommandRun&)> run;
+};
+
+// Runs work that throws ZelmarError: its text goes to err and the status is 1.
+int reportingFailure(const CommandRun& run, const std::function<int()>& work);
+
+// The restore that restore and import make: ARQUIVO [BANCO], the installation's database when BANCO is not
+// given, and --replace.
+RestoreRequest restoreRequestOf(const CommandRun& run);
+
+// Shows gbak's progress lines on out, in the operator's words.
+ProgressLine progressTo(QTextStream& out);
+
+// The tool's commands, each in its own file.
+AdminCommand createCommand();
+AdminCommand pathCommand();
+AdminCommand backupCommand();
+AdminCommand restoreCommand();
+AdminCommand verifyCommand();
+AdminCommand importCommand();
+
+} // namespace zelmar
