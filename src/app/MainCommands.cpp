@@ -13,6 +13,11 @@
 #include "registers/UnitForPro.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
+#include "reports/LedgerListingWindow.h"
+#include "reports/UnitBalMen.h"
+#include "reports/UnitFicMov2.h"
+#include "reports/UnitImpRap.h"
+#include "reports/UnitInve.h"
 #include "reports/UnitLogs.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
@@ -60,22 +65,22 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormAjuda"), Gate::None, 0, opens<TFormAjuda>()},
         {QStringLiteral("TFormAltLan"), Gate::Right, 2},
         {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
-        {QStringLiteral("TFormImpRap"), Gate::Right, 4},
-        {QStringLiteral("TFormBalMen"), Gate::Right, 4},
+        {QStringLiteral("TFormImpRap"), Gate::Right, 4, opens<TFormImpRap>()},
+        {QStringLiteral("TFormBalMen"), Gate::Right, 4, opens<TFormBalMen>()},
         {QStringLiteral("TFormEstFor"), Gate::Right, 4},
         {QStringLiteral("TFormBalCen"), Gate::Right, 4},
         {QStringLiteral("TFormBalCli"), Gate::Right, 4},
-        {QStringLiteral("TFormFicMov2"), Gate::Right, 8},
+        {QStringLiteral("TFormFicMov2"), Gate::Right, 8, opens<TFormFicMov2>()},
         {QStringLiteral("TFormListGeral")},
         {QStringLiteral("TFormEtiqueta2")},
         {QStringLiteral("TFormEtiqueta")},
         {QStringLiteral("TFormEtiqsimples")},
         {QStringLiteral("TFormVenda")},
-        {QStringLiteral("TFormEntrada"), Gate::Right, 2},
-        {QStringLiteral("TFormRelSai"), Gate::Right, 2},
+        {QStringLiteral("TFormEntrada"), Gate::Right, 2, opens<TFormEntrada>()},
+        {QStringLiteral("TFormRelSai"), Gate::Right, 2, opens<TFormRelSai>()},
         {QStringLiteral("TFormRelFor")},
         {QStringLiteral("TFormRelCli")},
-        {QStringLiteral("TFormInve")},
+        {QStringLiteral("TFormInve"), Gate::None, 0, opens<TFormInve>()},
         {QStringLiteral("TFormEstMin")},
         {QStringLiteral("TFormContar")},
         {QStringLiteral("TFormDatValid")},
