@@ -4,7 +4,6 @@
 // Usage (QT_QPA_PLATFORM=offscreen): period_reports_bench [products] [ledger rows]
 
 #include "LargeShop.h"
-
 #include "data/Connection.h"
 #include "data/UnitLogon.h"
 #include "ledger/InventoryRebuild.h"
@@ -34,7 +33,7 @@ using namespace zelmar::reports;
 
 namespace {
 
-constexpr int kRounds = 2;
+constexpr int kRounds = 3;
 
 struct RawSums {
     QString code;
@@ -56,11 +55,17 @@ std::vector<RawSums> rawGroupedSums(const QSqlDatabase& db, const QString& sql, 
     return rows;
 }
 
-QString withPlan() { return QString(ledgerSumsByProductSql()).replace(QStringLiteral(":INICIO"), QStringLiteral("?")).replace(QStringLiteral(":FIM"), QStringLiteral("?")); }
+QString withPlan()
+{
+    return QString(ledgerSumsByProductSql())
+        .replace(QStringLiteral(":INICIO"), QStringLiteral("?"))
+        .replace(QStringLiteral(":FIM"), QStringLiteral("?"));
+}
 
 QString withoutPlan()
 {
-    return QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO");
+    return QStringLiteral(
+        "SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO");
 }
 
 void renderToPdf(const ReportLayout& layout, const QString& path) { exportPdf(renderReport(layout), path); }
@@ -68,10 +73,12 @@ void renderToPdf(const ReportLayout& layout, const QString& path) { exportPdf(re
 void benchPlans(Connection& connection, const QDate& monthStart, const QDate& monthEnd, const QDate& date)
 {
     const QSqlDatabase db = connection.database();
-    for (const auto& [label, from, to] : {std::tuple{"one month", monthStart, monthEnd}, std::tuple{"from 2001", ledgerStartDate(), date}}) {
+    for (const auto& [label, from, to] :
+         {std::tuple{"one month", monthStart, monthEnd}, std::tuple{"from 2001", ledgerStartDate(), date}}) {
         const double named = best(kRounds, [&] { rawGroupedSums(db, withPlan(), from, to); });
         const double natural = best(kRounds, [&] { rawGroupedSums(db, withoutPlan(), from, to); });
-        std::printf("grouped statement, %-10s  PLAN SORT (date index) %7.3f s   Firebird's own plan %7.3f s\n", label, named, natural);
+        std::printf("grouped statement, %-10s  PLAN SORT (date index) %7.3f s   Firebird's own plan %7.3f s\n", label,
+                    named, natural);
     }
 }
 
@@ -99,14 +106,17 @@ int main(int argc, char** argv)
         const std::vector<MonthlyBalanceRow> balanceRows = *readMonthlyBalanceRows(connection, balance);
         const double balancePath = best(kRounds, [&] {
             renderToPdf(monthlyBalanceLayout(*readMonthlyBalanceRows(connection, balance), readCompanyRow(connection),
-                                             QStringLiteral("01/06/15 a 30/06/15"), QStringLiteral("Medio")), pdf);
+                                             QStringLiteral("01/06/15 a 30/06/15"), QStringLiteral("Medio")),
+                        pdf);
         });
         const double balanceQuery = best(kRounds, [&] {
             rawGroupedSums(db, withPlan(), ledgerStartDate(), monthStart.addDays(-1));
             rawGroupedSums(db, withPlan(), monthStart, monthEnd);
         });
         const double balanceRender = best(kRounds, [&] {
-            renderToPdf(monthlyBalanceLayout(balanceRows, company, QStringLiteral("01/06/15 a 30/06/15"), QStringLiteral("Medio")), pdf);
+            renderToPdf(monthlyBalanceLayout(balanceRows, company, QStringLiteral("01/06/15 a 30/06/15"),
+                                             QStringLiteral("Medio")),
+                        pdf);
         });
         std::printf("monthly balance: %zu rows; floor = two grouped statements %.3f s + rendering and PDF %.3f s\n",
                     balanceRows.size(), balanceQuery, balanceRender);
@@ -116,11 +126,13 @@ int main(int argc, char** argv)
         const std::vector<StockPositionRow> positionRows = *readStockPositionRows(connection, position);
         const double positionPath = best(kRounds, [&] {
             renderToPdf(stockPositionLayout(*readStockPositionRows(connection, position), readCompanyRow(connection),
-                                            QStringLiteral("31/12/22"), QStringLiteral("VENDA")), pdf);
+                                            QStringLiteral("31/12/22"), QStringLiteral("VENDA")),
+                        pdf);
         });
         const double positionQuery = best(kRounds, [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); });
         const double positionRender = best(kRounds, [&] {
-            renderToPdf(stockPositionLayout(positionRows, company, QStringLiteral("31/12/22"), QStringLiteral("VENDA")), pdf);
+            renderToPdf(stockPositionLayout(positionRows, company, QStringLiteral("31/12/22"), QStringLiteral("VENDA")),
+                        pdf);
         });
         std::printf("stock position: %zu rows; floor = grouped statement %.3f s + rendering and PDF %.3f s\n",
                     positionRows.size(), positionQuery, positionRender);
@@ -129,15 +141,20 @@ int main(int argc, char** argv)
         const double inventoryPath = best(kRounds, [&] {
             rebuildStockCounters(connection, date);
             renderToPdf(inventoryLayout(readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost),
-                                        readCompanyRow(connection), QStringLiteral("31/12/22"), QStringLiteral("Custo")), pdf);
+                                        readCompanyRow(connection), QStringLiteral("31/12/22"),
+                                        QStringLiteral("Custo")),
+                        pdf);
         });
-        const std::vector<InventoryRow> inventoryRows = readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost);
+        const std::vector<InventoryRow> inventoryRows =
+            readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost);
         const double inventoryQuery = best(kRounds, [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); });
         const double inventoryRender = best(kRounds, [&] {
-            renderToPdf(inventoryLayout(inventoryRows, company, QStringLiteral("31/12/22"), QStringLiteral("Custo")), pdf);
+            renderToPdf(inventoryLayout(inventoryRows, company, QStringLiteral("31/12/22"), QStringLiteral("Custo")),
+                        pdf);
         });
         const double rebuildAlone = best(kRounds, [&] { rebuildStockCounters(connection, date); });
-        std::printf("inventory: %zu rows; floor = grouped statement %.3f s + rendering and PDF %.3f s; the rebuild alone %.3f s\n",
+        std::printf("inventory: %zu rows; floor = grouped statement %.3f s + rendering and PDF %.3f s; the rebuild "
+                    "alone %.3f s\n",
                     inventoryRows.size(), inventoryQuery, inventoryRender, rebuildAlone);
         report("inventory rebuild and PDF", inventoryPath, inventoryQuery + inventoryRender);
         return 0;

@@ -52,7 +52,8 @@ bool rebuildOnce(Connection& connection, const QDate& date, const RebuildProgres
     for (const ProductKey& product : products) {
         const double balance = balances.value(product.code, 0.0);
         if (balance != 0.0)
-            connection.executeReused(update, {{QStringLiteral("ESTGERAL"), balance}, {QStringLiteral("ID"), product.id}});
+            connection.executeReused(update,
+                                     {{QStringLiteral("ESTGERAL"), balance}, {QStringLiteral("ID"), product.id}});
         ++rebuilt;
         if (progress && !progress(rebuilt, total))
             return false;

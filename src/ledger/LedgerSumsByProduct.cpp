@@ -18,8 +18,8 @@ QString ledgerSumsByProductSql()
 
 std::vector<ProductLedgerSums> ledgerSumsByProduct(Connection& connection, const QDate& from, const QDate& to)
 {
-    QSqlQuery query = connection.execute(ledgerSumsByProductSql(),
-                                         {{QStringLiteral("INICIO"), from}, {QStringLiteral("FIM"), to}});
+    QSqlQuery query =
+        connection.execute(ledgerSumsByProductSql(), {{QStringLiteral("INICIO"), from}, {QStringLiteral("FIM"), to}});
     std::vector<ProductLedgerSums> result;
     QHash<QString, std::size_t> byCode;
     while (query.next()) {

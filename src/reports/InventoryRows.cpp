@@ -35,10 +35,10 @@ std::vector<InventoryRow> readInventoryRows(Connection& connection, const QStrin
 {
     const bool everyGroup = isAllGroups(group);
     const QString sql = QStringLiteral("SELECT CODIGO, NOME, UNIDADE, CLASSE, ESTGERAL, ") + valueColumnOf(basis)
-                        + QStringLiteral(" FROM PRODUTOS WHERE ESTGERAL <> 0")
-                        + (everyGroup ? QString() : QStringLiteral(" AND CLASSE = :CLASSE"))
-                        + QStringLiteral(" ORDER BY CLASSE, NOME");
-    QSqlQuery query = connection.execute(sql, everyGroup ? QVariantMap() : QVariantMap{{QStringLiteral("CLASSE"), group}});
+        + QStringLiteral(" FROM PRODUTOS WHERE ESTGERAL <> 0")
+        + (everyGroup ? QString() : QStringLiteral(" AND CLASSE = :CLASSE")) + QStringLiteral(" ORDER BY CLASSE, NOME");
+    QSqlQuery query =
+        connection.execute(sql, everyGroup ? QVariantMap() : QVariantMap{{QStringLiteral("CLASSE"), group}});
     std::vector<InventoryRow> rows;
     while (query.next())
         rows.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),

@@ -19,7 +19,7 @@ struct InventoryRow {
     QString code;
     QString name;
     QString unit;
-    QString group; // CLASSE
+    QString group;        // CLASSE
     double stock = 0;     // ESTGERAL
     double unitValue = 0; // MEDIO, CUSTO or VALOR after the basis
     double total() const { return stock * unitValue; }

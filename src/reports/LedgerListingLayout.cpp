@@ -57,23 +57,33 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
 
     Band& detail = layout.detail;
     detail.height = 4.8;
-    detail.field({style.codeEnd, 0, 0, Align::Right}, [row](const PrintContext& c) { return row(c).code; }, style.dataFont)
-        .field({style.dateX, 0}, [row](const PrintContext& c) { return row(c).date.toString(QStringLiteral("dd/MM/yy")); },
-               style.dataFont)
-        .field({38.4, 0, style.locationX - 39.0}, [row](const PrintContext& c) { return row(c).name; }, style.dataFont)
-        .field({style.locationX, 0, 155.0 - style.locationX}, [row](const PrintContext& c) { return row(c).location; },
-               style.locationFont)
-        .field({169.6, 0, 0, Align::Right},
-               [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); }, style.dataFont)
-        .field({style.quantityEnd, 0, 0, Align::Right}, [row](const PrintContext& c) { return quantityCell(row(c).quantity); },
-               style.dataFont);
+    detail
+        .field(
+            {style.codeEnd, 0, 0, Align::Right}, [row](const PrintContext& c) { return row(c).code; }, style.dataFont)
+        .field(
+            {style.dateX, 0}, [row](const PrintContext& c) { return row(c).date.toString(QStringLiteral("dd/MM/yy")); },
+            style.dataFont)
+        .field(
+            {38.4, 0, style.locationX - 39.0}, [row](const PrintContext& c) { return row(c).name; }, style.dataFont)
+        .field(
+            {style.locationX, 0, 155.0 - style.locationX}, [row](const PrintContext& c) { return row(c).location; },
+            style.locationFont)
+        .field(
+            {169.6, 0, 0, Align::Right},
+            [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); }, style.dataFont)
+        .field(
+            {style.quantityEnd, 0, 0, Align::Right},
+            [row](const PrintContext& c) { return quantityCell(row(c).quantity); }, style.dataFont);
 
     layout.summary.height = 5.8;
     if (style.totalsAmount) {
-        detail.beforePrint = [row, totals](const PrintContext& c) { totals->add(kAmount, row(c).value * row(c).quantity); };
+        detail.beforePrint = [row, totals](const PrintContext& c) {
+            totals->add(kAmount, row(c).value * row(c).quantity);
+        };
         layout.summary.text({133.6, 0.5, 0, Align::Right}, QStringLiteral("Total"), style.dataFont)
-            .field({169.6, 0.5, 0, Align::Right}, [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); },
-                   style.dataFont);
+            .field(
+                {169.6, 0.5, 0, Align::Right},
+                [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); }, style.dataFont);
     }
 
     layout.rows.count = int(lines->size());
@@ -87,17 +97,17 @@ ReportLayout entryListingLayout(std::vector<LedgerListingRow> rows, const Compan
 {
     const FontSpec mono = FontSpec::pixels(QStringLiteral("Lucida Console"), 11);
     return listingLayout(std::move(rows), company, period,
-                         {QStringLiteral("Relatorio de Entradas"), QStringLiteral("Entrada"), 23.3, 21.5, 114.3, 114.6, 190.8,
-                          FontSpec::pixels(QStringLiteral("Arial"), 11), mono, FontSpec::pixels(QStringLiteral("Arial"), 11),
-                          true});
+                         {QStringLiteral("Relatorio de Entradas"), QStringLiteral("Entrada"), 23.3, 21.5, 114.3, 114.6,
+                          190.8, FontSpec::pixels(QStringLiteral("Arial"), 11), mono,
+                          FontSpec::pixels(QStringLiteral("Arial"), 11), true});
 }
 
 ReportLayout exitListingLayout(std::vector<LedgerListingRow> rows, const CompanyRow& company, const QString& period)
 {
     const FontSpec arial = FontSpec::pixels(QStringLiteral("Arial"), 11);
     return listingLayout(std::move(rows), company, period,
-                         {QStringLiteral("Relatorio de Saidas"), QStringLiteral("Saidas"), 25.4, 23.5, 97.4, 97.4, 188.6,
-                          FontSpec::pixels(QStringLiteral("Arial"), 12), arial, arial, false});
+                         {QStringLiteral("Relatorio de Saidas"), QStringLiteral("Saidas"), 25.4, 23.5, 97.4, 97.4,
+                          188.6, FontSpec::pixels(QStringLiteral("Arial"), 12), arial, arial, false});
 }
 
 } // namespace zelmar::reports

@@ -41,7 +41,7 @@ std::vector<LedgerListingRow> readLedgerListingRows(Connection& connection, cons
 {
     const QString column = request.side == ListingSide::Entries ? QStringLiteral("ENTRADA") : QStringLiteral("SAIDA");
     QString sql = QStringLiteral("SELECT CODIGO, DATA, VALOR, ") + column
-                  + QStringLiteral(" FROM ESTFIC WHERE DATA BETWEEN :INICIO AND :FIM AND ") + column + QStringLiteral(" <> 0");
+        + QStringLiteral(" FROM ESTFIC WHERE DATA BETWEEN :INICIO AND :FIM AND ") + column + QStringLiteral(" <> 0");
     QVariantMap params{{QStringLiteral("INICIO"), request.from}, {QStringLiteral("FIM"), request.to}};
     if (request.invoice) {
         sql += QStringLiteral(" AND NFISCAL = :NFISCAL");

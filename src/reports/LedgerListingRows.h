@@ -19,9 +19,9 @@ enum class ListingSide { Entries, Exits };
 struct LedgerListingRow {
     QString code;
     QDate date;
-    QString name;     // the first 30 characters
-    QString location; // LOCACAO, the first 30 characters
-    double value = 0; // VALOR
+    QString name;        // the first 30 characters
+    QString location;    // LOCACAO, the first 30 characters
+    double value = 0;    // VALOR
     double quantity = 0; // ENTRADA or SAIDA
 };
 

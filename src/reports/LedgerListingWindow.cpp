@@ -41,8 +41,9 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
     maskEdit2_ = static_cast<DateEdit*>(boxes.at(2));
 
     const QList<QPushButton*> buttons = makeButtons(
-        this, {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
-               {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { reject(); }}});
+        this,
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { reject(); }}});
     bitBtn2_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
     moveOnEnter(edit1_, maskEdit1_);
@@ -61,28 +62,34 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
 
 void LedgerListingWindow::BitBtn2Click()
 {
-    const bool previewed = runReport(context_.dialogs, bitBtn2_, ReportOutput::Preview, [this]() -> std::optional<ReportLayout> {
-        const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-        if (!from)
-            return std::nullopt;
-        const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-        if (!to)
-            return std::nullopt;
-        bool isNumber = false;
-        const QString typed = edit1_->text().trimmed();
-        const int invoice = typed.toInt(&isNumber);
-        if (!isNumber) {
-            context_.dialogs.message(this, QStringLiteral("Informar o número da nota fiscal, ou 0 (zero) para todas"));
-            edit1_->setFocus();
-            return std::nullopt;
-        }
-        const LedgerListingRequest request{side_, *from, *to, typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
-        auto rows = readLedgerListingRows(context_.connection(), request);
-        const CompanyRow company = readCompanyRow(context_.connection());
-        if (side_ == ListingSide::Entries)
-            return entryListingLayout(std::move(rows), company, maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text());
-        return exitListingLayout(std::move(rows), company, maskEdit1_->text());
-    }, this);
+    const bool previewed = runReport(
+        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        [this]() -> std::optional<ReportLayout> {
+            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!from)
+                return std::nullopt;
+            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!to)
+                return std::nullopt;
+            bool isNumber = false;
+            const QString typed = edit1_->text().trimmed();
+            const int invoice = typed.toInt(&isNumber);
+            if (!isNumber) {
+                context_.dialogs.message(this,
+                                         QStringLiteral("Informar o número da nota fiscal, ou 0 (zero) para todas"));
+                edit1_->setFocus();
+                return std::nullopt;
+            }
+            const LedgerListingRequest request{
+                side_, *from, *to, typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
+            auto rows = readLedgerListingRows(context_.connection(), request);
+            const CompanyRow company = readCompanyRow(context_.connection());
+            if (side_ == ListingSide::Entries)
+                return entryListingLayout(std::move(rows), company,
+                                          maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text());
+            return exitListingLayout(std::move(rows), company, maskEdit1_->text());
+        },
+        this);
     if (previewed)
         accept();
 }
@@ -92,15 +99,13 @@ TFormEntrada::TFormEntrada(AppContext& context, QWidget* parent)
                           {QStringLiteral("FormEntrada"), QStringLiteral("Listagem de Entrada no estoque"),
                            QStringLiteral("Movimento "), QStringLiteral("Periodo de ")},
                           parent)
-{
-}
+{}
 
 TFormRelSai::TFormRelSai(AppContext& context, QWidget* parent)
     : LedgerListingWindow(context, ListingSide::Exits,
-                          {QStringLiteral("FormRelSai"), QStringLiteral("Relatorio de Saida"), QStringLiteral("Movimento de Saida"),
-                           QStringLiteral("Periodo ")},
+                          {QStringLiteral("FormRelSai"), QStringLiteral("Relatorio de Saida"),
+                           QStringLiteral("Movimento de Saida"), QStringLiteral("Periodo ")},
                           parent)
-{
-}
+{}
 
 } // namespace zelmar

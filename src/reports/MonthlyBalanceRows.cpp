@@ -52,10 +52,11 @@ QHash<QString, BalanceProduct> readProducts(Connection& connection, ValueBasis b
         bool isNumber = false;
         const QString groupText = query.value(2).toString();
         const int group = groupText.trimmed().toInt(&isNumber);
-        products.insert(code, {query.value(0).toString(), query.value(1).toString().left(35).trimmed(),
-                               !query.value(1).isNull(), isNumber ? std::optional<int>(group) : std::nullopt,
-                               groupText, query.value(3).toString().left(8), query.value(4).toString().left(2),
-                               unitValueOf(query, basis)});
+        products.insert(code,
+                        {query.value(0).toString(), query.value(1).toString().left(35).trimmed(),
+                         !query.value(1).isNull(), isNumber ? std::optional<int>(group) : std::nullopt, groupText,
+                         query.value(3).toString().left(8), query.value(4).toString().left(2),
+                         unitValueOf(query, basis)});
     }
     if (query.lastError().isValid())
         throw DatabaseError::from(query.lastError());
@@ -79,9 +80,8 @@ int balanceGroupNumber(const QString& selected)
     return isNumber ? group : 0;
 }
 
-std::optional<std::vector<MonthlyBalanceRow>> readMonthlyBalanceRows(Connection& connection,
-                                                                     const MonthlyBalanceRequest& request,
-                                                                     const RowProgress& progress)
+std::optional<std::vector<MonthlyBalanceRow>>
+readMonthlyBalanceRows(Connection& connection, const MonthlyBalanceRequest& request, const RowProgress& progress)
 {
     const QHash<QString, BalanceProduct> products = readProducts(connection, request.basis);
     const std::vector<ProductLedgerSums> before =
@@ -104,8 +104,8 @@ std::optional<std::vector<MonthlyBalanceRow>> readMonthlyBalanceRows(Connection&
         if (found != rowOf.cend())
             return &rows[found.value()];
         rowOf.insert(sums.code, rows.size());
-        rows.push_back({product->code, product->name, product->groupText, product->ncm, product->unit, 0, 0, 0,
-                        product->value});
+        rows.push_back(
+            {product->code, product->name, product->groupText, product->ncm, product->unit, 0, 0, 0, product->value});
         named.push_back(product->hasName);
         return &rows.back();
     };

@@ -18,10 +18,10 @@ namespace zelmar::reports {
 // One product of the monthly balance.
 struct MonthlyBalanceRow {
     QString code;
-    QString name;  // the first 35 characters, trimmed
-    QString group; // CLASSE
-    QString ncm;   // cut to 8
-    QString unit;  // cut to 2
+    QString name;        // the first 35 characters, trimmed
+    QString group;       // CLASSE
+    QString ncm;         // cut to 8
+    QString unit;        // cut to 2
     double previous = 0; // balance before the period
     double entries = 0;  // within the period
     double exits = 0;
@@ -44,8 +44,7 @@ int balanceGroupNumber(const QString& selected);
 // Every product with a balance before the period or movement in it, ordered by group and code; products
 // without a name are left out, a positive-only balance leaves out the products that end below zero.
 // nullopt when the progress cancelled.
-std::optional<std::vector<MonthlyBalanceRow>> readMonthlyBalanceRows(Connection& connection,
-                                                                     const MonthlyBalanceRequest& request,
-                                                                     const RowProgress& progress = {});
+std::optional<std::vector<MonthlyBalanceRow>>
+readMonthlyBalanceRows(Connection& connection, const MonthlyBalanceRequest& request, const RowProgress& progress = {});
 
 } // namespace zelmar::reports

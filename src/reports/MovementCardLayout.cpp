@@ -57,21 +57,33 @@ ReportLayout movementCardLayout(std::vector<MovementCardRow> rows, const Company
         totals->add(kEntries, row(c).entry.value_or(0.0));
         totals->add(kExits, row(c).exit.value_or(0.0));
     };
-    detail.field(endingAt(15.0), [row](const PrintContext& c) {
-              return row(c).date ? row(c).date->toString(QStringLiteral("dd/MM/yy")) : QString();
-          }, arial12)
-        .field({16.9, 0, 64.0}, [row](const PrintContext& c) { return row(c).history; }, arial12)
-        .field(endingAt(91.3), [row](const PrintContext& c) { return numberOrBlank(row(c).supplier); }, arial12)
-        .field(endingAt(106.1), [row](const PrintContext& c) { return numberOrBlank(row(c).client); }, arial12)
-        .field(endingAt(123.1), [row](const PrintContext& c) { return numberOrBlank(row(c).costCentre); }, arial12)
-        .field(endingAt(150.6), [row](const PrintContext& c) { return quantityOrBlank(row(c).entry); }, arial12)
-        .field(endingAt(177.8), [row](const PrintContext& c) { return quantityOrBlank(row(c).exit); }, arial12);
+    detail
+        .field(
+            endingAt(15.0),
+            [row](const PrintContext& c) {
+                return row(c).date ? row(c).date->toString(QStringLiteral("dd/MM/yy")) : QString();
+            },
+            arial12)
+        .field(
+            {16.9, 0, 64.0}, [row](const PrintContext& c) { return row(c).history; }, arial12)
+        .field(
+            endingAt(91.3), [row](const PrintContext& c) { return numberOrBlank(row(c).supplier); }, arial12)
+        .field(
+            endingAt(106.1), [row](const PrintContext& c) { return numberOrBlank(row(c).client); }, arial12)
+        .field(
+            endingAt(123.1), [row](const PrintContext& c) { return numberOrBlank(row(c).costCentre); }, arial12)
+        .field(
+            endingAt(150.6), [row](const PrintContext& c) { return quantityOrBlank(row(c).entry); }, arial12)
+        .field(
+            endingAt(177.8), [row](const PrintContext& c) { return quantityOrBlank(row(c).exit); }, arial12);
 
     Band& summary = layout.summary;
     summary.height = 5.8;
     summary.text(endingAt(125.2), QStringLiteral("Total do Período"), arial12)
-        .field(endingAt(150.5), [totals](const PrintContext&) { return quantityCell(totals->report(kEntries)); }, arial12)
-        .field(endingAt(177.8), [totals](const PrintContext&) { return quantityCell(totals->report(kExits)); }, arial12);
+        .field(
+            endingAt(150.5), [totals](const PrintContext&) { return quantityCell(totals->report(kEntries)); }, arial12)
+        .field(
+            endingAt(177.8), [totals](const PrintContext&) { return quantityCell(totals->report(kExits)); }, arial12);
 
     layout.rows.count = int(lines->size());
     keepTotals(layout, totals);

@@ -10,8 +10,7 @@ namespace zelmar::reports {
 
 namespace {
 
-template <typename T>
-std::optional<T> valueOf(const QVariant& value)
+template <typename T> std::optional<T> valueOf(const QVariant& value)
 {
     return value.isNull() ? std::nullopt : std::optional<T>(value.value<T>());
 }

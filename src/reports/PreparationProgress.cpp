@@ -15,7 +15,8 @@ namespace {
 constexpr qint64 kEventIntervalMs = 50;
 } // namespace
 
-PreparationProgress::PreparationProgress(QDialog* window, QProgressBar* bar) : QObject(window), window_(window), bar_(bar)
+PreparationProgress::PreparationProgress(QDialog* window, QProgressBar* bar)
+    : QObject(window), window_(window), bar_(bar)
 {
     window->installEventFilter(this);
 }

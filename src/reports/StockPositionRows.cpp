@@ -20,8 +20,9 @@ namespace {
 // The product columns the stock position prints, by trimmed code; the first product of a code wins.
 QHash<QString, StockPositionRow> readProducts(Connection& connection, const QString& valueSql)
 {
-    QSqlQuery query = connection.execute(QStringLiteral("SELECT CODIGO, REFERENCIA, NOME, CLASSE, IMPFISCAL, NCM, UNIDADE, ")
-                                         + valueSql + QStringLiteral(" FROM PRODUTOS"));
+    QSqlQuery query =
+        connection.execute(QStringLiteral("SELECT CODIGO, REFERENCIA, NOME, CLASSE, IMPFISCAL, NCM, UNIDADE, ")
+                           + valueSql + QStringLiteral(" FROM PRODUTOS"));
     QHash<QString, StockPositionRow> products;
     while (query.next()) {
         const QString code = query.value(0).toString().trimmed();
@@ -55,9 +56,8 @@ bool passes(StockFilter filter, double stock)
 
 } // namespace
 
-std::optional<std::vector<StockPositionRow>> readStockPositionRows(Connection& connection,
-                                                                   const StockPositionRequest& request,
-                                                                   const RowProgress& progress)
+std::optional<std::vector<StockPositionRow>>
+readStockPositionRows(Connection& connection, const StockPositionRequest& request, const RowProgress& progress)
 {
     const QHash<QString, StockPositionRow> products = readProducts(connection, valueColumn(request.basis));
     QHash<int, QString> groupNames;

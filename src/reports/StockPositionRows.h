@@ -41,8 +41,7 @@ struct StockPositionRequest {
 
 // Every product with ledger rows up to the date (from 1 January 2001), ordered by group and code; ledger codes
 // without a product are left out. nullopt when the progress cancelled.
-std::optional<std::vector<StockPositionRow>> readStockPositionRows(Connection& connection,
-                                                                   const StockPositionRequest& request,
-                                                                   const RowProgress& progress = {});
+std::optional<std::vector<StockPositionRow>>
+readStockPositionRows(Connection& connection, const StockPositionRequest& request, const RowProgress& progress = {});
 
 } // namespace zelmar::reports

@@ -44,20 +44,23 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
     radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
     radioGroup4_ = makeValueBasis(standardValueBasis(), 0, this);
     radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
-    radioGroup3_ = new RadioGroup(QStringLiteral("RadioGroup3"), {QStringLiteral("Todos"), QStringLiteral("Positivo")}, 1, this);
+    radioGroup3_ =
+        new RadioGroup(QStringLiteral("RadioGroup3"), {QStringLiteral("Todos"), QStringLiteral("Positivo")}, 1, this);
     radioGroup3_->setObjectName(QStringLiteral("RadioGroup3"));
     QGroupBox* progressBox = makeProgressBox(this, &progressBar1_);
     progress_ = new PreparationProgress(this, progressBar1_);
 
     const QList<QPushButton*> buttons = makeButtons(
-        this, {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
-               {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
-                QStringLiteral("Retornar ao menu principal")}});
+        this,
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
+          QStringLiteral("Retornar ao menu principal")}});
     bitBtn2_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
     wirePeriodEnter(maskEdit1_, maskEdit2_, bitBtn2_);
 
-    QLabel* note = makeLabel(this, QStringLiteral("Esse relatório pode demorar um pouco a sua emissão"), QStringLiteral("Label6"));
+    QLabel* note =
+        makeLabel(this, QStringLiteral("Esse relatório pode demorar um pouco a sua emissão"), QStringLiteral("Label6"));
     QFont bold = note->font();
     bold.setBold(true);
     note->setFont(bold);
@@ -81,24 +84,27 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
 
 void TFormBalMen::BitBtn2Click()
 {
-    runReport(context_.dialogs, bitBtn2_, chosenOutput(radioGroup1_), [this]() -> std::optional<ReportLayout> {
-        const auto end = readReportDate(maskEdit2_, DateMessage::WrongDate, context_.dialogs, this);
-        if (!end)
-            return std::nullopt;
-        const auto start = readReportDate(maskEdit1_, DateMessage::WrongDate, context_.dialogs, this);
-        if (!start)
-            return std::nullopt;
-        const ValueBasis basis = valueBasisOf(radioGroup4_);
-        const MonthlyBalanceRequest request{*start, *end, balanceGroupNumber(selectedGroup(comboBox1_)), basis,
-                                            radioGroup3_->itemIndex() == 1};
-        const PreparationRun run(*progress_);
-        auto rows = readMonthlyBalanceRows(context_.connection(), request, run.rows());
-        if (!rows)
-            return std::nullopt;
-        return monthlyBalanceLayout(std::move(*rows), readCompanyRow(context_.connection()),
-                                    maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text(),
-                                    valueHeading(standardValueBasis(), basis));
-    }, this);
+    runReport(
+        context_.dialogs, bitBtn2_, chosenOutput(radioGroup1_),
+        [this]() -> std::optional<ReportLayout> {
+            const auto end = readReportDate(maskEdit2_, DateMessage::WrongDate, context_.dialogs, this);
+            if (!end)
+                return std::nullopt;
+            const auto start = readReportDate(maskEdit1_, DateMessage::WrongDate, context_.dialogs, this);
+            if (!start)
+                return std::nullopt;
+            const ValueBasis basis = valueBasisOf(radioGroup4_);
+            const MonthlyBalanceRequest request{*start, *end, balanceGroupNumber(selectedGroup(comboBox1_)), basis,
+                                                radioGroup3_->itemIndex() == 1};
+            const PreparationRun run(*progress_);
+            auto rows = readMonthlyBalanceRows(context_.connection(), request, run.rows());
+            if (!rows)
+                return std::nullopt;
+            return monthlyBalanceLayout(std::move(*rows), readCompanyRow(context_.connection()),
+                                        maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text(),
+                                        valueHeading(standardValueBasis(), basis));
+        },
+        this);
 }
 
 } // namespace zelmar

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,24 +35,30 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
     setObjectName(QStringLiteral("FormFicMov2"));
     setWindowTitle(QStringLiteral("Ficha de Movimento"));
 
-    const BoxTable boxes(this, nullptr,
-                         {{.objectName = QStringLiteral("Edit1"),
-                           .label = QStringLiteral("Codigo Produto"),
-                           .rules = {.upperCase = true},
-                           .hint = QStringLiteral("Codigo do Produto"),
-                           .maxLength = 14,
-                           .enterMovesOn = false},
-                          {.objectName = QStringLiteral("Edit2"),
-                           .label = QStringLiteral("Nome"),
-                           .hint = QStringLiteral("Nome do produto"),
-                           .maxLength = 40,
-                           .enterMovesOn = false},
-                          {.objectName = QStringLiteral("Edit3"), .label = QStringLiteral("Fornecedor"), .hint = kNoSelection,
-                           .enterMovesOn = false},
-                          {.objectName = QStringLiteral("Edit4"), .label = QStringLiteral("Cliente"), .hint = kNoSelection,
-                           .enterMovesOn = false},
-                          dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), QStringLiteral("Periodo para filtro de data")),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), QStringLiteral("Periodo para filtro de data"))});
+    const BoxTable boxes(
+        this, nullptr,
+        {{.objectName = QStringLiteral("Edit1"),
+          .label = QStringLiteral("Codigo Produto"),
+          .rules = {.upperCase = true},
+          .hint = QStringLiteral("Codigo do Produto"),
+          .maxLength = 14,
+          .enterMovesOn = false},
+         {.objectName = QStringLiteral("Edit2"),
+          .label = QStringLiteral("Nome"),
+          .hint = QStringLiteral("Nome do produto"),
+          .maxLength = 40,
+          .enterMovesOn = false},
+         {.objectName = QStringLiteral("Edit3"),
+          .label = QStringLiteral("Fornecedor"),
+          .hint = kNoSelection,
+          .enterMovesOn = false},
+         {.objectName = QStringLiteral("Edit4"),
+          .label = QStringLiteral("Cliente"),
+          .hint = kNoSelection,
+          .enterMovesOn = false},
+         dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"),
+                    QStringLiteral("Periodo para filtro de data")),
+         dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), QStringLiteral("Periodo para filtro de data"))});
     edit1_ = boxes.at(0);
     edit2_ = boxes.at(1);
     edit3_ = boxes.at(2);
@@ -59,10 +66,13 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
     maskEdit1_ = static_cast<DateEdit*>(boxes.at(4)); // made as date boxes above
     maskEdit2_ = static_cast<DateEdit*>(boxes.at(5));
 
-    QPushButton* bitBtn1 = makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { BitBtn1Click(); }});
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }},
-               {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); }, QStringLiteral("Retorna ao menu Principal")}});
+    QPushButton* bitBtn1 =
+        makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { BitBtn1Click(); }});
+    const QList<QPushButton*> buttons =
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); },
+                      QStringLiteral("Retorna ao menu Principal")}});
     bitBtn2_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
 
@@ -81,6 +91,7 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
+    layout->addWidget(makeLabel(this, QStringLiteral("Fornecedor, Cliente: ") + kNoSelection));
     layout->addLayout(codeRow);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
     setInitialFocus(edit1_);
@@ -129,21 +140,24 @@ int TFormFicMov2::partyCode(QLineEdit* box) const
 
 void TFormFicMov2::BitBtn2Click()
 {
-    runReport(context_.dialogs, bitBtn2_, ReportOutput::Preview, [this]() -> std::optional<ReportLayout> {
-        const int supplier = partyCode(edit3_);
-        const int client = partyCode(edit4_);
-        const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-        if (!from)
-            return std::nullopt;
-        const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-        if (!to)
-            return std::nullopt;
-        const QString code = edit1_->text();
-        auto rows = readMovementCardRows(context_.connection(), {code, *from, *to, supplier, client});
-        const QString name = productNameOf(context_.connection(), code).value_or(QString());
-        return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),
-                                  QStringLiteral("PRODUTO  : ") + name, QDateTime::currentDateTime());
-    }, this);
+    runReport(
+        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        [this]() -> std::optional<ReportLayout> {
+            const int supplier = partyCode(edit3_);
+            const int client = partyCode(edit4_);
+            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!from)
+                return std::nullopt;
+            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!to)
+                return std::nullopt;
+            const QString code = edit1_->text();
+            auto rows = readMovementCardRows(context_.connection(), {code, *from, *to, supplier, client});
+            const QString name = productNameOf(context_.connection(), code).value_or(QString());
+            return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),
+                                      QStringLiteral("PRODUTO  : ") + name, QDateTime::currentDateTime());
+        },
+        this);
 }
 
 } // namespace zelmar

@@ -40,8 +40,9 @@ TFormImpRap::TFormImpRap(AppContext& context, QWidget* parent) : Window(parent),
 
     radioGroup3_ = makeValueBasis(stockPositionValueBasis(), 1, this);
     radioGroup3_->setObjectName(QStringLiteral("RadioGroup3"));
-    radioGroup4_ = new RadioGroup(QStringLiteral("Estoque"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 0, this);
+    radioGroup4_ =
+        new RadioGroup(QStringLiteral("Estoque"),
+                       {QStringLiteral("Todos"), QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 0, this);
     radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
     radioGroup1_ = makeOutputChoice(QStringLiteral("| Opção |"), this);
     radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
@@ -49,9 +50,10 @@ TFormImpRap::TFormImpRap(AppContext& context, QWidget* parent) : Window(parent),
     progress_ = new PreparationProgress(this, progressBar1_);
 
     const QList<QPushButton*> buttons = makeButtons(
-        this, {{QStringLiteral("BitBtn1"), QStringLiteral("&Imprimir"), [this] { BitBtn1Click(); }, printButtonHint()},
-               {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
-                QStringLiteral("Retornar ao menu principal")}});
+        this,
+        {{QStringLiteral("BitBtn1"), QStringLiteral("&Imprimir"), [this] { BitBtn1Click(); }, printButtonHint()},
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
+          QStringLiteral("Retornar ao menu principal")}});
     bitBtn1_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
     moveOnEnter(maskEdit2_, bitBtn1_);
@@ -74,20 +76,23 @@ TFormImpRap::TFormImpRap(AppContext& context, QWidget* parent) : Window(parent),
 
 void TFormImpRap::BitBtn1Click()
 {
-    runReport(context_.dialogs, bitBtn1_, chosenOutput(radioGroup1_), [this]() -> std::optional<ReportLayout> {
-        const auto date = maskEdit2_->date();
-        if (!date)
-            throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit2_->text()));
-        const ValueBasis basis = valueBasisOf(radioGroup3_);
-        const StockPositionRequest request{*date, selectedGroup(comboBox1_), basis,
-                                           StockFilter(radioGroup4_->itemIndex())};
-        const PreparationRun run(*progress_);
-        auto rows = readStockPositionRows(context_.connection(), request, run.rows());
-        if (!rows)
-            return std::nullopt;
-        return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), maskEdit2_->text(),
-                                   valueHeading(stockPositionValueBasis(), basis));
-    }, this);
+    runReport(
+        context_.dialogs, bitBtn1_, chosenOutput(radioGroup1_),
+        [this]() -> std::optional<ReportLayout> {
+            const auto date = maskEdit2_->date();
+            if (!date)
+                throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit2_->text()));
+            const ValueBasis basis = valueBasisOf(radioGroup3_);
+            const StockPositionRequest request{*date, selectedGroup(comboBox1_), basis,
+                                               StockFilter(radioGroup4_->itemIndex())};
+            const PreparationRun run(*progress_);
+            auto rows = readStockPositionRows(context_.connection(), request, run.rows());
+            if (!rows)
+                return std::nullopt;
+            return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), maskEdit2_->text(),
+                                       valueHeading(stockPositionValueBasis(), basis));
+        },
+        this);
 }
 
 } // namespace zelmar

@@ -53,8 +53,8 @@ private slots:
         QTest::addColumn<QList<QDate>>("dates"); // rebuilt at each, in turn
         QTest::addColumn<QList<double>>("expected");
         QTest::newRow("a past date") << QList<QDate>{QDate(2026, 1, 31)} << QList<double>{10, 0, 0};
-        QTest::newRow("a past date, then today") << QList<QDate>{QDate(2026, 1, 31), QDate::currentDate()}
-                                                 << QList<double>{6, -3, 0};
+        QTest::newRow("a past date, then today")
+            << QList<QDate>{QDate(2026, 1, 31), QDate::currentDate()} << QList<double>{6, -3, 0};
         QTest::newRow("before any row") << QList<QDate>{QDate(2025, 12, 31)} << QList<double>{0, 0, 0};
     }
 
@@ -110,7 +110,8 @@ private slots:
             openSecond(app, second);
             Transaction transaction(second);
             second.execute(lockProductSql(), {{"CODIGO", "000002"}}).finish();
-            second.execute("INSERT INTO ESTFIC (ID, CODIGO, DATA, SAIDA) VALUES (GEN_ID(ESTFIC, 1), '000002', CURRENT_DATE, 2)");
+            second.execute(
+                "INSERT INTO ESTFIC (ID, CODIGO, DATA, SAIDA) VALUES (GEN_ID(ESTFIC, 1), '000002', CURRENT_DATE, 2)");
             second.execute("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL - 2 WHERE CODIGO = '000002'");
             holding.release();
             QThread::msleep(300); // the rebuild is waiting on the row by now

@@ -20,10 +20,10 @@ struct ProductFixture {
     QString code;
     QString name = QStringLiteral("PRODUTO");
     QString group = QStringLiteral("000001"); // CLASSE
-    double cost = 0;                           // CUSTO
-    double sale = 0;                           // VALOR
-    double average = 0;                        // MEDIO
-    double stock = 0;                          // ESTGERAL
+    double cost = 0;                          // CUSTO
+    double sale = 0;                          // VALOR
+    double average = 0;                       // MEDIO
+    double stock = 0;                         // ESTGERAL
     QString unit = QStringLiteral("UN");
     QString location = {};
     bool named = true; // false leaves NOME unset
@@ -42,8 +42,7 @@ struct LedgerFixture {
     QString history = QStringLiteral("MOVIMENTO");
 };
 
-template <typename T>
-QVariant orNull(const std::optional<T>& value)
+template <typename T> QVariant orNull(const std::optional<T>& value)
 {
     return value ? QVariant::fromValue(*value) : QVariant();
 }
@@ -51,18 +50,34 @@ QVariant orNull(const std::optional<T>& value)
 inline void addProduct(TestApp& app, const ProductFixture& p)
 {
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CLASSE, CUSTO, VALOR, MEDIO, ESTGERAL, UNIDADE, LOCACAO, NCM, "
-             "IMPFISCAL, REFERENCIA) VALUES (GEN_ID(PRODUTO, 1), :C, :N, :G, :CU, :V, :M, :E, :U, :L, '1234567890', 'T18', 'REF')",
-             {{"C", p.code}, {"N", p.named ? QVariant(p.name) : QVariant()}, {"G", p.group}, {"CU", p.cost}, {"V", p.sale},
-              {"M", p.average}, {"E", p.stock}, {"U", p.unit}, {"L", p.location}});
+             "IMPFISCAL, REFERENCIA) VALUES (GEN_ID(PRODUTO, 1), :C, :N, :G, :CU, :V, :M, :E, :U, :L, '1234567890', "
+             "'T18', 'REF')",
+             {{"C", p.code},
+              {"N", p.named ? QVariant(p.name) : QVariant()},
+              {"G", p.group},
+              {"CU", p.cost},
+              {"V", p.sale},
+              {"M", p.average},
+              {"E", p.stock},
+              {"U", p.unit},
+              {"L", p.location}});
 }
 
 inline void addLedger(TestApp& app, const LedgerFixture& r)
 {
-    app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, VALOR, NFISCAL, PEDIDO, CLIENTE, CCUSTO) "
-             "VALUES (GEN_ID(ESTFIC, 1), :C, :D, :H, :E, :S, :V, :NF, :P, :CL, :CC)",
-             {{"C", r.code}, {"D", orNull(r.date)}, {"H", r.history}, {"E", orNull(r.entry)}, {"S", orNull(r.exit)},
-              {"V", r.value}, {"NF", orNull(r.invoice)}, {"P", orNull(r.supplier)}, {"CL", orNull(r.client)},
-              {"CC", orNull(r.costCentre)}});
+    app.exec(
+        "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, VALOR, NFISCAL, PEDIDO, CLIENTE, CCUSTO) "
+        "VALUES (GEN_ID(ESTFIC, 1), :C, :D, :H, :E, :S, :V, :NF, :P, :CL, :CC)",
+        {{"C", r.code},
+         {"D", orNull(r.date)},
+         {"H", r.history},
+         {"E", orNull(r.entry)},
+         {"S", orNull(r.exit)},
+         {"V", r.value},
+         {"NF", orNull(r.invoice)},
+         {"P", orNull(r.supplier)},
+         {"CL", orNull(r.client)},
+         {"CC", orNull(r.costCentre)}});
 }
 
 inline void addGroup(TestApp& app, int code, const QString& name)

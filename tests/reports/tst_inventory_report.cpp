@@ -20,7 +20,8 @@ void seedShop(TestApp& app)
     addProduct(app, {.code = "000001", .name = "FEIJAO", .cost = 2, .sale = 3, .average = 2.5, .stock = 5});
     addProduct(app, {.code = "000002", .name = "ARROZ", .cost = 1, .sale = 4, .average = 1.5, .stock = -2});
     addProduct(app, {.code = "000003", .name = "SAL", .group = "000002", .cost = 1, .sale = 1, .stock = 0});
-    addProduct(app, {.code = "000004", .name = "ACUCAR", .group = "000002", .cost = 3, .sale = 5, .average = 4, .stock = 1});
+    addProduct(app,
+               {.code = "000004", .name = "ACUCAR", .group = "000002", .cost = 3, .sale = 5, .average = 4, .stock = 1});
 }
 
 QStringList described(const std::vector<InventoryRow>& rows)
@@ -37,8 +38,8 @@ std::vector<InventoryRow> manyRows(int count)
 {
     std::vector<InventoryRow> rows;
     for (int i = 0; i < count; ++i)
-        rows.push_back({QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO %1").arg(i), "UN",
-                        i < count / 2 ? "000001" : "000002", 1, 1});
+        rows.push_back({QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO %1").arg(i),
+                        "UN", i < count / 2 ? "000001" : "000002", 1, 1});
     return rows;
 }
 
@@ -63,7 +64,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("every group, by group and name, negatives too")
             << "000000" << int(InventoryBasis::Cost) << QStringList{"000002 -2 @1", "000001 5 @2", "000004 1 @3"};
-        QTest::newRow("venda") << "000000" << int(InventoryBasis::Sale) << QStringList{"000002 -2 @4", "000001 5 @3", "000004 1 @5"};
+        QTest::newRow("venda") << "000000" << int(InventoryBasis::Sale)
+                               << QStringList{"000002 -2 @4", "000001 5 @3", "000004 1 @5"};
         QTest::newRow("medio, one group") << "000002" << int(InventoryBasis::Average) << QStringList{"000004 1 @4"};
         QTest::newRow("a group without products") << "000009" << int(InventoryBasis::Cost) << QStringList{};
     }
@@ -87,7 +89,8 @@ private slots:
 
     void layoutPrintsLinesAndTotals()
     {
-        const std::vector<InventoryRow> rows{{"000002", "ARROZ", "KG", "000001", -2, 4}, {"000001", "FEIJAO", "KG", "000001", 5, 3},
+        const std::vector<InventoryRow> rows{{"000002", "ARROZ", "KG", "000001", -2, 4},
+                                             {"000001", "FEIJAO", "KG", "000001", 5, 3},
                                              {"000004", "ACUCAR", "UN", "000002", 1, 5}};
         const ReportDocument document = renderReport(inventoryLayout(rows, kCompany, "31/03/26", "Venda"));
         QCOMPARE(document.pageCount(), 1);
@@ -102,7 +105,8 @@ private slots:
         QCOMPARE(lineOf(document, "TOTAL GERAL"), (QStringList{"TOTAL GERAL", "12,00"}));
     }
 
-    // Pages count on from 0002 across the groups, and a second rendering (printing from the preview) starts there again.
+    // Pages count on from 0002 across the groups, and a second rendering (printing from the preview) starts there
+    // again.
     void pagesAreNumberedFromTwo()
     {
         const ReportLayout layout = inventoryLayout(manyRows(120), kCompany, "31/03/26", "Custo");
@@ -134,7 +138,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
         QStringList texts;
-        app.dialogs.onWindow([&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
         pressEnterOnFocus();
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QCOMPARE(app.scalar("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000001'").toDouble(), 8.0);

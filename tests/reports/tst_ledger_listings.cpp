@@ -21,12 +21,22 @@ void seedShop(TestApp& app)
 {
     addProduct(app, {.code = "000001", .name = "PARAFUSO SEXTAVADO DE ACO INOX 10MM", .location = "A1"});
     addProduct(app, {.code = "000002", .name = "PORCA", .location = "B2"});
-    addLedger(app, {.code = "000001", .date = QDate(2026, 3, 10), .entry = 10.0, .value = 1.5, .invoice = 20, .history = "E20"});
-    addLedger(app, {.code = "000002", .date = QDate(2026, 3, 5), .entry = 4.0, .value = 2.0, .invoice = 30, .history = "E30"});
-    addLedger(app, {.code = "000002", .date = QDate(2026, 3, 10), .entry = 1.0, .value = 1.0, .invoice = 10, .history = "E10"});
-    addLedger(app, {.code = "000001", .date = QDate(2026, 3, 11), .exit = 3.0, .value = 1.5, .invoice = 20, .history = "S20"});
+    addLedger(
+        app,
+        {.code = "000001", .date = QDate(2026, 3, 10), .entry = 10.0, .value = 1.5, .invoice = 20, .history = "E20"});
+    addLedger(
+        app,
+        {.code = "000002", .date = QDate(2026, 3, 5), .entry = 4.0, .value = 2.0, .invoice = 30, .history = "E30"});
+    addLedger(
+        app,
+        {.code = "000002", .date = QDate(2026, 3, 10), .entry = 1.0, .value = 1.0, .invoice = 10, .history = "E10"});
+    addLedger(
+        app,
+        {.code = "000001", .date = QDate(2026, 3, 11), .exit = 3.0, .value = 1.5, .invoice = 20, .history = "S20"});
     addLedger(app, {.code = "000002", .date = QDate(2026, 3, 12), .exit = 2.0, .invoice = 40, .history = "S40"});
-    addLedger(app, {.code = "000009", .date = QDate(2026, 3, 12), .exit = 1.0, .invoice = 40, .history = "S40X"}); // no product
+    addLedger(
+        app,
+        {.code = "000009", .date = QDate(2026, 3, 12), .exit = 1.0, .invoice = 40, .history = "S40X"}); // no product
     addLedger(app, {.code = "000001", .date = QDate(2026, 3, 12), .entry = 0.0, .exit = 0.0, .history = "ZERO"});
     addLedger(app, {.code = "000001", .date = QDate(2026, 4, 1), .entry = 1.0, .exit = 1.0, .history = "FORA"});
 }
@@ -35,7 +45,10 @@ QStringList described(const std::vector<LedgerListingRow>& rows)
 {
     QStringList lines;
     for (const LedgerListingRow& r : rows)
-        lines << QStringLiteral("%1 %2 %3 %4x%5").arg(r.code, r.date.toString("dd/MM"), r.location).arg(r.quantity).arg(r.value);
+        lines << QStringLiteral("%1 %2 %3 %4x%5")
+                     .arg(r.code, r.date.toString("dd/MM"), r.location)
+                     .arg(r.quantity)
+                     .arg(r.value);
     return lines;
 }
 
@@ -53,11 +66,15 @@ private slots:
         QTest::addColumn<int>("invoice"); // 0: every invoice
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("entries, by date and invoice")
-            << int(ListingSide::Entries) << 0 << QStringList{"000002 05/03 B2 4x2", "000002 10/03 B2 1x1", "000001 10/03 A1 10x1.5"};
-        QTest::newRow("entries of one invoice") << int(ListingSide::Entries) << 20 << QStringList{"000001 10/03 A1 10x1.5"};
+            << int(ListingSide::Entries) << 0
+            << QStringList{"000002 05/03 B2 4x2", "000002 10/03 B2 1x1", "000001 10/03 A1 10x1.5"};
+        QTest::newRow("entries of one invoice")
+            << int(ListingSide::Entries) << 20 << QStringList{"000001 10/03 A1 10x1.5"};
         QTest::newRow("exits, a code without product blank")
-            << int(ListingSide::Exits) << 0 << QStringList{"000001 11/03 A1 3x1.5", "000002 12/03 B2 2x0", "000009 12/03  1x0"};
-        QTest::newRow("exits of one invoice") << int(ListingSide::Exits) << 40 << QStringList{"000002 12/03 B2 2x0", "000009 12/03  1x0"};
+            << int(ListingSide::Exits) << 0
+            << QStringList{"000001 11/03 A1 3x1.5", "000002 12/03 B2 2x0", "000009 12/03  1x0"};
+        QTest::newRow("exits of one invoice")
+            << int(ListingSide::Exits) << 40 << QStringList{"000002 12/03 B2 2x0", "000009 12/03  1x0"};
     }
 
     void rows()
@@ -74,8 +91,9 @@ private slots:
 
     void entryLayoutTotalsValueTimesQuantity()
     {
-        const std::vector<LedgerListingRow> rows{{"000001", QDate(2026, 3, 10), "PARAFUSO SEXTAVADO DE ACO INOX", "A1", 1.5, 10},
-                                                 {"000002", QDate(2026, 3, 5), "PORCA", "B2", 2, 4}};
+        const std::vector<LedgerListingRow> rows{
+            {"000001", QDate(2026, 3, 10), "PARAFUSO SEXTAVADO DE ACO INOX", "A1", 1.5, 10},
+            {"000002", QDate(2026, 3, 5), "PORCA", "B2", 2, 4}};
         const ReportDocument document = renderReport(entryListingLayout(rows, kCompany, "01/03/26 a 31/03/26"));
         QVERIFY(document.pageTexts(0).contains("Controle de Zelmar - Relatorio de Entradas"));
         QCOMPARE(lineOf(document, "PERIODO DE").mid(2), (QStringList{"PERIODO DE", "01/03/26 a 31/03/26"}));
@@ -92,7 +110,8 @@ private slots:
         const QStringList texts = document.pageTexts(0);
         QVERIFY(texts.contains("Controle de Zelmar - Relatorio de Saidas"));
         QCOMPARE(lineOf(document, "PERIODO DE").mid(2), (QStringList{"PERIODO DE", "01/03/26"}));
-        QCOMPARE(lineOf(document, "Local/Estoque"), (QStringList{"CODIGO", "DATA", "PRODUTO", "Local/Estoque", "Valor", "Saidas"}));
+        QCOMPARE(lineOf(document, "Local/Estoque"),
+                 (QStringList{"CODIGO", "DATA", "PRODUTO", "Local/Estoque", "Valor", "Saidas"}));
         QCOMPARE(lineOf(document, "PORCA"), (QStringList{"000002", "12/03/26", "PORCA", "B2", "0,00", "2,0"}));
         QVERIFY(!texts.contains("Total"));
     }
@@ -103,8 +122,10 @@ private slots:
         QTest::addColumn<bool>("entries");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("period");
-        QTest::newRow("entries") << true << "Listagem de Entrada no estoque" << "01/03/26 a 31/03/26";
-        QTest::newRow("exits") << false << "Relatorio de Saida" << "01/03/26";
+        QTest::newRow("entries") << true << "Listagem de Entrada no estoque"
+                                 << "01/03/26 a 31/03/26";
+        QTest::newRow("exits") << false << "Relatorio de Saida"
+                               << "01/03/26";
     }
 
     void keyboardJourney()
@@ -131,7 +152,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
         QStringList texts;
-        app.dialogs.onWindow([&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
         pressEnterOnFocus();
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains(period));

@@ -28,7 +28,8 @@ void seedShop(TestApp& app)
     addProduct(app, {.code = "000002", .name = "SOMA ZERO"});
     addLedger(app, {"000002", QDate(2026, 1, 5), 5.0});
     addLedger(app, {"000002", QDate(2026, 2, 5), {}, 5.0});
-    addProduct(app, {.code = "000003", .name = "SO NO PERIODO", .group = "000002", .cost = 1, .sale = 1.5, .average = 1.2});
+    addProduct(app,
+               {.code = "000003", .name = "SO NO PERIODO", .group = "000002", .cost = 1, .sale = 1.5, .average = 1.2});
     addLedger(app, {"000003", QDate(2026, 3, 5), 4.0});
     addProduct(app, {.code = "000004", .name = "NEGATIVO", .cost = 1});
     addLedger(app, {"000004", QDate(2026, 3, 10), {}, 2.0});
@@ -42,7 +43,7 @@ void seedShop(TestApp& app)
     addLedger(app, {"000007", QDate(2026, 3, 2), 1.0});
     addProduct(app, {.code = "000008", .named = false});
     addLedger(app, {"000008", QDate(2026, 3, 2), 1.0});
-    addLedger(app, {"999999", QDate(2026, 3, 2), 1.0}); // no product
+    addLedger(app, {"999999", QDate(2026, 3, 2), 1.0});  // no product
     addLedger(app, {"000003", QDate(2026, 4, 1), 50.0}); // after the period
 }
 
@@ -50,7 +51,12 @@ QStringList described(const std::vector<MonthlyBalanceRow>& rows)
 {
     QStringList lines;
     for (const MonthlyBalanceRow& r : rows)
-        lines << QStringLiteral("%1 %2/%3/%4 @%5").arg(r.code).arg(r.previous).arg(r.entries).arg(r.exits).arg(r.unitValue);
+        lines << QStringLiteral("%1 %2/%3/%4 @%5")
+                     .arg(r.code)
+                     .arg(r.previous)
+                     .arg(r.entries)
+                     .arg(r.exits)
+                     .arg(r.unitValue);
     return lines;
 }
 
@@ -78,19 +84,20 @@ private slots:
         QTest::addColumn<bool>("positiveOnly");
         QTest::addColumn<QStringList>("expected");
         const QDate march(2026, 3, 1), endOfMarch(2026, 3, 31);
-        QTest::newRow("todos")
-            << march << endOfMarch << 0 << int(ValueBasis::Cost) << false
-            << QStringList{"000001 7/0/0 @2", "000004 0/0/2 @1", "000006 -5/5/0 @0", "000003 0/4/0 @1",
-                           "000005 0/5/5 @0", "000007 0/1/0 @0"};
+        QTest::newRow("todos") << march << endOfMarch << 0 << int(ValueBasis::Cost) << false
+                               << QStringList{"000001 7/0/0 @2", "000004 0/0/2 @1", "000006 -5/5/0 @0",
+                                              "000003 0/4/0 @1", "000005 0/5/5 @0", "000007 0/1/0 @0"};
         QTest::newRow("positivo leaves out what ends below zero")
             << march << endOfMarch << 0 << int(ValueBasis::Cost) << true
-            << QStringList{"000001 7/0/0 @2", "000006 -5/5/0 @0", "000003 0/4/0 @1", "000005 0/5/5 @0", "000007 0/1/0 @0"};
+            << QStringList{"000001 7/0/0 @2", "000006 -5/5/0 @0", "000003 0/4/0 @1", "000005 0/5/5 @0",
+                           "000007 0/1/0 @0"};
         QTest::newRow("a group restricts both sums, its number whatever the zeros")
             << march << endOfMarch << 2 << int(ValueBasis::Sale) << false
             << QStringList{"000003 0/4/0 @1.5", "000005 0/5/5 @0", "000007 0/1/0 @0"};
         QTest::newRow("average cost, cost where it is 0")
             << march << endOfMarch << 0 << int(ValueBasis::Average) << true
-            << QStringList{"000001 7/0/0 @2", "000006 -5/5/0 @0", "000003 0/4/0 @1.2", "000005 0/5/5 @0", "000007 0/1/0 @0"};
+            << QStringList{"000001 7/0/0 @2", "000006 -5/5/0 @0", "000003 0/4/0 @1.2", "000005 0/5/5 @0",
+                           "000007 0/1/0 @0"};
         QTest::newRow("a period from 2001 has no anterior")
             << QDate(2001, 1, 1) << QDate(2026, 2, 28) << 1 << int(ValueBasis::Cost) << false
             << QStringList{"000001 0/10/3 @2", "000002 0/5/5 @0", "000006 0/0/5 @0"};
@@ -113,7 +120,8 @@ private slots:
         QFETCH(QStringList, expected);
         TestApp app;
         seedShop(app);
-        const auto rows = readMonthlyBalanceRows(app.connection(), {start, end, group, ValueBasis(basis), positiveOnly});
+        const auto rows =
+            readMonthlyBalanceRows(app.connection(), {start, end, group, ValueBasis(basis), positiveOnly});
         QVERIFY(rows);
         QCOMPARE(described(*rows), expected);
     }
@@ -154,9 +162,12 @@ private slots:
         QVERIFY(texts.contains("Controle de Zelmar - Balanço"));
         QCOMPARE(lineOf(document, "DATA"), (QStringList{"EMPRESA", "LOJA DO ZÉ", "DATA", "01/03/26 a 31/03/26"}));
         QCOMPARE(lineOf(document, "CODIGO"),
-                 (QStringList{"CODIGO", "PRODUTO", "NCM", "UNID", "ANTERIOR", "ENTRADAS", "SAIDAS", "ATUAL", "Medio", "TOTAL"}));
-        QCOMPARE(lineOf(document, "ARROZ"), (QStringList{"000001", "ARROZ", "12345678", "KG", "7,0", "0,0", "0,0", "7,0", "2,00", "14,00"}));
-        QCOMPARE(lineOf(document, "FEIJAO"), (QStringList{"000004", "FEIJAO", "87654321", "UN", "0,0", "3,0", "1,0", "2,0", "1,50", "3,00"}));
+                 (QStringList{"CODIGO", "PRODUTO", "NCM", "UNID", "ANTERIOR", "ENTRADAS", "SAIDAS", "ATUAL", "Medio",
+                              "TOTAL"}));
+        QCOMPARE(lineOf(document, "ARROZ"),
+                 (QStringList{"000001", "ARROZ", "12345678", "KG", "7,0", "0,0", "0,0", "7,0", "2,00", "14,00"}));
+        QCOMPARE(lineOf(document, "FEIJAO"),
+                 (QStringList{"000004", "FEIJAO", "87654321", "UN", "0,0", "3,0", "1,0", "2,0", "1,50", "3,00"}));
         // Group 000001: entries 3, exits 1, value 17; group 000002: 4, 0, 4; the whole stock 21.
         const int firstFooter = texts.indexOf("TOTAL ");
         QCOMPARE(texts.mid(firstFooter, 4), (QStringList{"TOTAL ", "3,0", "1,0", "17,00"}));
@@ -173,7 +184,8 @@ private slots:
 
     void emptyBalanceHasHeaderAndZeroTotal()
     {
-        const ReportDocument document = renderReport(monthlyBalanceLayout({}, kCompany, "01/03/26 a 31/03/26", "Custo"));
+        const ReportDocument document =
+            renderReport(monthlyBalanceLayout({}, kCompany, "01/03/26 a 31/03/26", "Custo"));
         QCOMPARE(document.pageCount(), 1);
         QCOMPARE(lineOf(document, "TOTAL GERAL"), (QStringList{"TOTAL GERAL", "0,00"}));
         QVERIFY(document.pageTexts(0).contains("ANTERIOR"));
@@ -190,7 +202,11 @@ private slots:
         QVERIFY(pdftotext.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n');
         QCOMPARE(lines.filter("Controle de Zelmar - Balanço").size(), 1);
-        QCOMPARE(lines.filter(QRegularExpression("000001\\s+ARROZ\\s+12345678\\s*KG\\s+7,0\\s+0,0\\s+0,0\\s+7,0\\s+2,00\\s+14,00")).size(), 1);
+        QCOMPARE(lines
+                     .filter(QRegularExpression(
+                         "000001\\s+ARROZ\\s+12345678\\s*KG\\s+7,0\\s+0,0\\s+0,0\\s+7,0\\s+2,00\\s+14,00"))
+                     .size(),
+                 1);
         QCOMPARE(lines.filter(QRegularExpression("TOTAL GERAL\\s+21,00")).size(), 1);
     }
 
@@ -210,7 +226,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
         QStringList texts;
-        app.dialogs.onWindow([&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
         pressEnterOnFocus();
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("01/03/26 a 31/03/26"));

@@ -19,8 +19,16 @@ namespace {
 void seedShop(TestApp& app)
 {
     addProduct(app, {.code = "000123", .name = "PARAFUSO"});
-    addLedger(app, {.code = "000123", .date = QDate(2026, 3, 20), .exit = 2.0, .client = 7, .costCentre = 3, .history = "VENDA"});
-    addLedger(app, {.code = "000123", .date = QDate(2026, 3, 5), .entry = 10.0, .supplier = 4, .client = 0, .history = "COMPRA A"});
+    addLedger(
+        app,
+        {.code = "000123", .date = QDate(2026, 3, 20), .exit = 2.0, .client = 7, .costCentre = 3, .history = "VENDA"});
+    addLedger(app,
+              {.code = "000123",
+               .date = QDate(2026, 3, 5),
+               .entry = 10.0,
+               .supplier = 4,
+               .client = 0,
+               .history = "COMPRA A"});
     addLedger(app, {.code = "000123", .date = QDate(2026, 3, 12), .entry = 3.0, .supplier = 9, .history = "COMPRA B"});
     addLedger(app, {.code = "000123", .date = QDate(2026, 4, 1), .entry = 1.0, .supplier = 4, .history = "FORA"});
     addLedger(app, {.code = "000124", .date = QDate(2026, 3, 6), .entry = 1.0, .supplier = 4, .history = "OUTRO"});
@@ -60,7 +68,8 @@ private slots:
         QFETCH(QStringList, expected);
         TestApp app;
         seedShop(app);
-        const auto rows = readMovementCardRows(app.connection(), {"000123", QDate(2026, 3, 1), QDate(2026, 3, 31), supplier, client});
+        const auto rows =
+            readMovementCardRows(app.connection(), {"000123", QDate(2026, 3, 1), QDate(2026, 3, 31), supplier, client});
         QCOMPARE(histories(rows), expected);
     }
 
@@ -102,7 +111,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
         QStringList texts;
-        app.dialogs.onWindow([&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
         pressEnterOnFocus();
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("PRODUTO  : PARAFUSO"));

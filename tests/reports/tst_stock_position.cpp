@@ -65,7 +65,8 @@ private slots:
                                   << QStringList{"000003 -4 @0"};
         QTest::newRow("a group compares the text of CLASSE")
             << "000002" << int(ValueBasis::Sale) << int(StockFilter::All) << QStringList{"000003 -4 @2"};
-        QTest::newRow("a group without products") << "000009" << int(ValueBasis::Sale) << int(StockFilter::All) << QStringList{};
+        QTest::newRow("a group without products")
+            << "000009" << int(ValueBasis::Sale) << int(StockFilter::All) << QStringList{};
     }
 
     void rows()
@@ -76,24 +77,26 @@ private slots:
         QFETCH(QStringList, expected);
         TestApp app;
         seedShop(app);
-        const auto rows =
-            readStockPositionRows(app.connection(), {QDate(2026, 3, 31), group, ValueBasis(basis), StockFilter(filter)});
+        const auto rows = readStockPositionRows(app.connection(),
+                                                {QDate(2026, 3, 31), group, ValueBasis(basis), StockFilter(filter)});
         QVERIFY(rows);
         QCOMPARE(described(*rows), expected);
     }
 
     void layoutPrintsGroupsAndTotals()
     {
-        std::vector<StockPositionRow> rows{{"000001", "REF1", "AGUA", "000001", "BEBIDAS", "T18", "22011000", "UN", 10, 3},
-                                           {"000002", "REF2", "SUCO", "000001", "BEBIDAS", "T18", "22011000", "UN", 2.5, 4},
-                                           {"000003", "", "SAL", "000002", "", "", "", "KG", -4, 2}};
+        std::vector<StockPositionRow> rows{
+            {"000001", "REF1", "AGUA", "000001", "BEBIDAS", "T18", "22011000", "UN", 10, 3},
+            {"000002", "REF2", "SUCO", "000001", "BEBIDAS", "T18", "22011000", "UN", 2.5, 4},
+            {"000003", "", "SAL", "000002", "", "", "", "KG", -4, 2}};
         const ReportDocument document = renderReport(stockPositionLayout(rows, kCompany, "31/03/26", "VENDA"));
         const QStringList texts = document.pageTexts(0);
         QVERIFY(texts.contains("Controle de Zelmar - Estoque "));
         QCOMPARE(lineOf(document, "REFERENCIA"),
                  (QStringList{"CODIGO", "REFERENCIA", "NCM", "ICMs", "UNID", "PRODUTO", "ESTOQUE", "VENDA", "TOTAL"}));
         QCOMPARE(lineOf(document, "GRUPO/FAMILIA: "), (QStringList{"GRUPO/FAMILIA: ", "000001", "BEBIDAS"}));
-        QCOMPARE(lineOf(document, "AGUA"), (QStringList{"000001", "REF1", "22011000", "T18", "UN", "AGUA", "10,00", "3,00", "30,00"}));
+        QCOMPARE(lineOf(document, "AGUA"),
+                 (QStringList{"000001", "REF1", "22011000", "T18", "UN", "AGUA", "10,00", "3,00", "30,00"}));
         QCOMPARE(texts.mid(texts.indexOf("TOTAL "), 3), (QStringList{"TOTAL ", "12,50", "40,00"}));
         QCOMPARE(texts.mid(texts.lastIndexOf("TOTAL "), 3), (QStringList{"TOTAL ", "-4,00", "-8,00"}));
         QCOMPARE(lineOf(document, "TOTAL GERAL"), (QStringList{"TOTAL GERAL", "32,00"}));
@@ -115,7 +118,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn1"));
         QStringList texts;
-        app.dialogs.onWindow([&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
+        app.dialogs.onWindow(
+            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
         pressEnterOnFocus();
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("AGUA"));
