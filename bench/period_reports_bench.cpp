@@ -22,7 +22,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -33,7 +35,7 @@ using namespace zelmar::reports;
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 4;
 
 struct RawSums {
     QString code;
@@ -70,6 +72,23 @@ QString withoutPlan()
 
 void renderToPdf(const ReportLayout& layout, const QString& path) { exportPdf(renderReport(layout), path); }
 
+// The rounds of a report and of its floor alternate, so that a busy machine slows both alike; the best of each.
+void compare(const char* label, std::size_t rows, const std::function<void()>& rowsAlone,
+             const std::function<void()>& path, const std::function<void()>& floorQuery,
+             const std::function<void()>& floorRender)
+{
+    double rowsSeconds = 1e300, pathSeconds = 1e300, querySeconds = 1e300, renderSeconds = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        pathSeconds = std::min(pathSeconds, best(1, path));
+        querySeconds = std::min(querySeconds, best(1, floorQuery));
+        renderSeconds = std::min(renderSeconds, best(1, floorRender));
+        rowsSeconds = std::min(rowsSeconds, best(1, rowsAlone));
+    }
+    std::printf("%s: %zu rows; its rows alone %.3f s; floor = grouped statement(s) %.3f s + rendering and PDF %.3f s\n",
+                label, rows, rowsSeconds, querySeconds, renderSeconds);
+    report(label, pathSeconds, querySeconds + renderSeconds);
+}
+
 void benchPlans(Connection& connection, const QDate& monthStart, const QDate& monthEnd, const QDate& date)
 {
     const QSqlDatabase db = connection.database();
@@ -104,59 +123,47 @@ int main(int argc, char** argv)
 
         const MonthlyBalanceRequest balance{monthStart, monthEnd, 0, ValueBasis::Average, false};
         const std::vector<MonthlyBalanceRow> balanceRows = *readMonthlyBalanceRows(connection, balance);
-        const double balancePath = best(kRounds, [&] {
-            renderToPdf(monthlyBalanceLayout(*readMonthlyBalanceRows(connection, balance), readCompanyRow(connection),
-                                             QStringLiteral("01/06/15 a 30/06/15"), QStringLiteral("Medio")),
-                        pdf);
-        });
-        const double balanceQuery = best(kRounds, [&] {
-            rawGroupedSums(db, withPlan(), ledgerStartDate(), monthStart.addDays(-1));
-            rawGroupedSums(db, withPlan(), monthStart, monthEnd);
-        });
-        const double balanceRender = best(kRounds, [&] {
-            renderToPdf(monthlyBalanceLayout(balanceRows, company, QStringLiteral("01/06/15 a 30/06/15"),
-                                             QStringLiteral("Medio")),
-                        pdf);
-        });
-        std::printf("monthly balance: %zu rows; floor = two grouped statements %.3f s + rendering and PDF %.3f s\n",
-                    balanceRows.size(), balanceQuery, balanceRender);
-        report("monthly balance to a PDF", balancePath, balanceQuery + balanceRender);
+        const QString period = QStringLiteral("01/06/15 a 30/06/15");
+        compare(
+            "monthly balance to a PDF", balanceRows.size(), [&] { readMonthlyBalanceRows(connection, balance); },
+            [&] {
+                renderToPdf(monthlyBalanceLayout(*readMonthlyBalanceRows(connection, balance),
+                                                 readCompanyRow(connection), period, QStringLiteral("Medio")),
+                            pdf);
+            },
+            [&] {
+                rawGroupedSums(db, withPlan(), ledgerStartDate(), monthStart.addDays(-1));
+                rawGroupedSums(db, withPlan(), monthStart, monthEnd);
+            },
+            [&] { renderToPdf(monthlyBalanceLayout(balanceRows, company, period, QStringLiteral("Medio")), pdf); });
 
         const StockPositionRequest position{date, QStringLiteral("000000"), ValueBasis::Sale, StockFilter::All};
         const std::vector<StockPositionRow> positionRows = *readStockPositionRows(connection, position);
-        const double positionPath = best(kRounds, [&] {
-            renderToPdf(stockPositionLayout(*readStockPositionRows(connection, position), readCompanyRow(connection),
-                                            QStringLiteral("31/12/22"), QStringLiteral("VENDA")),
-                        pdf);
-        });
-        const double positionQuery = best(kRounds, [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); });
-        const double positionRender = best(kRounds, [&] {
-            renderToPdf(stockPositionLayout(positionRows, company, QStringLiteral("31/12/22"), QStringLiteral("VENDA")),
-                        pdf);
-        });
-        std::printf("stock position: %zu rows; floor = grouped statement %.3f s + rendering and PDF %.3f s\n",
-                    positionRows.size(), positionQuery, positionRender);
-        report("stock position to a PDF", positionPath, positionQuery + positionRender);
+        const QString dateText = QStringLiteral("31/12/22");
+        compare(
+            "stock position to a PDF", positionRows.size(), [&] { readStockPositionRows(connection, position); },
+            [&] {
+                renderToPdf(stockPositionLayout(*readStockPositionRows(connection, position),
+                                                readCompanyRow(connection), dateText, QStringLiteral("VENDA")),
+                            pdf);
+            },
+            [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); },
+            [&] { renderToPdf(stockPositionLayout(positionRows, company, dateText, QStringLiteral("VENDA")), pdf); });
 
-        const double inventoryPath = best(kRounds, [&] {
-            rebuildStockCounters(connection, date);
-            renderToPdf(inventoryLayout(readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost),
-                                        readCompanyRow(connection), QStringLiteral("31/12/22"),
-                                        QStringLiteral("Custo")),
-                        pdf);
-        });
+        rebuildStockCounters(connection, date);
         const std::vector<InventoryRow> inventoryRows =
             readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost);
-        const double inventoryQuery = best(kRounds, [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); });
-        const double inventoryRender = best(kRounds, [&] {
-            renderToPdf(inventoryLayout(inventoryRows, company, QStringLiteral("31/12/22"), QStringLiteral("Custo")),
-                        pdf);
-        });
-        const double rebuildAlone = best(kRounds, [&] { rebuildStockCounters(connection, date); });
-        std::printf("inventory: %zu rows; floor = grouped statement %.3f s + rendering and PDF %.3f s; the rebuild "
-                    "alone %.3f s\n",
-                    inventoryRows.size(), inventoryQuery, inventoryRender, rebuildAlone);
-        report("inventory rebuild and PDF", inventoryPath, inventoryQuery + inventoryRender);
+        compare(
+            "inventory rebuild and PDF", inventoryRows.size(), [&] { rebuildStockCounters(connection, date); },
+            [&] {
+                rebuildStockCounters(connection, date);
+                renderToPdf(
+                    inventoryLayout(readInventoryRows(connection, QStringLiteral("000000"), InventoryBasis::Cost),
+                                    readCompanyRow(connection), dateText, QStringLiteral("Custo")),
+                    pdf);
+            },
+            [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); },
+            [&] { renderToPdf(inventoryLayout(inventoryRows, company, dateText, QStringLiteral("Custo")), pdf); });
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

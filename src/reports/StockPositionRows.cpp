@@ -30,7 +30,7 @@ QHash<QString, StockPositionRow> readProducts(Connection& connection, const QStr
             continue;
         StockPositionRow row;
         row.code = code;
-        row.reference = query.value(1).toString();
+        row.reference = query.value(1).toString().left(14);
         row.name = query.value(2).toString();
         row.group = query.value(3).toString();
         row.icms = query.value(4).toString();

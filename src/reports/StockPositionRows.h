@@ -18,7 +18,7 @@ namespace zelmar::reports {
 // One product of the stock position at a date.
 struct StockPositionRow {
     QString code;
-    QString reference;
+    QString reference; // cut to 14
     QString name;
     QString group;     // CLASSE
     QString groupName; // the TIPOS row of that code; blank when none
