@@ -18,6 +18,11 @@
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
 #include "reports/UnitExpExcel.h"
+#include "reports/LedgerListingWindow.h"
+#include "reports/UnitBalMen.h"
+#include "reports/UnitFicMov2.h"
+#include "reports/UnitImpRap.h"
+#include "reports/UnitInve.h"
 #include "reports/UnitLogs.h"
 #include "stock/UnitKit.h"
 #include "stock/UnitMovEst2.h"
@@ -70,22 +75,22 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormAjuda"), Gate::None, 0, opens<TFormAjuda>()},
         {QStringLiteral("TFormAltLan"), Gate::Right, 2, opens<TFormAltLan>()},
         {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
-        {QStringLiteral("TFormImpRap"), Gate::Right, 4},
-        {QStringLiteral("TFormBalMen"), Gate::Right, 4},
+        {QStringLiteral("TFormImpRap"), Gate::Right, 4, opens<TFormImpRap>()},
+        {QStringLiteral("TFormBalMen"), Gate::Right, 4, opens<TFormBalMen>()},
         {QStringLiteral("TFormEstFor"), Gate::Right, 4},
         {QStringLiteral("TFormBalCen"), Gate::Right, 4},
         {QStringLiteral("TFormBalCli"), Gate::Right, 4},
-        {QStringLiteral("TFormFicMov2"), Gate::Right, 8},
+        {QStringLiteral("TFormFicMov2"), Gate::Right, 8, opens<TFormFicMov2>()},
         {QStringLiteral("TFormListGeral")},
         {QStringLiteral("TFormEtiqueta2"), Gate::None, 0, opens<TFormEtiqueta2>()},
         {QStringLiteral("TFormEtiqueta"), Gate::None, 0, opens<TFormEtiqueta>()},
         {QStringLiteral("TFormEtiqsimples"), Gate::None, 0, opens<TFormEtiqsimples>()},
         {QStringLiteral("TFormVenda")},
-        {QStringLiteral("TFormEntrada"), Gate::Right, 2},
-        {QStringLiteral("TFormRelSai"), Gate::Right, 2},
+        {QStringLiteral("TFormEntrada"), Gate::Right, 2, opens<TFormEntrada>()},
+        {QStringLiteral("TFormRelSai"), Gate::Right, 2, opens<TFormRelSai>()},
         {QStringLiteral("TFormRelFor")},
         {QStringLiteral("TFormRelCli")},
-        {QStringLiteral("TFormInve")},
+        {QStringLiteral("TFormInve"), Gate::None, 0, opens<TFormInve>()},
         {QStringLiteral("TFormEstMin")},
         {QStringLiteral("TFormContar")},
         {QStringLiteral("TFormDatValid")},

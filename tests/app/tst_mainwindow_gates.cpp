@@ -96,11 +96,13 @@ private slots:
         auto form = logIn(app, "OPER");
         answerAuthorisation(app, "BAL", passwordOf("BAL"));
         choose(*form, "&B-Balancete mensal p/mês");
-        QCOMPARE(app.dialogs.messages(), QStringList{notAvailableText()});
+        QVERIFY(ran(app, "TFormBalMen"));
+        QVERIFY(app.dialogs.messages().isEmpty());
         answerCancel(app);
         choose(*form, "&B-Balancete mensal p/mês");
         QCOMPARE(windowsShown(app, "TFormAcessos"), 2);
-        QCOMPARE(app.dialogs.messages(), (QStringList{notAvailableText(), kRefused}));
+        QCOMPARE(app.dialogs.messages(), QStringList{kRefused});
+        QVERIFY(ran(app, "TFormBalMen")); // opened once, by the first authorisation only
     }
 
     void ungatedWindows_data()

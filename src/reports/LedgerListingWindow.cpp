@@ -1,0 +1,111 @@
+#include "reports/LedgerListingWindow.h"
+
+#include "reports/CompanyHeader.h"
+#include "reports/LedgerListingLayout.h"
+#include "reports/ReportBoxes.h"
+#include "reports/ReportInputs.h"
+#include "reports/ReportRun.h"
+#include "ui/AppContext.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "ui/WindowParts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+using namespace reports;
+
+LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, const Texts& texts, QWidget* parent)
+    : Window(parent), context_(context), side_(side)
+{
+    setObjectName(texts.objectName);
+    setWindowTitle(texts.caption);
+
+    const BoxTable boxes(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("N.Fiscal N."),
+                           .hint = QStringLiteral("Informar 0 (zero) para todas"),
+                           .maxLength = 10,
+                           .enterMovesOn = false},
+                          dateBoxRow(QStringLiteral("MaskEdit1"), texts.periodLabel),
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"))});
+    edit1_ = boxes.at(0);
+    edit1_->setText(QStringLiteral("0"));
+    maskEdit1_ = static_cast<DateEdit*>(boxes.at(1)); // made as date boxes above
+    maskEdit2_ = static_cast<DateEdit*>(boxes.at(2));
+
+    const QList<QPushButton*> buttons = makeButtons(
+        this,
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { reject(); }}});
+    bitBtn2_ = buttons.at(0);
+    setEscapeButton(buttons.at(1));
+    moveOnEnter(edit1_, maskEdit1_);
+    wirePeriodEnter(maskEdit1_, maskEdit2_, bitBtn2_);
+
+    auto* form = new QFormLayout;
+    boxes.addRowsTo(form);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(makeHeading(this, texts.heading));
+    layout->addLayout(form);
+    layout->addWidget(makeLabel(this, QStringLiteral("Informar 0 (zero) para todas")));
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
+    setInitialFocus(edit1_);
+}
+
+void LedgerListingWindow::BitBtn2Click()
+{
+    const bool previewed = runReport(
+        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        [this]() -> std::optional<ReportLayout> {
+            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!from)
+                return std::nullopt;
+            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
+            if (!to)
+                return std::nullopt;
+            bool isNumber = false;
+            const QString typed = edit1_->text().trimmed();
+            const int invoice = typed.toInt(&isNumber);
+            if (!isNumber) {
+                context_.dialogs.message(this,
+                                         QStringLiteral("Informar o número da nota fiscal, ou 0 (zero) para todas"));
+                edit1_->setFocus();
+                return std::nullopt;
+            }
+            const LedgerListingRequest request{
+                side_, *from, *to, typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
+            auto rows = readLedgerListingRows(context_.connection(), request);
+            const CompanyRow company = readCompanyRow(context_.connection());
+            if (side_ == ListingSide::Entries)
+                return entryListingLayout(std::move(rows), company,
+                                          maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text());
+            return exitListingLayout(std::move(rows), company, maskEdit1_->text());
+        },
+        this);
+    if (previewed)
+        accept();
+}
+
+TFormEntrada::TFormEntrada(AppContext& context, QWidget* parent)
+    : LedgerListingWindow(context, ListingSide::Entries,
+                          {QStringLiteral("FormEntrada"), QStringLiteral("Listagem de Entrada no estoque"),
+                           QStringLiteral("Movimento "), QStringLiteral("Periodo de ")},
+                          parent)
+{}
+
+TFormRelSai::TFormRelSai(AppContext& context, QWidget* parent)
+    : LedgerListingWindow(context, ListingSide::Exits,
+                          {QStringLiteral("FormRelSai"), QStringLiteral("Relatorio de Saida"),
+                           QStringLiteral("Movimento de Saida"), QStringLiteral("Periodo ")},
+                          parent)
+{}
+
+} // namespace zelmar

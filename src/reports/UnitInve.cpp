@@ -1,0 +1,94 @@
+#include "reports/UnitInve.h"
+
+#include "ledger/InventoryRebuild.h"
+#include "reports/CompanyHeader.h"
+#include "reports/InventoryLayout.h"
+#include "reports/InventoryRows.h"
+#include "reports/PreparationProgress.h"
+#include "reports/ReportBoxes.h"
+#include "reports/ReportInputs.h"
+#include "reports/ReportRun.h"
+#include "ui/AppContext.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "ui/RadioGroup.h"
+#include "ui/WindowParts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+using namespace reports;
+
+TFormInve::TFormInve(AppContext& context, QWidget* parent) : Window(parent), context_(context)
+{
+    setObjectName(QStringLiteral("FormInve"));
+    setWindowTitle(QStringLiteral("Relatorio - Inventario"));
+
+    const BoxTable dates(this, nullptr,
+                         {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data do Inventario"))});
+    maskEdit2_ = static_cast<DateEdit*>(dates.at(0)); // made as a date box above
+
+    comboBox1_ = new QComboBox(this);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    fillGroupCombo(comboBox1_, context_.connection(), QStringLiteral(" - "));
+
+    radioGroup1_ =
+        new RadioGroup(QStringLiteral("RadioGroup1"),
+                       {QStringLiteral("Cusro Medio"), QStringLiteral("Custo Real"), QStringLiteral("Venda")}, 1, this);
+    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
+    QGroupBox* progressBox = makeProgressBox(this, &progressBar1_);
+    progress_ = new PreparationProgress(this, progressBar1_);
+
+    const QList<QPushButton*> buttons = makeButtons(
+        this,
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); }}});
+    bitBtn2_ = buttons.at(0);
+    setEscapeButton(buttons.at(1));
+    moveOnEnter(maskEdit2_, bitBtn2_);
+
+    auto* form = new QFormLayout;
+    dates.addRowsTo(form);
+    form->addRow(QStringLiteral("Centro de Custo"), comboBox1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(form);
+    layout->addWidget(radioGroup1_);
+    layout->addWidget(progressBox);
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
+    setInitialFocus(maskEdit2_);
+}
+
+void TFormInve::BitBtn2Click()
+{
+    const bool previewed = runReport(
+        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        [this]() -> std::optional<ReportLayout> {
+            const auto date = readReportDate(maskEdit2_, DateMessage::InformDate, context_.dialogs, this);
+            if (!date)
+                return std::nullopt;
+            {
+                const PreparationRun run(*progress_);
+                if (!rebuildStockCounters(context_.connection(), *date, run.rows()).completed) {
+                    context_.dialogs.message(this,
+                                             QStringLiteral("Inventário cancelado: nenhum estoque foi alterado."));
+                    return std::nullopt;
+                }
+            }
+            const auto basis = InventoryBasis(radioGroup1_->itemIndex());
+            return inventoryLayout(readInventoryRows(context_.connection(), selectedGroup(comboBox1_), basis),
+                                   readCompanyRow(context_.connection()), maskEdit2_->text(),
+                                   inventoryBasisLabel(basis));
+        },
+        this);
+    if (previewed)
+        accept();
+}
+
+} // namespace zelmar
