@@ -32,6 +32,10 @@ using namespace zelmar::reports;
 
 namespace {
 
+// A client's ledger rows of a period, without their products.
+const QString kClientRows = QStringLiteral("SELECT ID, CODIGO, DATA, HISTORICO, SAIDA FROM ESTFIC "
+                                           "WHERE CLIENTE = :CLIENTE AND DATA BETWEEN :INICIO AND :FIM ORDER BY DATA, ID");
+
 constexpr int kClients = 500;
 constexpr int kCostCentres = 10;
 constexpr int kSuppliers = 50;
@@ -113,19 +117,19 @@ int main(int argc, char** argv)
 
         compare("cost centre: all, whole ledger", [&] {
             return readCostCentreExitRows(connection, first, last, 0, ValueBasis::Cost).size();
-        }, connection, costCentreExitsSql(false), longRange);
+        }, connection, costCentreExitSumsSql(false), longRange);
         compare("cost centre: one, whole ledger", [&] {
             return readCostCentreExitRows(connection, first, last, 3, ValueBasis::Cost).size();
-        }, connection, costCentreExitsSql(true), with(longRange, QStringLiteral("CCUSTO"), 3));
+        }, connection, costCentreExitSumsSql(true), with(longRange, QStringLiteral("CCUSTO"), 3));
         compare("cost centre: one, one month", [&] {
             return readCostCentreExitRows(connection, monthStart, monthEnd, 3, ValueBasis::Cost).size();
-        }, connection, costCentreExitsSql(true), with(oneMonth, QStringLiteral("CCUSTO"), 3));
+        }, connection, costCentreExitSumsSql(true), with(oneMonth, QStringLiteral("CCUSTO"), 3));
         compare("client: whole ledger", [&] {
             return readClientExitRows(connection, first, last, 17, ValueBasis::Sale).size();
-        }, connection, clientExitsSql(), with(longRange, QStringLiteral("CLIENTE"), 17));
+        }, connection, kClientRows, with(longRange, QStringLiteral("CLIENTE"), 17));
         compare("client: one month", [&] {
             return readClientExitRows(connection, monthStart, monthEnd, 17, ValueBasis::Sale).size();
-        }, connection, clientExitsSql(), with(oneMonth, QStringLiteral("CLIENTE"), 17));
+        }, connection, kClientRows, with(oneMonth, QStringLiteral("CLIENTE"), 17));
         compare("supplier: whole ledger", [&] {
             return readSupplierMovementRows(connection, first, last, 9, ValueBasis::Cost).size();
         }, connection, supplierMovementSql(), with(longRange, QStringLiteral("FORNE"), 9));

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <unordered_set>
+
 namespace zelmar::reports {
 
 QStringList clientChoices(Connection& connection)
@@ -20,33 +22,24 @@ QStringList clientChoices(Connection& connection)
 
 int clientOfChoice(const QString& choice) { return choice.left(6).trimmed().toInt(); }
 
-QString clientExitsSql()
-{
-    return QStringLiteral("SELECT CODIGO, DATA, HISTORICO, SAIDA FROM ESTFIC "
-                          "WHERE CLIENTE = :CLIENTE AND DATA BETWEEN :INICIO AND :FIM ORDER BY DATA, ID");
-}
-
 std::vector<ClientExitRow> readClientExitRows(Connection& connection, const QDate& from, const QDate& to, int client,
                                               ValueBasis basis)
 {
+    const QString sql = QStringLiteral("SELECT E.ID, E.CODIGO, E.DATA, E.HISTORICO, E.SAIDA, ") + productFactColumns(QStringLiteral("P"))
+                        + QStringLiteral(" FROM ESTFIC E LEFT JOIN PRODUTOS P ON P.CODIGO = E.CODIGO "
+                                         "WHERE E.CLIENTE = :CLIENTE AND E.DATA BETWEEN :INICIO AND :FIM ORDER BY E.DATA, E.ID");
     std::vector<ClientExitRow> rows;
-    forEachRow(connection, clientExitsSql(),
+    std::unordered_set<int> listed;
+    forEachRow(connection, sql,
                {{QStringLiteral("CLIENTE"), client}, {QStringLiteral("INICIO"), from}, {QStringLiteral("FIM"), to}},
                [&](const QSqlQuery& query) {
-                   rows.push_back({query.value(1).toDate(), query.value(0).toString().trimmed(), {}, {}, {},
-                                   query.value(2).toString(), query.value(3).toDouble(), 0, {}});
+                   if (!listed.insert(query.value(0).toInt()).second)
+                       return; // a product code kept twice in the register
+                   const ProductFacts product = productFactsAt(query, 5);
+                   rows.push_back({query.value(2).toDate(), query.value(1).toString().trimmed(), product.name, product.unit,
+                                   product.location.left(5), query.value(3).toString(), query.value(4).toDouble(),
+                                   product.value(basis), product.group});
                });
-    if (rows.empty())
-        return rows;
-    const ProductFactsByCode products = readProductFacts(connection);
-    for (ClientExitRow& row : rows)
-        if (const ProductFacts* product = findProduct(products, row.code)) {
-            row.name = product->name;
-            row.unit = product->unit;
-            row.location = product->location.left(5);
-            row.unitValue = product->value(basis);
-            row.group = product->group;
-        }
     return rows;
 }
 

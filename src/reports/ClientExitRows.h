@@ -36,7 +36,4 @@ int clientOfChoice(const QString& choice); // its first six characters
 std::vector<ClientExitRow> readClientExitRows(Connection& connection, const QDate& from, const QDate& to, int client,
                                               ValueBasis basis);
 
-// The statement behind them: parameters :CLIENTE, :INICIO and :FIM.
-QString clientExitsSql();
-
 } // namespace zelmar::reports

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace zelmar::reports {
 
@@ -23,11 +23,11 @@ QStringList costCentreChoices(Connection& connection)
 
 int costCentreOfChoice(const QString& choice) { return choice.left(6).trimmed().toInt(); }
 
-QString costCentreExitsSql(bool oneCostCentre)
+QString costCentreExitSumsSql(bool oneCostCentre)
 {
     // Sorting the period's rows beats walking the (CODIGO, DATA) index, where each product's rows lie
     // scattered through the table.
-    return QStringLiteral("SELECT CODIGO, SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN :INICIO AND :FIM AND SAIDA > 0 ")
+    return QStringLiteral("SELECT CODIGO, SUM(SAIDA) AS SAIDA FROM ESTFIC WHERE DATA BETWEEN :INICIO AND :FIM AND SAIDA > 0 ")
            + (oneCostCentre ? QStringLiteral("AND CCUSTO = :CCUSTO ") : QString())
            + QStringLiteral("GROUP BY CODIGO PLAN SORT (ESTFIC INDEX (IDX_ESTFIC_DATA))");
 }
@@ -38,21 +38,18 @@ std::vector<CostCentreExitRow> readCostCentreExitRows(Connection& connection, co
     QVariantMap params{{QStringLiteral("INICIO"), from}, {QStringLiteral("FIM"), to}};
     if (costCentre != 0)
         params.insert(QStringLiteral("CCUSTO"), costCentre);
-    const ProductFactsByCode products = readProductFacts(connection);
+    // Each product summed once, then looked up by its code.
+    const QString sql = QStringLiteral("SELECT S.CODIGO, S.SAIDA, ") + productFactColumns(QStringLiteral("P"))
+                        + QStringLiteral(" FROM (") + costCentreExitSumsSql(costCentre != 0)
+                        + QStringLiteral(") S LEFT JOIN PRODUTOS P ON P.CODIGO = S.CODIGO");
     std::vector<CostCentreExitRow> rows;
-    std::unordered_map<QString, std::size_t> rowOfCode;
-    forEachRow(connection, costCentreExitsSql(costCentre != 0), params, [&](const QSqlQuery& query) {
+    std::unordered_set<QString> listed;
+    forEachRow(connection, sql, params, [&](const QSqlQuery& query) {
         const QString code = query.value(0).toString().trimmed();
-        const double exits = query.value(1).toDouble();
-        if (const auto known = rowOfCode.find(code); known != rowOfCode.end()) {
-            rows[known->second].exits += exits; // the same code stored with trailing blanks
-            return;
-        }
-        CostCentreExitRow row{code, {}, 0, exits, {}};
-        if (const ProductFacts* product = findProduct(products, code))
-            row = {code, product->name.left(30), product->value(basis), exits, product->group};
-        rowOfCode.emplace(code, rows.size());
-        rows.push_back(std::move(row));
+        if (!listed.insert(code).second)
+            return; // a product code kept twice in the register
+        const ProductFacts product = productFactsAt(query, 2);
+        rows.push_back({code, product.name.left(30), product.value(basis), query.value(1).toDouble(), product.group});
     });
     std::ranges::sort(rows, [](const CostCentreExitRow& a, const CostCentreExitRow& b) {
         return std::tie(a.group, a.name, a.code) < std::tie(b.group, b.name, b.code);

@@ -33,7 +33,8 @@ int costCentreOfChoice(const QString& choice);
 std::vector<CostCentreExitRow> readCostCentreExitRows(Connection& connection, const QDate& from, const QDate& to,
                                                       int costCentre, ValueBasis basis);
 
-// The grouped statement behind them: parameters :INICIO, :FIM and, for one cost centre, :CCUSTO.
-QString costCentreExitsSql(bool oneCostCentre);
+// The grouped statement they are read from (each product's code and exits): parameters :INICIO, :FIM and,
+// for one cost centre, :CCUSTO.
+QString costCentreExitSumsSql(bool oneCostCentre);
 
 } // namespace zelmar::reports

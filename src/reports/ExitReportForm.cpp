@@ -88,13 +88,16 @@ bool ExitReportForm::run(Dialogs& dialogs, QWidget* parent, const std::function<
     const auto dates = period();
     if (!dates)
         return false;
-    return runReport(dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
+    const bool shown = runReport(dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
         progress->setValue(0);
         progress->repaint();
         ReportLayout layout = build(*dates);
         progress->setValue(progress->maximum());
         return layout;
     }, parent);
+    // Off during the run, the button lost the focus to "&Retorna": give it back, so Enter runs again.
+    print->setFocus(Qt::OtherFocusReason);
+    return shown;
 }
 
 } // namespace zelmar::reports

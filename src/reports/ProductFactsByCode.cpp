@@ -1,30 +1,10 @@
 #include "reports/ProductFactsByCode.h"
 
-#include "data/GroupList.h"
 #include "reports/RowQuery.h"
 
 #include <QSqlQuery>
 
 namespace zelmar::reports {
-
-namespace {
-
-const QString kColumns = QStringLiteral("SELECT P.CODIGO, P.NOME, P.UNIDADE, P.LOCACAO, P.CLASSE, P.CUSTO, P.VALOR, P.MEDIO ");
-
-ProductFactsByCode readFacts(Connection& connection, const QString& sql, const QVariantMap& params)
-{
-    ProductFactsByCode products;
-    forEachRow(connection, sql, params, [&](const QSqlQuery& query) {
-        const QString code = query.value(0).toString().trimmed();
-        products.try_emplace(code, ProductFacts{code, query.value(1).toString(), query.value(2).toString(),
-                                                query.value(3).toString(), query.value(4).toString(),
-                                                query.value(5).toDouble(), query.value(6).toDouble(),
-                                                query.value(7).toDouble()});
-    });
-    return products;
-}
-
-} // namespace
 
 double ProductFacts::value(ValueBasis basis) const
 {
@@ -35,16 +15,33 @@ double ProductFacts::value(ValueBasis basis) const
     }
 }
 
-ProductFactsByCode readProductFacts(Connection& connection)
+QString productFactColumns(const QString& alias)
 {
-    return readFacts(connection, kColumns + QStringLiteral("FROM PRODUTOS P"), {});
+    QStringList columns;
+    for (const char* column : {"CODIGO", "NOME", "UNIDADE", "LOCACAO", "CLASSE", "CUSTO", "VALOR", "MEDIO"})
+        columns << alias + u'.' + QLatin1String(column);
+    return columns.join(QStringLiteral(", "));
+}
+
+ProductFacts productFactsAt(const QSqlQuery& query, int first)
+{
+    const auto value = [&](int column) { return query.value(first + column); };
+    return {value(0).toString().trimmed(), value(1).toString(), value(2).toString(), value(3).toString(),
+            value(4).toString(), value(5).toDouble(), value(6).toDouble(), value(7).toDouble()};
 }
 
 ProductFactsByCode readSupplierProductFacts(Connection& connection, int supplier)
 {
-    return readFacts(connection, kColumns + QStringLiteral("FROM (SELECT DISTINCT PROD FROM FORNEPROD WHERE FORNE = :FORNE) L "
-                                                       "JOIN PRODUTOS P ON P.CODIGO = L.PROD"),
-                     {{QStringLiteral("FORNE"), supplier}});
+    ProductFactsByCode products;
+    forEachRow(connection,
+               QStringLiteral("SELECT ") + productFactColumns(QStringLiteral("P"))
+                   + QStringLiteral(" FROM (SELECT DISTINCT PROD FROM FORNEPROD WHERE FORNE = :FORNE) L "
+                                    "JOIN PRODUTOS P ON P.CODIGO = L.PROD"),
+               {{QStringLiteral("FORNE"), supplier}}, [&](const QSqlQuery& query) {
+                   ProductFacts product = productFactsAt(query, 0);
+                   products.try_emplace(product.code, std::move(product));
+               });
+    return products;
 }
 
 const ProductFacts* findProduct(const ProductFactsByCode& products, const QString& code)

@@ -104,6 +104,8 @@ private slots:
         QVERIFY(journey.disabledWhilePreviewing);
         QCOMPARE(form->isVisible(), !closes);
         QVERIFY(print->isEnabled());
+        if (!closes) // ready to run again with Enter once the window is active again
+            QCOMPARE(form->focusWidget(), print);
     }
 
     void escapePressesTheReturnButton_data()
