@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include <array>
+#include <optional>
 
 namespace zelmar::reports {
 

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
