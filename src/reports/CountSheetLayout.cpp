@@ -18,8 +18,8 @@ ReportLayout countSheetLayout(std::vector<ListedProduct> rows, const ListingHead
         {QStringLiteral("LOCAL"), 82.5, {82.5}, [](const ListedProduct& p) { return p.location; }},
         {QStringLiteral("Und"), 97.4, {97.4}, [](const ListedProduct& p) { return p.unit; }},
         {QStringLiteral("FORNEC."), 112.2, {112.2}, [](const ListedProduct& p) { return p.supplier; }},
-        {QStringLiteral("MINIMO"), 131.2, endingAt(145.8), [](const ListedProduct& p) { return quantityCell(p.minimum); }},
-        {QStringLiteral("ATUAL"), 150.3, endingAt(162.7), [](const ListedProduct& p) { return quantityCell(p.stock); }},
+        {QStringLiteral("MINIMO"), 131.2, endingAt(145.8), [](const ListedProduct& p) { return numberOrEmpty(p.minimum, quantityCell); }},
+        {QStringLiteral("ATUAL"), 150.3, endingAt(162.7), [](const ListedProduct& p) { return numberOrEmpty(p.stock, quantityCell); }},
     };
     spec.detailHeight = 7.9;
     spec.handLine = std::pair{165.1, 192.9};

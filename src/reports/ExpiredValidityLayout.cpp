@@ -17,7 +17,9 @@ ReportLayout expiredValidityLayout(std::vector<ListedProduct> rows, const Listin
         {QStringLiteral("Unidade"), 114.3, {113.8}, [](const ListedProduct& p) { return p.unit; }},
         {QStringLiteral("Validade"), 129.1, {128.6}, [](const ListedProduct& p) { return formatShortDate(p.validity); }},
         {QStringLiteral("Estoque"), 163.0, endingAt(179.2),
-         [](const ListedProduct& p) { return numberCell(QStringLiteral("0.0"), p.stock); }},
+         [](const ListedProduct& p) {
+             return p.stock ? numberCell(QStringLiteral("0.0"), *p.stock) : QString();
+         }},
     };
     return productListLayout(std::move(rows), spec, GroupNames({}), header);
 }

@@ -30,10 +30,15 @@ struct ColumnPlaces {
 ListedProduct productOf(const QSqlQuery& query, const ColumnPlaces& places)
 {
     const auto value = [&](std::size_t column) { return places.index[column] < 0 ? QVariant() : query.value(places.index[column]); };
+    const auto number = [&](std::size_t column) -> std::optional<double> {
+        const QVariant read = value(column);
+        if (read.isNull())
+            return std::nullopt;
+        return read.toDouble();
+    };
     return {value(0).toString().trimmed(), value(1).toString(), value(2).toString(), value(3).toString(),
             value(4).toString(), value(5).toString(), value(6).toString(), value(7).toString(),
-            value(8).toDouble(), value(9).toDouble(), value(10).toDouble(), value(11).toDouble(),
-            value(12).toDouble(), value(13).toDate()};
+            number(8), number(9), number(10), number(11), number(12), value(13).toDate()};
 }
 
 } // namespace
@@ -55,6 +60,11 @@ GroupCondition groupCondition(const QString& group)
     if (isAllGroups(group))
         return {};
     return {QStringLiteral(" WHERE CLASSE = :CLASSE"), {{QStringLiteral("CLASSE"), group}}};
+}
+
+QString numberOrEmpty(const std::optional<double>& value, QString (*format)(double))
+{
+    return value ? format(*value) : QString();
 }
 
 } // namespace zelmar::reports

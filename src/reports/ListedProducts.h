@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
 namespace zelmar {
@@ -23,16 +24,17 @@ struct ListedProduct {
     QString colour;
     QString group; // CLASSE
     QString supplier;
-    double sale = 0;
-    double cost = 0;
-    double minimum = 0;
-    double generalStock = 0; // ESTGERAL
-    double stock = 0;        // ESTOQUE
+    // Numbers the register left unset stay unset, and print empty.
+    std::optional<double> sale;
+    std::optional<double> cost;
+    std::optional<double> minimum;
+    std::optional<double> generalStock; // ESTGERAL
+    std::optional<double> stock;        // ESTOQUE; the count sheet's balance
     QDate validity;
 };
 
 // The rows of a product statement whose columns keep their PRODUTOS names (CODIGO, NOME, ...), in the order
-// the statement gives; an unset value reads as empty or 0.
+// the statement gives; an unset text reads as empty.
 std::vector<ListedProduct> readListedProducts(Connection& connection, const QString& sql, const QVariantMap& params = {});
 
 // The group filter of a list: " WHERE CLASSE = :CLASSE" with its parameter for one group, nothing for
@@ -42,5 +44,8 @@ struct GroupCondition {
     QVariantMap params;
 };
 GroupCondition groupCondition(const QString& group);
+
+// A number cell of a list: the number as `format` writes it, or empty when it is unset.
+QString numberOrEmpty(const std::optional<double>& value, QString (*format)(double));
 
 } // namespace zelmar::reports

@@ -17,7 +17,7 @@ ReportLayout salePriceLayout(std::vector<ListedProduct> rows, const GroupNames& 
         {QStringLiteral("REF."), 25.4, {25.4}, [](const ListedProduct& p) { return p.reference; }},
         {QStringLiteral("PRODUTO"), 46.6, {46.6}, [](const ListedProduct& p) { return p.name; }},
         {QStringLiteral("Und"), 143.9, {143.9}, [](const ListedProduct& p) { return p.unit; }},
-        {QStringLiteral("VENDA"), 160.9, endingAt(186.2), [](const ListedProduct& p) { return moneyCell(p.sale); }},
+        {QStringLiteral("VENDA"), 160.9, endingAt(186.2), [](const ListedProduct& p) { return numberOrEmpty(p.sale, moneyCell); }},
     };
     spec.group.codeX = 31.8;
     spec.groupNameX = 44.5;

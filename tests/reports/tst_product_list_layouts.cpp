@@ -101,6 +101,8 @@ private slots:
         QTest::newRow("general: detail") << "general" << "CANO" << QStringList{"000002", "CANO", "UN"};
         QTest::newRow("general: unknown group") << "general" << "-" << QStringList{"CENTRO DE CUSTO : ", "000002", "-"};
         QTest::newRow("sale: detail") << "sale" << "LAMPADA" << QStringList{"000003", "L-3", "LAMPADA", "UN", "6,00"};
+        QTest::newRow("sale: unset price prints empty") << "sale" << "CANO" << QStringList{"000002", "CANO", "UN"};
+        QTest::newRow("minimum: unset values print empty") << "minimum" << "TORNEIRA" << QStringList{"000001", "TORNEIRA", "UN"};
         QTest::newRow("minimum: detail") << "minimum" << "CANO" << QStringList{"000002", "CANO", "UN", "1,5", "4", "5,25"};
         QTest::newRow("count: detail") << "count" << "CANO" << QStringList{"000002", "CANO", "A1", "UN", "4", "4,0", "12,5"};
         QTest::newRow("count: group") << "count" << "000001" << QStringList{"CENTRO DE CUSTO : ", "000001"};

@@ -67,7 +67,7 @@ private slots:
         const auto rows = readSalePriceRows(app.connection(), "000002");
         QCOMPARE(codesOf(rows), (QStringList{"000002", "000001"}));
         QCOMPARE(rows[0].reference, QString("C-2"));
-        QCOMPARE(rows[0].sale, 8.0);
+        QCOMPARE(rows[0].sale, std::optional(8.0));
         QCOMPARE(codesOf(readSalePriceRows(app.connection(), "000000")), (QStringList{"000004", "000003", "000002", "000001"}));
     }
 
@@ -81,8 +81,8 @@ private slots:
         addProduct(app, {"000005", "AGUA", "000000"}, {{"ESTGERAL", 0.0}, {"MINIMO", 5.0}});
         const auto rows = readMinimumStockRows(app.connection());
         QCOMPARE(codesOf(rows), (QStringList{"000005", "000001", "000004"}));
-        QCOMPARE(rows[1].generalStock, 1.5);
-        QCOMPARE(rows[1].minimum, 2.0);
+        QCOMPARE(rows[1].generalStock, std::optional(1.5));
+        QCOMPARE(rows[1].minimum, std::optional(2.0));
     }
 
     void countSheet_data()
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(codesOf(rows), codes);
         for (const ListedProduct& row : rows) {
             const double expected = row.code == "000001" ? 7.5 : row.code == "000004" ? 1.0 : 0.0;
-            QCOMPARE(row.stock, expected);
+            QCOMPARE(row.stock, std::optional(expected));
         }
     }
 
@@ -142,7 +142,7 @@ private slots:
 
         const auto rows = rewriteAndReadExpiredProducts(app.connection(), today);
         QCOMPARE(codesOf(rows), QStringList{"000001"});
-        QCOMPARE(rows[0].stock, 3.0);
+        QCOMPARE(rows[0].stock, std::optional(3.0));
         QCOMPARE(rows[0].validity, today.addDays(-1));
         const auto stockOf = [&](const QString& code) {
             return app.scalar("SELECT ESTOQUE FROM PRODUTOS WHERE CODIGO = :C", {{"C", code}}).toDouble();
