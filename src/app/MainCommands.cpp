@@ -29,6 +29,17 @@
 #include "stock/UnitAltLan.h"
 #include "stock/UnitAtuPreco.h"
 #include "stock/UnitLimpa.h"
+#include "reports/UnitBalCen.h"
+#include "reports/UnitBalCli.h"
+#include "reports/UnitContar.h"
+#include "reports/UnitDatValid.h"
+#include "reports/UnitEstFor.h"
+#include "reports/UnitEstMin.h"
+#include "reports/UnitListGeral.h"
+#include "reports/UnitRelCli.h"
+#include "reports/UnitRelFor.h"
+#include "reports/UnitLogs.h"
+#include "reports/UnitVenda.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 
@@ -77,23 +88,23 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormLogs"), Gate::None, 0, opens<TFormLogs>()},
         {QStringLiteral("TFormImpRap"), Gate::Right, 4, opens<TFormImpRap>()},
         {QStringLiteral("TFormBalMen"), Gate::Right, 4, opens<TFormBalMen>()},
-        {QStringLiteral("TFormEstFor"), Gate::Right, 4},
-        {QStringLiteral("TFormBalCen"), Gate::Right, 4},
-        {QStringLiteral("TFormBalCli"), Gate::Right, 4},
+        {QStringLiteral("TFormEstFor"), Gate::Right, 4, opens<TFormEstFor>()},
+        {QStringLiteral("TFormBalCen"), Gate::Right, 4, opens<TFormBalCen>()},
+        {QStringLiteral("TFormBalCli"), Gate::Right, 4, opens<TFormBalCli>()},
         {QStringLiteral("TFormFicMov2"), Gate::Right, 8, opens<TFormFicMov2>()},
-        {QStringLiteral("TFormListGeral")},
+        {QStringLiteral("TFormListGeral"), Gate::None, 0, opens<TFormListGeral>()},
         {QStringLiteral("TFormEtiqueta2"), Gate::None, 0, opens<TFormEtiqueta2>()},
         {QStringLiteral("TFormEtiqueta"), Gate::None, 0, opens<TFormEtiqueta>()},
         {QStringLiteral("TFormEtiqsimples"), Gate::None, 0, opens<TFormEtiqsimples>()},
-        {QStringLiteral("TFormVenda")},
+        {QStringLiteral("TFormVenda"), Gate::None, 0, opens<TFormVenda>()},
         {QStringLiteral("TFormEntrada"), Gate::Right, 2, opens<TFormEntrada>()},
         {QStringLiteral("TFormRelSai"), Gate::Right, 2, opens<TFormRelSai>()},
-        {QStringLiteral("TFormRelFor")},
-        {QStringLiteral("TFormRelCli")},
+        {QStringLiteral("TFormRelFor"), Gate::None, 0, opens<TFormRelFor>()},
+        {QStringLiteral("TFormRelCli"), Gate::None, 0, opens<TFormRelCli>()},
         {QStringLiteral("TFormInve"), Gate::None, 0, opens<TFormInve>()},
-        {QStringLiteral("TFormEstMin")},
-        {QStringLiteral("TFormContar")},
-        {QStringLiteral("TFormDatValid")},
+        {QStringLiteral("TFormEstMin"), Gate::None, 0, opens<TFormEstMin>()},
+        {QStringLiteral("TFormContar"), Gate::None, 0, opens<TFormContar>()},
+        {QStringLiteral("TFormDatValid"), Gate::None, 0, opens<TFormDatValid>()},
         {QStringLiteral("TFormProd"), Gate::Right, 1, opens<TFormProd>()},
         {QStringLiteral("TFormForne"), Gate::Right, 16, opens<TFormForne>()},
         {QStringLiteral("TFormCliente"), Gate::Right, 16, opens<TFormCliente>()},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/NotAvailable.h"
 
 #include <QString>
 #include <QStyle>
@@ -32,7 +31,7 @@ struct MainCommand {
     QString name = {};         // the class of the window it opens, or what it does
     Gate gate = Gate::None;
     int bit = 0;               // the right that Gate::Right and Gate::Authoriser test
-    WindowFactory window = {}; // empty, with no action: the window is not part of this version yet
+    WindowFactory window = {}; // the window it opens, for every command without an action
     std::function<void(TForm1&, QDialog&)> afterClose = {};
     std::function<void(TForm1&)> action = {}; // the commands that open no window of their own
 };

@@ -203,10 +203,6 @@ void TForm1::runCommand(const MainCommand& command)
         command.action(*this);
         return;
     }
-    if (!command.window) {
-        context_.dialogs.message(this, notAvailableText());
-        return;
-    }
     const std::unique_ptr<QDialog> window = command.window(context_, this);
     context_.dialogs.exec(*window);
     if (command.afterClose)

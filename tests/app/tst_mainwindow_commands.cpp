@@ -45,24 +45,10 @@ class MainWindowCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void notYetAvailable_data()
+    void everyCommandOpensAWindowOrActs()
     {
-        QTest::addColumn<QString>("caption");
-        for (const MainMenu& menu : mainMenus())
-            for (const MenuItem& item : menu.items)
-                if (!item.command.isEmpty() && !mainCommand(item.command).window && !mainCommand(item.command).action)
-                    QTest::newRow(qPrintable(item.caption)) << item.caption;
-    }
-
-    void notYetAvailable()
-    {
-        QFETCH(QString, caption);
-        TestApp app;
-        auto form = logIn(app, "TESSINA");
-        answerAuthorisation(app, "TESSINA", "5273"); // for the commands that always ask
-        choose(*form, caption);
-        QCOMPARE(app.dialogs.messages(), QStringList{notAvailableText()});
-        QVERIFY(app.dialogs.errors().isEmpty());
+        for (const MainCommand& command : mainCommands())
+            QVERIFY2(command.window || command.action, qPrintable(command.name));
     }
 
     void aboutBoxIsKept()

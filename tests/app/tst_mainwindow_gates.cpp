@@ -9,13 +9,8 @@ namespace {
 
 const QString kRefused = QStringLiteral("       Acesso não autorizado         ");
 
-// Whether the command went past its gate: its window was opened, or the note that it is not there yet shown.
-bool ran(TestApp& app, const QString& command)
-{
-    if (mainCommand(command).window)
-        return windowsShown(app, command) == 1;
-    return app.dialogs.messages().contains(notAvailableText());
-}
+// Whether the command went past its gate: its window was opened.
+bool ran(TestApp& app, const QString& command) { return windowsShown(app, command) == 1; }
 
 void answerCancel(TestApp& app)
 {

@@ -1,0 +1,103 @@
+#include "reports/ExitReportForm.h"
+
+#include "ui/DateEdit.h"
+#include "ui/InputRules.h"
+#include "ui/RadioGroup.h"
+#include "ui/Window.h"
+#include "ui/WindowParts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelmar::reports {
+
+ExitReportForm::ExitReportForm(Window& window, const ExitReportFormTexts& texts, const QStringList& choices,
+                               const std::function<void()>& onPrint)
+{
+    first = new DateEdit(&window);
+    first->setObjectName(QStringLiteral("MaskEdit1"));
+    second = new DateEdit(&window);
+    second->setObjectName(QStringLiteral("MaskEdit2"));
+    for (DateEdit* date : {first, second})
+        date->setToolTip(periodHint());
+    selection = new QComboBox(&window);
+    selection->setObjectName(QStringLiteral("ComboBox1"));
+    selection->addItems(choices);
+    selection->setCurrentIndex(0);
+    valueBasis = makeValueBasis(texts.basis, 0, &window);
+    valueBasis->setObjectName(texts.basisName);
+
+    auto* progressBox = new QGroupBox(QStringLiteral("Progresso"), &window);
+    progress = new QProgressBar(progressBox);
+    progress->setObjectName(QStringLiteral("ProgressBar1"));
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    (new QVBoxLayout(progressBox))->addWidget(progress);
+
+    const QList<QPushButton*> buttons = makeButtons(
+        &window, {
+                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [&window] { window.reject(); },
+                      QStringLiteral("Retornar ao menu principal")},
+                 });
+    print = buttons.at(0);
+    back = buttons.at(1);
+    window.setEscapeButton(back);
+    window.setInitialFocus(first);
+    wirePeriodEnter(first, second, selection);
+    moveOnEnter(selection, print);
+
+    auto* period = new QHBoxLayout;
+    period->addWidget(first);
+    period->addWidget(makeLabel(&window, QStringLiteral("a ")));
+    period->addWidget(second);
+    period->addStretch();
+    auto* boxes = new QFormLayout;
+    boxes->addRow(QStringLiteral("Periodo"), period);
+    boxes->addRow(texts.selectionLabel, selection);
+
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(boxes);
+    layout->addWidget(valueBasis);
+    layout->addWidget(progressBox);
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
+}
+
+std::optional<Period> ExitReportForm::period() const
+{
+    const auto from = first->date();
+    const auto to = second->date();
+    if (!from || !to)
+        return std::nullopt;
+    return Period{*from, *to};
+}
+
+QString ExitReportForm::choice() const { return selection->currentText(); }
+
+ValueBasis ExitReportForm::basis() const { return valueBasisOf(valueBasis); }
+
+bool ExitReportForm::run(Dialogs& dialogs, QWidget* parent, const std::function<ReportLayout(const Period&)>& build)
+{
+    const auto dates = period();
+    if (!dates)
+        return false;
+    const bool shown = runReport(dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
+        progress->setValue(0);
+        progress->repaint();
+        ReportLayout layout = build(*dates);
+        progress->setValue(progress->maximum());
+        return layout;
+    }, parent);
+    // Off during the run, the button lost the focus to "&Retorna": give it back, so Enter runs again.
+    print->setFocus(Qt::OtherFocusReason);
+    return shown;
+}
+
+} // namespace zelmar::reports

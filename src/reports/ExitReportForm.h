@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reports/ReportInputs.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+
+namespace zelmar {
+class DateEdit;
+class Dialogs;
+class RadioGroup;
+class Window;
+} // namespace zelmar
+
+namespace zelmar::reports {
+
+// The controls the three movement reports of a partner or cost centre share: the period, the selection
+// list, the value basis, the progress bar, "&Imprimir" and "&Retorna".
+struct ExitReportFormTexts {
+    QString selectionLabel;
+    ValueBasisTexts basis;
+    QString basisName; // the radio group's component name
+};
+
+struct Period {
+    QDate from;
+    QDate to;
+};
+
+class ExitReportForm {
+public:
+    // Lays the controls out in `window`; Enter goes from date to date, to the list and to "&Imprimir".
+    ExitReportForm(Window& window, const ExitReportFormTexts& texts, const QStringList& choices,
+                   const std::function<void()>& onPrint);
+
+    // Both dates, or nullopt when either is not a date (the run then does nothing).
+    std::optional<Period> period() const;
+    QString choice() const;
+    ValueBasis basis() const;
+    // One run: nothing when a date is not a date; otherwise "&Imprimir" stays off while the layout of the
+    // period is built and previewed, the progress bar showing 0 while the rows' statement runs and 100 once
+    // they are ready. True when the preview was shown.
+    bool run(Dialogs& dialogs, QWidget* parent, const std::function<ReportLayout(const Period&)>& build);
+
+    DateEdit* first = nullptr;
+    DateEdit* second = nullptr;
+    QComboBox* selection = nullptr;
+    RadioGroup* valueBasis = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* back = nullptr;
+};
+
+} // namespace zelmar::reports

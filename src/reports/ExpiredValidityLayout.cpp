@@ -1,0 +1,27 @@
+#include "reports/ExpiredValidityLayout.h"
+
+#include "core/DateText.h"
+#include "reports/ReportInputs.h"
+
+namespace zelmar::reports {
+
+ReportLayout expiredValidityLayout(std::vector<ListedProduct> rows, const ListingHeader& header)
+{
+    ProductListSpec spec;
+    spec.subject = QStringLiteral("Relatório produtos com validade vencida");
+    spec.titleX = 27.5;
+    spec.stamp = PrintedStamp{143.9, 156.6, 11};
+    spec.columns = {
+        {QStringLiteral("CODIGO"), 2.1, {1.9}, [](const ListedProduct& p) { return p.code; }},
+        {QStringLiteral("PRODUTO"), 21.2, {21.2}, [](const ListedProduct& p) { return p.name; }},
+        {QStringLiteral("Unidade"), 114.3, {113.8}, [](const ListedProduct& p) { return p.unit; }},
+        {QStringLiteral("Validade"), 129.1, {128.6}, [](const ListedProduct& p) { return formatShortDate(p.validity); }},
+        {QStringLiteral("Estoque"), 163.0, endingAt(179.2),
+         [](const ListedProduct& p) {
+             return p.stock ? numberCell(QStringLiteral("0.0"), *p.stock) : QString();
+         }},
+    };
+    return productListLayout(std::move(rows), spec, GroupNames({}), header);
+}
+
+} // namespace zelmar::reports

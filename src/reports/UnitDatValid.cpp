@@ -1,0 +1,33 @@
+#include "reports/UnitDatValid.h"
+
+#include "reports/ExpiredValidityLayout.h"
+#include "reports/ExpiredValidityRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormDatValid::TFormDatValid(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context),
+      form_(*this, context.connection(), {.dateLabel = QStringLiteral("Data para verificação"), .progress = true},
+            [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormDatValid"));
+    setWindowTitle(QStringLiteral("Relatório de Produto por data de validade"));
+}
+
+void TFormDatValid::BitBtn2Click()
+{
+    const auto date = form_.date();
+    if (!date)
+        return;
+    using namespace reports;
+    form_.run(context_.dialogs, [this, date]() -> std::optional<ReportLayout> {
+        Connection& connection = context_.connection();
+        return expiredValidityLayout(rewriteAndReadExpiredProducts(connection, *date),
+                                     {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+}
+
+} // namespace zelmar

@@ -1,0 +1,35 @@
+#include "reports/UnitEstFor.h"
+
+#include "reports/SupplierMovementLayout.h"
+#include "reports/SupplierMovementRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormEstFor::TFormEstFor(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context),
+      form_(*this, {QStringLiteral("Fornecedores"), reports::standardValueBasis(), QStringLiteral("RadioGroup4")},
+            reports::supplierChoices(context.connection()), [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormEstFor"));
+    setWindowTitle(QStringLiteral(".: Relatório de Entrada/Saida Fornecedor :."));
+}
+
+void TFormEstFor::BitBtn2Click()
+{
+    using namespace reports;
+    const bool shown = form_.run(context_.dialogs, this, [this](const Period& period) {
+        Connection& connection = context_.connection();
+        const ValueBasis basis = form_.basis();
+        return supplierMovementLayout(
+            readSupplierMovementRows(connection, period.from, period.to, supplierOfChoice(form_.choice()), basis),
+            {form_.choice(), valueHeading(standardValueBasis(), basis)},
+            {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+    if (shown)
+        accept();
+}
+
+} // namespace zelmar

@@ -1,0 +1,27 @@
+#include "reports/UnitEstMin.h"
+
+#include "reports/MinimumStockLayout.h"
+#include "reports/MinimumStockRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormEstMin::TFormEstMin(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context), form_(*this, context.connection(), {}, [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormEstMin"));
+    setWindowTitle(QStringLiteral("Listagem de Estoque Minimo"));
+}
+
+void TFormEstMin::BitBtn2Click()
+{
+    using namespace reports;
+    form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        Connection& connection = context_.connection();
+        return minimumStockLayout(readMinimumStockRows(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+}
+
+} // namespace zelmar

@@ -1,0 +1,30 @@
+#include "reports/UnitListGeral.h"
+
+#include "reports/GeneralListLayout.h"
+#include "reports/GeneralListRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormListGeral::TFormListGeral(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context),
+      form_(*this, context.connection(), {.groupLabel = QStringLiteral("Grupo / Família"), .printOrder = true},
+            [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormListGeral"));
+    setWindowTitle(QStringLiteral("Listagem Geral dos Produtos"));
+}
+
+void TFormListGeral::BitBtn2Click()
+{
+    using namespace reports;
+    form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        Connection& connection = context_.connection();
+        return generalListLayout(readGeneralListRows(connection, form_.group(), form_.byName()), readGroupNames(connection),
+                                 {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+}
+
+} // namespace zelmar

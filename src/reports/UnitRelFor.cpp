@@ -1,0 +1,28 @@
+#include "reports/UnitRelFor.h"
+
+#include "reports/AddressListLayout.h"
+#include "reports/AddressListRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormRelFor::TFormRelFor(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context), form_(*this, context.connection(), {.printOrder = true}, [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormRelFor"));
+    setWindowTitle(QStringLiteral("Relacao de Fornecedor"));
+}
+
+void TFormRelFor::BitBtn2Click()
+{
+    using namespace reports;
+    form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        Connection& connection = context_.connection();
+        return addressListLayout(readAddressRows(connection, AddressBook::Suppliers, form_.byName()), AddressBook::Suppliers,
+                                 {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+}
+
+} // namespace zelmar

@@ -1,0 +1,29 @@
+#include "reports/UnitVenda.h"
+
+#include "reports/SalePriceLayout.h"
+#include "reports/SalePriceRows.h"
+#include "ui/AppContext.h"
+
+#include <QDateTime>
+
+namespace zelmar {
+
+TFormVenda::TFormVenda(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context),
+      form_(*this, context.connection(), {.groupLabel = QStringLiteral("Centro de Custo")}, [this] { BitBtn2Click(); })
+{
+    setObjectName(QStringLiteral("FormVenda"));
+    setWindowTitle(QStringLiteral("Tabela de Venda"));
+}
+
+void TFormVenda::BitBtn2Click()
+{
+    using namespace reports;
+    form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        Connection& connection = context_.connection();
+        return salePriceLayout(readSalePriceRows(connection, form_.group()), readGroupNames(connection),
+                               {readCompanyRow(connection), QDateTime::currentDateTime()});
+    });
+}
+
+} // namespace zelmar
