@@ -51,4 +51,12 @@ QString databaseNameFor(const QString& serverAddress, const QString& localPath)
     return host.isEmpty() ? localPath : host + QLatin1Char(':') + localPath;
 }
 
+DatabaseLocation splitDatabaseName(const QString& databaseName)
+{
+    const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+    if (colon < 0 || colon == 1)
+        return {QString(), databaseName};
+    return {databaseName.left(colon), databaseName.mid(colon + 1)};
+}
+
 } // namespace zelmar

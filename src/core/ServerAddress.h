@@ -21,4 +21,12 @@ ResolvedAddress resolveServerAddress(const QString& providerValue, const QString
 // "host:path" for a server address, the bare local path otherwise.
 QString databaseNameFor(const QString& serverAddress, const QString& localPath);
 
+// The other way round: "host:path" gives the host and the path on the server; a local path (a drive letter
+// "c:/..." included) gives no host.
+struct DatabaseLocation {
+    QString host;
+    QString path;
+};
+DatabaseLocation splitDatabaseName(const QString& databaseName);
+
 } // namespace zelmar

@@ -70,7 +70,7 @@ bool Connection::tryOpen(QString* errorText)
     if (db.isOpen())
         db.close();
     db.setDatabaseName(databaseName_);
-    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setUserName(userName_);
     db.setPassword(password_);
     if (db.open()) {
         needsReconnect_ = false;

@@ -29,6 +29,9 @@ public:
     void setDatabaseName(const QString& name) { databaseName_ = name; }
     const QString& databaseName() const { return databaseName_; }
     void setPassword(const QString& password) { password_ = password; }
+    // The database user; SYSDBA unless the installation names a workstation user.
+    void setUserName(const QString& user) { userName_ = user; }
+    const QString& userName() const { return userName_; }
 
     void open();                    // throws DatabaseError
     bool tryOpen(QString* errorText = nullptr);
@@ -79,6 +82,7 @@ private:
     QString name_;
     QString databaseName_;
     QString password_;
+    QString userName_ = QStringLiteral("SYSDBA");
     std::map<QString, std::vector<FieldInfo>> tableFields_;
     Transaction* transaction_ = nullptr;
     bool needsReconnect_ = false;

@@ -1,9 +1,11 @@
 #include "data/DatabaseCreator.h"
 
 #include "core/PasswordHash.h"
+#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/HelpTopics.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,13 +32,6 @@ QString quotedLiteral(const QString& text)
     QString doubled = text;
     doubled.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
-}
-
-bool isLocalPath(const QString& databaseName)
-{
-    // "host:path" names a server; a drive letter ("c:/...") is still a local path.
-    const int colon = databaseName.indexOf(QLatin1Char(':'));
-    return colon < 0 || colon == 1;
 }
 
 void createEmptyDatabase(const QString& databaseName, const QString& password)
@@ -92,15 +87,16 @@ QStringList splitSqlScript(const QString& script)
     return statements;
 }
 
-void createDatabase(const QString& databaseName, const Settings& settings)
+void createDatabase(const QString& databaseName, const Settings& settings, const DatabaseCreation& how)
 {
-    if (isLocalPath(databaseName) && QFileInfo::exists(databaseName))
+    if (splitDatabaseName(databaseName).host.isEmpty() && QFileInfo::exists(databaseName))
         throw ZelmarError(QStringLiteral("O banco de dados %1 já existe; nada foi alterado.").arg(databaseName));
-    createEmptyDatabase(databaseName, settings.databasePassword());
+    const QString adminPassword = how.adminPassword.isEmpty() ? settings.databasePassword() : how.adminPassword;
+    createEmptyDatabase(databaseName, adminPassword);
 
     Connection connection;
     connection.setDatabaseName(databaseName);
-    connection.setPassword(settings.databasePassword());
+    connection.setPassword(adminPassword);
     connection.open();
     for (const QString& statement : splitSqlScript(schemaScript()))
         connection.execute(statement);
@@ -115,6 +111,9 @@ void createDatabase(const QString& databaseName, const Settings& settings)
                                       "VALUES (:ID, 'TESSINA', :SENHA, 'S', 127)"),
                        {{QStringLiteral("ID"), connection.drawId(QStringLiteral("SENHA"))},
                         {QStringLiteral("SENHA"), hashPassword(settings.defaultOperatorPassword())}});
+    writeDeliveredHelpTopics(connection, settings.defaultOperatorPassword());
+    if (how.workstationUser)
+        grantWorkstationUser(connection, *how.workstationUser);
     connection.close();
 }
 

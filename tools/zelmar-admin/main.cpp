@@ -1,34 +1,40 @@
-// Installation tool: creates the database the application works on.
+// Installation tool: creates the database the application works on and looks after it.
+#include "AdminCommand.h"
+
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
-#include "data/DatabaseCreator.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+
+using namespace zelmar;
+using namespace zelmar::admin;
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const zelmar::Settings settings;
-    if (args.value(0) == QLatin1String("path") && args.size() == 1) {
-        out << settings.databasePath() << Qt::endl;
-        return 0;
-    }
-    if (args.value(0) == QLatin1String("create") && args.size() <= 2) {
-        const QString database = args.size() == 2 ? args[1] : settings.databasePath();
+    // One line per command; each lives in its own file.
+    const AdminCommand commands[] = {
+        createCommand(),
+        pathCommand(),
+        sampleCommand(),
+        companyCommand(),
+    };
+    QStringList args = app.arguments().mid(1);
+    const QString name = args.isEmpty() ? QString() : args.takeFirst();
+    const Settings settings;
+    for (const AdminCommand& command : commands) {
+        if (command.name != name)
+            continue;
         try {
-            zelmar::createDatabase(database, settings);
-        } catch (const zelmar::ZelmarError& e) {
-            err << e.text() << Qt::endl;
+            return command.run(args, settings);
+        } catch (const ZelmarError& e) {
+            err() << e.text() << Qt::endl;
             return 1;
         }
-        out << "Banco de dados criado: " << database << Qt::endl;
-        return 0;
     }
-    err << "uso: zelmar-admin create [BANCO]   cria o banco de dados (caminho local ou servidor:caminho)\n"
-           "     zelmar-admin path             mostra o caminho do banco de dados da instalação" << Qt::endl;
+    err() << "uso:";
+    for (const AdminCommand& command : commands)
+        err() << "\n  zelmar-admin " << command.usage;
+    err() << Qt::endl;
     return 2;
 }

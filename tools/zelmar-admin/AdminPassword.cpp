@@ -1,0 +1,50 @@
+#include "AdminPassword.h"
+
+#include "AdminCommand.h"
+
+#include "core/ZelmarError.h"
+
+#include <cstdio>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace zelmar::admin {
+
+namespace {
+
+// One line from the terminal with the echo off; nothing when stdin is no terminal.
+std::optional<QString> readHidden()
+{
+    if (!isatty(STDIN_FILENO))
+        return std::nullopt;
+    termios saved{};
+    tcgetattr(STDIN_FILENO, &saved);
+    termios quiet = saved;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line += char(c);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    err() << Qt::endl;
+    return QString::fromLocal8Bit(line.c_str());
+}
+
+} // namespace
+
+QString serverAdminPassword(const QString& host)
+{
+    const QString fromEnvironment = qEnvironmentVariable("ISC_PASSWORD");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    err() << "Senha do administrador (SYSDBA) do servidor Firebird em " << host << ": " << Qt::flush;
+    const std::optional<QString> typed = readHidden();
+    if (!typed || typed->isEmpty())
+        throw ZelmarError(QStringLiteral("Sem a senha do SYSDBA do servidor: digite-a quando pedida ou ponha-a em "
+                                         "ISC_PASSWORD."));
+    return *typed;
+}
+
+} // namespace zelmar::admin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmar::admin {
+
+// The password of the server's administrator (SYSDBA) for `host`: from ISC_PASSWORD when it is set (the
+// variable Firebird's own tools read), otherwise asked on the terminal without echo. Never taken from the
+// command line, where every user of the machine could read it. Throws when there is neither.
+QString serverAdminPassword(const QString& host);
+
+} // namespace zelmar::admin
