@@ -29,6 +29,7 @@ public:
     void setDatabaseName(const QString& name) { databaseName_ = name; }
     const QString& databaseName() const { return databaseName_; }
     void setPassword(const QString& password) { password_ = password; }
+    const QString& password() const { return password_; }
     // The database user; SYSDBA unless the installation names a workstation user.
     void setUserName(const QString& user) { userName_ = user; }
     const QString& userName() const { return userName_; }

@@ -2,6 +2,7 @@
 
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
+#include "data/ForcedWrites.h"
 #include "ledger/PostingRules.h"
 #include "ledger/SampleShopNames.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -55,6 +57,19 @@ int drawIds(Connection& connection, const char* generator, int count)
 }
 
 QVariant none() { return QVariant(QMetaType::fromType<double>()); }
+
+struct LedgerColumn {
+    const char* column;
+    const char* name; // of its parameter in the insert of several rows
+    const char* type;
+};
+const LedgerColumn kLedgerColumns[] = {
+    {"ID", "I", "INTEGER"},         {"CODIGO", "C", "VARCHAR(14)"},    {"DATA", "D", "DATE"},
+    {"HISTORICO", "H", "VARCHAR(30)"}, {"ENTRADA", "E", "DOUBLE PRECISION"}, {"SAIDA", "S", "DOUBLE PRECISION"},
+    {"PEDIDO", "P", "INTEGER"},     {"VALOR", "V", "DOUBLE PRECISION"}, {"CLIENTE", "L", "INTEGER"},
+    {"CCUSTO", "K", "INTEGER"},
+};
+const int kRowsPerBlock = 20;
 
 class ShopWriter {
 public:
@@ -203,46 +218,41 @@ private:
         return {product, firstDay_.addDays(index * days / count)};
     }
 
+    // One ledger row's columns, in the order of kLedgerColumns.
+    using LedgerRowValues = std::array<QVariant, std::size(kLedgerColumns)>;
+
     void writeLedger()
     {
-        const QString insert = QStringLiteral(
-            "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, PEDIDO, VALOR, CLIENTE, CCUSTO) "
-            "VALUES (:ID, :CODIGO, :DATA, :HISTORICO, :ENTRADA, :SAIDA, :PEDIDO, :VALOR, :CLIENTE, :CCUSTO)");
         const int firstId = drawIds(connection_, "ESTFIC", size_.ledgerRows);
         const auto centres = costCentres();
         const qint64 step = std::max<qint64>(1, size_.ledgerRows / 100);
+        LedgerBatch batch(connection_);
         for (qint64 row = 0; row < size_.ledgerRows; ++row) {
             const auto [index, day] = rowPlace(row);
             ProductState& product = products_[index];
-            QVariantMap values{{QStringLiteral("ID"), firstId + int(row)},
-                               {QStringLiteral("CODIGO"), sampleProductCode(index)},
-                               {QStringLiteral("DATA"), day},
-                               {QStringLiteral("CLIENTE"), 0},
-                               {QStringLiteral("CCUSTO"), 0}};
+            // ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, PEDIDO, VALOR, CLIENTE, CCUSTO
+            LedgerRowValues values{firstId + int(row), sampleProductCode(index), day, QVariant(), none(), none(),
+                                   QVariant(QMetaType::fromType<int>()), QVariant(), 0, 0};
             const double exitQuantity = quantity(product, 12);
             if (!product.started) {
                 // The opening quantity: initial stock sets the counter.
                 const double q = 10 * quantity(product, 10);
                 product.started = true;
                 product.stock = q;
-                values.insert(QStringLiteral("HISTORICO"), initialStockHistory());
-                values.insert(QStringLiteral("ENTRADA"), q);
-                values.insert(QStringLiteral("SAIDA"), none());
-                values.insert(QStringLiteral("PEDIDO"), none());
-                values.insert(QStringLiteral("VALOR"), product.cost);
+                values[3] = initialStockHistory();
+                values[4] = q;
+                values[7] = product.cost;
             } else if (product.stock >= exitQuantity && random_.bounded(10) < 7) {
                 // An exit: the ledger keeps the product's last cost; the counter goes down.
                 const int centre = random_.bounded(int(centres.size()));
                 const int client = random_.bounded(3) ? 0 : 1 + random_.bounded(kClients);
                 product.stock -= exitQuantity;
-                values.insert(QStringLiteral("HISTORICO"), client ? QStringLiteral("VENDA CLIENTE %1").arg(client)
-                                                                  : QStringLiteral("SAIDA %1").arg(text(centres[centre])));
-                values.insert(QStringLiteral("ENTRADA"), none());
-                values.insert(QStringLiteral("SAIDA"), exitQuantity);
-                values.insert(QStringLiteral("PEDIDO"), none());
-                values.insert(QStringLiteral("VALOR"), std::round(product.cost * 10000.0) / 10000.0);
-                values.insert(QStringLiteral("CLIENTE"), client);
-                values.insert(QStringLiteral("CCUSTO"), centre + 1);
+                values[3] = client ? QStringLiteral("VENDA CLIENTE %1").arg(client)
+                                   : QStringLiteral("SAIDA %1").arg(text(centres[centre]));
+                values[5] = exitQuantity;
+                values[7] = std::round(product.cost * 10000.0) / 10000.0;
+                values[8] = client;
+                values[9] = centre + 1;
             } else {
                 // An entry: the average-cost rule with the stock as the movement window shows it.
                 const double q = 5 * quantity(product, 12);
@@ -251,17 +261,87 @@ private:
                 product.average = averageCost(product.average, shownStock, q, c).value_or(product.average);
                 product.cost = c;
                 product.stock += q;
-                values.insert(QStringLiteral("HISTORICO"), QStringLiteral("COMPRA NF %1").arg(1000 + row % 90000));
-                values.insert(QStringLiteral("ENTRADA"), q);
-                values.insert(QStringLiteral("SAIDA"), none());
-                values.insert(QStringLiteral("PEDIDO"), product.supplier);
-                values.insert(QStringLiteral("VALOR"), c);
+                values[3] = QStringLiteral("COMPRA NF %1").arg(1000 + row % 90000);
+                values[4] = q;
+                values[6] = product.supplier;
+                values[7] = c;
             }
-            run(insert, values);
+            batch.add(values);
             if (progress_ && (row + 1) % step == 0)
                 progress_(row + 1, size_.ledgerRows);
         }
+        batch.flush();
     }
+
+    // Ledger rows go in some at a time through one insert of several rows: the statement's own cost, which is
+    // most of a row's, is paid once for all of them.
+    class LedgerBatch {
+    public:
+        explicit LedgerBatch(Connection& connection) : connection_(connection)
+        {
+            QStringList selects;
+            for (int r = 0; r < kRowsPerBlock; ++r) {
+                QStringList values;
+                for (const LedgerColumn& column : kLedgerColumns) {
+                    const QString name = QStringLiteral("%1%2").arg(QLatin1StringView(column.name)).arg(r);
+                    values << QStringLiteral("CAST(:%1 AS %2)").arg(name, QLatin1StringView(column.type));
+                    placeholders_.push_back(name);
+                }
+                selects << QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(values.join(u','));
+            }
+            block_ = QStringLiteral("INSERT INTO ESTFIC (%1) %2").arg(columnList(), selects.join(QStringLiteral(" UNION ALL ")));
+        }
+
+        void add(const LedgerRowValues& values)
+        {
+            for (size_t c = 0; c < values.size(); ++c)
+                pending_.insert(placeholders_[rows_ * values.size() + c], values[c]);
+            single_.push_back(values);
+            if (++rows_ == kRowsPerBlock) {
+                connection_.executeReused(block_, pending_);
+                clear();
+            }
+        }
+
+        // The rows short of a whole block, one statement each.
+        void flush()
+        {
+            QStringList names;
+            for (const LedgerColumn& column : kLedgerColumns)
+                names << QLatin1Char(':') + QLatin1StringView(column.name);
+            const QString insert =
+                QStringLiteral("INSERT INTO ESTFIC (%1) VALUES (%2)").arg(columnList(), names.join(u','));
+            for (const LedgerRowValues& values : single_) {
+                QVariantMap params;
+                for (size_t c = 0; c < values.size(); ++c)
+                    params.insert(QLatin1StringView(kLedgerColumns[c].name), values[c]);
+                connection_.executeReused(insert, params);
+            }
+            clear();
+        }
+
+    private:
+        static QString columnList()
+        {
+            QStringList columns;
+            for (const LedgerColumn& column : kLedgerColumns)
+                columns << QLatin1StringView(column.column);
+            return columns.join(u',');
+        }
+        void clear()
+        {
+            pending_.clear();
+            single_.clear();
+            rows_ = 0;
+        }
+
+        Connection& connection_;
+        QString block_;
+        std::vector<QString> placeholders_;
+        QVariantMap pending_;
+        std::vector<LedgerRowValues> single_;
+        int rows_ = 0;
+    };
 
     void writeProducts()
     {
@@ -281,8 +361,7 @@ private:
             const QString brand = text(pick(random_, brands()));
             const QString name = QStringLiteral("%1 %2 %3").arg(text(group.goods[(i / 10) % group.goods.size()]),
                                                                 text(group.variants[(i / 80) % group.variants.size()]),
-                                                                brand).left(34)
-                                 + QStringLiteral(" %1").arg(i / 640 + 1, 5, 10, QLatin1Char('0')).left(6);
+                                                                brand).left(40);
             const double margin = 1.3 + random_.bounded(70) / 100.0;
             const double minimum = 2 + random_.bounded(18);
             run(insert, {{QStringLiteral("ID"), firstId + i},
@@ -415,9 +494,11 @@ void generateSampleShop(Connection& connection, const SampleShopSize& size, cons
         || connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt() > 0)
         throw ZelmarError(QStringLiteral("O banco de dados já tem produtos ou movimentos; a loja de exemplo vai "
                                          "num banco novo (zelmar-admin create)."));
+    ForcedWritesPause writes(connection);
     IndexPause pause(connection, {QStringLiteral("ESTFIC"), QStringLiteral("PRODUTOS")});
     connection.inTransaction([&] { ShopWriter(connection, size, progress).write(); });
     pause.resume();
+    writes.resume();
 }
 
 } // namespace zelmar
