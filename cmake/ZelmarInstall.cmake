@@ -18,11 +18,12 @@ set(CPACK_PACKAGE_CONTACT "Tessina <suporte@tessina.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Controle de estoque para pequenas lojas (Firebird)")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES ON)
 # The libraries the programs link come from dpkg-shlibdeps; these are loaded at run time: the database driver
 # plugin, the embedded engine, Qt's Portuguese texts (buttons, standard dialogs) and the report fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-ibase, firebird3.0-server-core, firebird3.0-utils, qt6-translations-l10n, fonts-liberation")
+    "libqt6sql6-ibase, firebird3.0-server-core, qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server")
 include(CPack)

@@ -54,6 +54,7 @@ ForcedWritesPause::ForcedWritesPause(const Connection& connection)
 
 ForcedWritesPause::~ForcedWritesPause()
 {
+    // Reached with the pause still on only while another error is on its way out: that one is told.
     if (paused_)
         setForcedWrites(databaseName_, user_, password_, true, nullptr);
 }

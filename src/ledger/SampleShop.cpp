@@ -60,14 +60,13 @@ QVariant none() { return QVariant(QMetaType::fromType<double>()); }
 
 struct LedgerColumn {
     const char* column;
-    const char* name; // of its parameter in the insert of several rows
     const char* type;
 };
 const LedgerColumn kLedgerColumns[] = {
-    {"ID", "I", "INTEGER"},         {"CODIGO", "C", "VARCHAR(14)"},    {"DATA", "D", "DATE"},
-    {"HISTORICO", "H", "VARCHAR(30)"}, {"ENTRADA", "E", "DOUBLE PRECISION"}, {"SAIDA", "S", "DOUBLE PRECISION"},
-    {"PEDIDO", "P", "INTEGER"},     {"VALOR", "V", "DOUBLE PRECISION"}, {"CLIENTE", "L", "INTEGER"},
-    {"CCUSTO", "K", "INTEGER"},
+    {"ID", "INTEGER"},         {"CODIGO", "VARCHAR(14)"},      {"DATA", "DATE"},
+    {"HISTORICO", "VARCHAR(30)"}, {"ENTRADA", "DOUBLE PRECISION"}, {"SAIDA", "DOUBLE PRECISION"},
+    {"PEDIDO", "INTEGER"},     {"VALOR", "DOUBLE PRECISION"},  {"CLIENTE", "INTEGER"},
+    {"CCUSTO", "INTEGER"},
 };
 const int kRowsPerBlock = 20;
 
@@ -279,45 +278,31 @@ private:
     public:
         explicit LedgerBatch(Connection& connection) : connection_(connection)
         {
-            QStringList selects;
-            for (int r = 0; r < kRowsPerBlock; ++r) {
-                QStringList values;
-                for (const LedgerColumn& column : kLedgerColumns) {
-                    const QString name = QStringLiteral("%1%2").arg(QLatin1StringView(column.name)).arg(r);
-                    values << QStringLiteral("CAST(:%1 AS %2)").arg(name, QLatin1StringView(column.type));
-                    placeholders_.push_back(name);
-                }
-                selects << QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(values.join(u','));
-            }
-            block_ = QStringLiteral("INSERT INTO ESTFIC (%1) %2").arg(columnList(), selects.join(QStringLiteral(" UNION ALL ")));
+            QStringList values;
+            for (const LedgerColumn& column : kLedgerColumns)
+                values << QStringLiteral("CAST(? AS %1)").arg(QLatin1StringView(column.type));
+            const QString select = QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(values.join(u','));
+            const QString insert = QStringLiteral("INSERT INTO ESTFIC (%1) ").arg(columnList());
+            block_ = insert + QStringList(kRowsPerBlock, select).join(QStringLiteral(" UNION ALL "));
+            single_ = insert + select;
+            pending_.reserve(kRowsPerBlock * std::size(kLedgerColumns));
         }
 
         void add(const LedgerRowValues& values)
         {
-            for (size_t c = 0; c < values.size(); ++c)
-                pending_.insert(placeholders_[rows_ * values.size() + c], values[c]);
-            single_.push_back(values);
-            if (++rows_ == kRowsPerBlock) {
-                connection_.executeReused(block_, pending_);
-                clear();
+            pending_.insert(pending_.end(), values.begin(), values.end());
+            if (pending_.size() == kRowsPerBlock * std::size(kLedgerColumns)) {
+                connection_.executeReusedInOrder(block_, pending_);
+                pending_.clear();
             }
         }
 
         // The rows short of a whole block, one statement each.
         void flush()
         {
-            QStringList names;
-            for (const LedgerColumn& column : kLedgerColumns)
-                names << QLatin1Char(':') + QLatin1StringView(column.name);
-            const QString insert =
-                QStringLiteral("INSERT INTO ESTFIC (%1) VALUES (%2)").arg(columnList(), names.join(u','));
-            for (const LedgerRowValues& values : single_) {
-                QVariantMap params;
-                for (size_t c = 0; c < values.size(); ++c)
-                    params.insert(QLatin1StringView(kLedgerColumns[c].name), values[c]);
-                connection_.executeReused(insert, params);
-            }
-            clear();
+            for (auto row = pending_.begin(); row != pending_.end(); row += std::size(kLedgerColumns))
+                connection_.executeReusedInOrder(single_, std::vector<QVariant>(row, row + std::size(kLedgerColumns)));
+            pending_.clear();
         }
 
     private:
@@ -328,19 +313,10 @@ private:
                 columns << QLatin1StringView(column.column);
             return columns.join(u',');
         }
-        void clear()
-        {
-            pending_.clear();
-            single_.clear();
-            rows_ = 0;
-        }
-
         Connection& connection_;
         QString block_;
-        std::vector<QString> placeholders_;
-        QVariantMap pending_;
-        std::vector<LedgerRowValues> single_;
-        int rows_ = 0;
+        QString single_;
+        std::vector<QVariant> pending_;
     };
 
     void writeProducts()
@@ -465,7 +441,7 @@ public:
         try {
             resume();
         } catch (const ZelmarError&) {
-            // Already failing: the error that brought us here is the one to tell; resume() said its own.
+            // Reached only while another error is on its way out: that one is told.
         }
     }
     // Rebuilds the paused indexes; throws when one cannot be switched on again.
