@@ -4,11 +4,11 @@
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/UnitLogon.h"
+#include "ledger/SampleShop.h"
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QVariant>
 
@@ -18,7 +18,7 @@
 
 namespace zelmar::bench {
 
-QString productCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
+QString productCode(int i) { return sampleProductCode(i); }
 
 void check(bool ok, const QSqlQuery& query)
 {
@@ -36,47 +36,7 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 
 void generateLargeShop(Connection& connection, int products, int ledgerRows)
 {
-    static const char* const words[] = {"MESA", "CADEIRA", "PARAFUSO", "PORCA", "ARRUELA", "CABO", "TOMADA",
-                                        "LAMPADA", "TINTA", "PINCEL", "LIXA", "MARTELO", "SERROTE", "TRENA",
-                                        "TORNEIRA", "REGISTRO", "CANO", "JOELHO", "LUVA", "FITA"};
-    QRandomGenerator random(42);
-    const auto word = [&] { return QString::fromLatin1(words[random.bounded(20)]); };
-    Transaction transaction(connection);
-    QSqlDatabase db = connection.database();
-    QSqlQuery product = prepared(db, QStringLiteral(
-        "INSERT INTO PRODUTOS (ID, CODIGO, NOME, PESO, IPI, CLAS, VALOR, UNIDADE, ESTOQUE, CUSTO, MEDIO, FORNECEDOR, "
-        "MINIMO, MEMO, TIPO, LOCACAO, ESTGERAL, CLASSE, REFERENCIA, NCM, EXTENDIDA, COMPL) "
-        "VALUES (?, ?, ?, ?, ?, 'A1', ?, 'UN', ?, ?, ?, ?, 2, ?, 'P', ?, ?, ?, ?, '84713012', ?, ?)"));
-    for (int i = 0; i < products; ++i) {
-        const QString name = QStringLiteral("%1 %2 %3").arg(word(), word()).arg(random.bounded(100000));
-        const double cost = 1 + random.bounded(10000) / 100.0;
-        for (const QVariant& value : {QVariant(i + 1), QVariant(productCode(i)), QVariant(name), QVariant(0.5), QVariant(5.0),
-                                      QVariant(cost * 1.6), QVariant(10.0), QVariant(cost), QVariant(cost),
-                                      QVariant(1 + i % 50), QVariant(QStringLiteral("OBSERVACAO %1").arg(i)),
-                                      QVariant(QStringLiteral("L%1").arg(i % 300)), QVariant(10.0),
-                                      QVariant(QStringLiteral("%1").arg(i % 40, 6, 10, QLatin1Char('0'))),
-                                      QVariant(QStringLiteral("REF%1").arg(i)), QVariant(name + QStringLiteral(" EXTENDIDO")),
-                                      QVariant(QStringLiteral("Complemento do produto %1").arg(i))})
-            product.addBindValue(value);
-        check(product.exec(), product);
-    }
-    QSqlQuery ledger = prepared(db, QStringLiteral(
-        "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) VALUES (?, ?, ?, 'MOVIMENTO', ?, ?)"));
-    for (int j = 0; j < ledgerRows; ++j) {
-        const bool entry = j % 3 != 0;
-        const double quantity = 1 + j % 9;
-        ledger.addBindValue(j + 1);
-        ledger.addBindValue(productCode(int((qint64(j) * 48271) % products))); // scattered through the table
-        ledger.addBindValue(QDate(2001, 1, 1).addDays(random.bounded(8000)));
-        ledger.addBindValue(entry ? QVariant(quantity) : QVariant(QMetaType::fromType<double>()));
-        ledger.addBindValue(entry ? QVariant(QMetaType::fromType<double>()) : QVariant(quantity));
-        check(ledger.exec(), ledger);
-    }
-    product = QSqlQuery();
-    ledger = QSqlQuery();
-    transaction.commit();
-    connection.execute(QStringLiteral("ALTER SEQUENCE PRODUTO RESTART WITH %1").arg(products + 1));
-    connection.execute(QStringLiteral("ALTER SEQUENCE ESTFIC RESTART WITH %1").arg(ledgerRows + 1));
+    generateSampleShop(connection, {.products = products, .ledgerRows = ledgerRows, .scatter = true});
 }
 
 double best(int rounds, const std::function<void()>& run)

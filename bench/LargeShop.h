@@ -23,8 +23,9 @@ QString productCode(int i);
 void check(bool ok, const QSqlQuery& query);
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql);
 
-// Products with every column filled and ledger rows whose product is scattered through the table, in one
-// transaction; the generators then continue after them.
+// The sample shop (ledger/SampleShop.h) with this many products and ledger rows, each product's rows
+// scattered through the ledger: products with every column filled, counters that agree with the ledger,
+// in one transaction; the generators then continue after them.
 void generateLargeShop(Connection& connection, int products, int ledgerRows);
 
 // A new embedded database in `folder` (forced writes off, so the disk flush of a commit does not hide what

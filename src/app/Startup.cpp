@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AppIdentity.h"
 #include "app/StartupPrompts.h"
 #include "app/Unit1.h"
 #include "core/Settings.h"
@@ -24,6 +25,7 @@ int runApplication(Application& app)
     // The application's title: message boxes carry it and the desktop names the application by it. As the
     // name rather than the display name, so that it is not appended to every window's caption.
     app.setApplicationName(QStringLiteral("Controle de Zelmar / Tessina - Firebird"));
+    applyApplicationIdentity(app);
     // Without a desktop's platform theme the glyphs still come from the usual icon theme when it is installed.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     reports::installReportFontSubstitutions();

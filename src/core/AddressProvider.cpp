@@ -1,5 +1,6 @@
 #include "core/AddressProvider.h"
 
+#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 
@@ -10,8 +11,14 @@ namespace zelmar {
 QString addressProviderValue(const Settings& settings)
 {
     const QString libraryPath = settings.addressProviderLibrary();
-    if (libraryPath.isEmpty())
-        return settings.addressProviderValue();
+    if (libraryPath.isEmpty()) {
+        const QString configured = settings.addressProviderValue();
+        if (!configured.isEmpty())
+            return configured;
+        // The built-in provider keeps its answer where the network set-up window stores the address,
+        // so that window's "Confirmar" reaches the server at the next start.
+        return readServerAddressFile(settings.filePath(QStringLiteral("SetupRede.Ini")));
+    }
     QLibrary library(libraryPath);
     using Tsn = const char* (*)(int);
     auto tsn = reinterpret_cast<Tsn>(library.resolve("tsn"));

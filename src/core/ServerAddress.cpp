@@ -51,10 +51,14 @@ QString databaseNameFor(const QString& serverAddress, const QString& localPath)
     return host.isEmpty() ? localPath : host + QLatin1Char(':') + localPath;
 }
 
-bool isLocalDatabase(const QString& databaseName)
+DatabaseLocation splitDatabaseName(const QString& databaseName)
 {
-    const int colon = databaseName.indexOf(QLatin1Char(':'));
-    return colon < 0 || colon == 1;
+    const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+    if (colon < 0 || colon == 1)
+        return {QString(), databaseName};
+    return {databaseName.left(colon), databaseName.mid(colon + 1)};
 }
+
+bool isLocalDatabase(const QString& databaseName) { return splitDatabaseName(databaseName).host.isEmpty(); }
 
 } // namespace zelmar

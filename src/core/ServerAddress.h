@@ -23,4 +23,12 @@ QString databaseNameFor(const QString& serverAddress, const QString& localPath);
 // Whether a database name is a local file: "host:path" names a server; a drive letter ("c:/...") is still local.
 bool isLocalDatabase(const QString& databaseName);
 
+// The other way round: "host:path" gives the host and the path on the server; a local path (a drive letter
+// "c:/..." included) gives no host.
+struct DatabaseLocation {
+    QString host;
+    QString path;
+};
+DatabaseLocation splitDatabaseName(const QString& databaseName);
+
 } // namespace zelmar

@@ -1,6 +1,9 @@
 #include "core/Settings.h"
 
+#include "core/ZelmarError.h"
+
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -35,6 +38,30 @@ QString Settings::value(const QString& key, const QString& fallback) const
 {
     QSettings ini(filePath(QStringLiteral("zelmar.ini")), QSettings::IniFormat);
     return ini.value(key, fallback).toString();
+}
+
+QString Settings::databaseUser() const { return value(QStringLiteral("database/user"), QStringLiteral("SYSDBA")); }
+
+void Settings::store(const std::vector<std::pair<QString, QString>>& values) const
+{
+    const QString path = filePath(QStringLiteral("zelmar.ini"));
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QDir().mkpath(folder_);
+    // Made owner-only before anything is written, so a password is never readable by others, not even briefly.
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, ownerOnly))
+        throw ZelmarError(QStringLiteral("Não foi possível criar %1: %2").arg(path, file.errorString()));
+    file.close();
+    if (!file.setPermissions(ownerOnly))
+        throw ZelmarError(QStringLiteral("Não foi possível proteger %1: %2").arg(path, file.errorString()));
+    QSettings ini(path, QSettings::IniFormat);
+    for (const auto& [key, text] : values)
+        ini.setValue(key, text);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw ZelmarError(QStringLiteral("Não foi possível gravar %1").arg(path));
+    if (!QFile::setPermissions(path, ownerOnly))
+        throw ZelmarError(QStringLiteral("Não foi possível proteger %1").arg(path));
 }
 
 QString Settings::databasePassword() const { return value(QStringLiteral("database/password"), kDefaultDatabasePassword); }

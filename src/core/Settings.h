@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace zelmar {
 
 // The installation folder and the installation settings kept in zelmar.ini inside it.
@@ -16,6 +19,7 @@ public:
     const QString& installationFolder() const { return folder_; }
     QString filePath(const QString& fileName) const; // a file in the installation folder
 
+    QString databaseUser() const;     // SYSDBA unless a workstation user is set
     QString databasePassword() const;
     QString defaultOperatorPassword() const;
     QString databasePath() const;
@@ -29,6 +33,10 @@ public:
 
     // Any key of zelmar.ini ("group/key"); the named accessors above give the installation's defaults.
     QString value(const QString& key, const QString& fallback = QString()) const;
+
+    // Writes keys into zelmar.ini (the rest is kept). The file may hold a password: it is made and kept
+    // readable and writable by its owner only. Throws when the file cannot be written.
+    void store(const std::vector<std::pair<QString, QString>>& values) const;
 
 private:
 

@@ -70,7 +70,7 @@ bool Connection::tryOpen(QString* errorText)
     if (db.isOpen())
         db.close();
     db.setDatabaseName(databaseName_);
-    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setUserName(userName_);
     db.setPassword(password_);
     if (db.open()) {
         needsReconnect_ = false;
@@ -160,7 +160,7 @@ QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
     }
 }
 
-QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& params)
+QSqlQuery& Connection::reusedStatement(const QString& sql)
 {
     if (!transaction_)
         throw ZelmarError(QStringLiteral("A reused statement needs an open transaction"));
@@ -172,8 +172,23 @@ QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& para
             fail(query.lastError());
         found = statements_.emplace(sql, std::move(query)).first;
     }
-    QSqlQuery& query = found->second;
+    return found->second;
+}
+
+QSqlQuery& Connection::executeReused(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery& query = reusedStatement(sql);
     bindAll(query, params);
+    if (!query.exec())
+        fail(query.lastError());
+    return query;
+}
+
+QSqlQuery& Connection::executeReusedInOrder(const QString& sql, const std::vector<QVariant>& values)
+{
+    QSqlQuery& query = reusedStatement(sql);
+    for (int i = 0; i < int(values.size()); ++i)
+        query.bindValue(i, values[size_t(i)]);
     if (!query.exec())
         fail(query.lastError());
     return query;

@@ -29,6 +29,10 @@ public:
     void setDatabaseName(const QString& name) { databaseName_ = name; }
     const QString& databaseName() const { return databaseName_; }
     void setPassword(const QString& password) { password_ = password; }
+    const QString& password() const { return password_; }
+    // The database user; SYSDBA unless the installation names a workstation user.
+    void setUserName(const QString& user) { userName_ = user; }
+    const QString& userName() const { return userName_; }
 
     void open();                    // throws DatabaseError
     bool tryOpen(QString* errorText = nullptr);
@@ -54,6 +58,9 @@ public:
     // in). The query stays the connection's until the transaction ends: read it before running the same
     // text again. Outside a transaction it throws.
     QSqlQuery& executeReused(const QString& sql, const QVariantMap& params = {});
+    // The same with "?" placeholders and the values in their order, for a statement run so many times that
+    // naming each value costs more than the row itself.
+    QSqlQuery& executeReusedInOrder(const QString& sql, const std::vector<QVariant>& values);
     bool hasTransaction() const { return transaction_ != nullptr; }
     // Runs fn in one transaction, committed when fn returns and rolled back when it throws: a sequence of
     // reads or writes pays for one commit, not one per statement.
@@ -71,6 +78,7 @@ private:
     void transactionStarted(Transaction* transaction);
     void transactionEnding(Transaction* transaction);
     void reconnectIfNeeded();
+    QSqlQuery& reusedStatement(const QString& sql); // prepared once in the open transaction
     // Ends the attachment at once, whatever transaction it still holds: the server rolls that back.
     void abandonAttachment();
     // A driver error while a statement or transaction was under way: lost connections are noted and worded.
@@ -79,6 +87,7 @@ private:
     QString name_;
     QString databaseName_;
     QString password_;
+    QString userName_ = QStringLiteral("SYSDBA");
     std::map<QString, std::vector<FieldInfo>> tableFields_;
     Transaction* transaction_ = nullptr;
     bool needsReconnect_ = false;

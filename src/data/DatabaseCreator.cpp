@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/HelpTopics.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,15 +89,16 @@ QStringList splitSqlScript(const QString& script)
 
 QStringList schemaStatements() { return splitSqlScript(schemaScript()); }
 
-void createDatabase(const QString& databaseName, const Settings& settings)
+void createDatabase(const QString& databaseName, const Settings& settings, const DatabaseCreation& how)
 {
     if (isLocalDatabase(databaseName) && QFileInfo::exists(databaseName))
         throw ZelmarError(QStringLiteral("O banco de dados %1 já existe; nada foi alterado.").arg(databaseName));
-    createEmptyDatabase(databaseName, settings.databasePassword());
+    const QString adminPassword = how.adminPassword.isEmpty() ? settings.databasePassword() : how.adminPassword;
+    createEmptyDatabase(databaseName, adminPassword);
 
     Connection connection;
     connection.setDatabaseName(databaseName);
-    connection.setPassword(settings.databasePassword());
+    connection.setPassword(adminPassword);
     connection.open();
     for (const QString& statement : schemaStatements())
         connection.execute(statement);
@@ -111,6 +113,9 @@ void createDatabase(const QString& databaseName, const Settings& settings)
                                       "VALUES (:ID, 'TESSINA', :SENHA, 'S', 127)"),
                        {{QStringLiteral("ID"), connection.drawId(QStringLiteral("SENHA"))},
                         {QStringLiteral("SENHA"), hashPassword(settings.defaultOperatorPassword())}});
+    writeDeliveredHelpTopics(connection, settings.defaultOperatorPassword());
+    if (how.workstationUser)
+        grantWorkstationUser(connection, *how.workstationUser);
     connection.close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QObject;
 
 namespace zelmar {
@@ -11,5 +13,16 @@ class Dataset;
 
 // The help topics of one product line (AJUDA.PRODUTO), read-only, in table order, open on the first topic.
 Dataset* openHelpTopics(Connection& connection, const QString& product, QObject* parent);
+
+struct HelpTopic {
+    QString title;
+    QString text;
+};
+// Topics as the delivered help file writes them: "= Title" starts a topic, the lines below are its text;
+// lines starting with "#" before the first topic are remarks.
+std::vector<HelpTopic> parseHelpTopics(const QString& file);
+// This system's topics (product line "ZELMAR") in a new database; "{senha}" in them becomes the delivered
+// operator's password.
+void writeDeliveredHelpTopics(Connection& connection, const QString& operatorPassword);
 
 } // namespace zelmar

@@ -28,6 +28,7 @@ TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Connectio
         prompts.error(resolved.fileError);
 
     const QString localPath = settings.databasePath();
+    logon_.setUserName(settings.databaseUser());
     logon_.setPassword(settings.databasePassword());
     logon_.setDatabaseName(databaseNameFor(serverAddress, localPath));
     QString error;

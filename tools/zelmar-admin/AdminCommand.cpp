@@ -2,9 +2,31 @@
 
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
+#include "data/Connection.h"
 #include "data/DatabaseBackup.h"
 
 namespace zelmar {
+
+std::optional<QString> CommandRun::value(const QString& option) const
+{
+    const auto found = values.constFind(option);
+    return found == values.cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+std::optional<int> CommandRun::count(const QString& option, int least) const
+{
+    const std::optional<QString> text = value(option);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int number = text->toInt(&ok);
+    if (!ok || number < least)
+        throw ZelmarError(QStringLiteral("%1 precisa de um número inteiro a partir de %2, não \"%3\"")
+                              .arg(option)
+                              .arg(least)
+                              .arg(*text));
+    return number;
+}
 
 int reportingFailure(const CommandRun& run, const std::function<int()>& work)
 {
@@ -20,6 +42,14 @@ RestoreRequest restoreRequestOf(const CommandRun& run)
 {
     return {run.args[0], run.args.value(1, run.settings.databasePath()), run.settings.databasePassword(),
             run.options.contains(QLatin1String("--replace"))};
+}
+
+void openAsInstallation(Connection& connection, const Settings& settings, const QString& databaseName)
+{
+    connection.setDatabaseName(databaseName);
+    connection.setUserName(settings.databaseUser());
+    connection.setPassword(settings.databasePassword());
+    connection.open();
 }
 
 ProgressLine progressTo(QTextStream& out)

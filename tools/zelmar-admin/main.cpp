@@ -1,4 +1,4 @@
-// Installation tool: creates, backs up and restores the database the application works on.
+// Installation tool: creates, fills, backs up and restores the database the application works on.
 #include "AdminCommand.h"
 #include "core/Settings.h"
 
@@ -19,6 +19,8 @@ const std::vector<zelmar::AdminCommand>& commands()
         zelmar::restoreCommand(),
         zelmar::verifyCommand(),
         zelmar::importCommand(),
+        zelmar::sampleCommand(),
+        zelmar::companyCommand(),
     };
     return table;
 }
@@ -35,31 +37,55 @@ int showUsage(QTextStream& err)
     return 2;
 }
 
+// Splits a command's arguments into positional ones, flags and option values; false when an option is not the
+// command's or its value is missing.
+bool splitArguments(const zelmar::AdminCommand& command, const QStringList& given, QStringList& args,
+                    QStringList& options, QMap<QString, QString>& values)
+{
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& arg = given[i];
+        if (!arg.startsWith(QLatin1String("--"))) {
+            args << arg;
+            continue;
+        }
+        if (command.options.contains(arg)) {
+            options << arg;
+            continue;
+        }
+        const bool takesValue = std::any_of(command.options.cbegin(), command.options.cend(), [&](const QString& o) {
+            return o.startsWith(arg + u' ');
+        });
+        if (!takesValue || i + 1 >= given.size())
+            return false;
+        values.insert(arg, given[++i]);
+    }
+    return args.size() >= command.minArgs && args.size() <= command.maxArgs;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList given = app.arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList options;
-    for (const QString& arg : args)
-        if (arg.startsWith(QLatin1String("--")))
-            options << arg;
-    for (const QString& option : options)
-        args.removeOne(option);
-    const QString name = args.value(0);
-    args = args.mid(1);
+    const auto named = std::find_if(given.cbegin(), given.cend(),
+                                    [](const QString& arg) { return !arg.startsWith(QLatin1String("--")); });
+    if (named == given.cend())
+        return showUsage(err);
+    const QString name = *named;
+    given.removeAt(named - given.cbegin());
     for (const zelmar::AdminCommand& command : commands()) {
         if (command.name != name)
             continue;
-        const bool optionsTaken = std::all_of(options.cbegin(), options.cend(),
-                                              [&](const QString& option) { return command.options.contains(option); });
-        if (args.size() < command.minArgs || args.size() > command.maxArgs || !optionsTaken)
+        QStringList args;
+        QStringList options;
+        QMap<QString, QString> values;
+        if (!splitArguments(command, given, args, options, values))
             return showUsage(err);
         const zelmar::Settings settings;
-        return command.run({args, options, settings, out, err});
+        return command.run({args, options, values, settings, out, err});
     }
     return showUsage(err);
 }

@@ -1,0 +1,76 @@
+#include "data/WorkstationUser.h"
+
+#include "core/ZelmarError.h"
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zelmar {
+
+bool isValidDatabaseUserName(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}$"));
+    return identifier.match(name).hasMatch();
+}
+
+QString newDatabasePassword()
+{
+    static const QLatin1StringView alphabet("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    QString password;
+    for (int i = 0; i < 24; ++i)
+        password += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    return password;
+}
+
+namespace {
+
+// The names a catalogue query lists, trimmed (the system tables pad them).
+QStringList catalogueNames(Connection& admin, const QString& sql)
+{
+    QStringList names;
+    QSqlQuery query = admin.execute(sql);
+    while (query.next())
+        names << query.value(0).toString().trimmed();
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    return names;
+}
+
+} // namespace
+
+void grantWorkstationUser(Connection& admin, const DatabaseAccount& account)
+{
+    // Statements about users and rights take no parameters: the name is checked to be a plain identifier
+    // and the password may not hold a quote, so neither can change what the statement does.
+    if (!isValidDatabaseUserName(account.user))
+        throw ZelmarError(QStringLiteral("Nome de usuário do banco inválido: %1 (use letras, dígitos e _, "
+                                         "começando por uma letra, até 31)").arg(account.user));
+    if (account.password.isEmpty() || account.password.contains(QLatin1Char('\'')))
+        throw ZelmarError(QStringLiteral("A senha do usuário do banco não pode ser vazia nem conter aspas"));
+    const QString user = account.user.toUpper();
+    if (user == QLatin1String("SYSDBA"))
+        throw ZelmarError(QStringLiteral("O usuário das estações não pode ser o administrador do servidor"));
+
+    admin.execute(QStringLiteral("CREATE OR ALTER USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(user, account.password));
+    // The server decides on a user at commit, and the driver does not report a refusal there: look.
+    if (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = :NOME"),
+                     {{QStringLiteral("NOME"), user}}).toInt() != 1)
+        throw ZelmarError(QStringLiteral("O servidor não criou o usuário %1: confira se a senha dada é a do "
+                                         "administrador (SYSDBA).").arg(user));
+    const QStringList tables = catalogueNames(
+        admin, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+    for (const QString& table : tables)
+        admin.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO USER %2").arg(table, user));
+    const QStringList generators = catalogueNames(
+        admin, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    for (const QString& generator : generators)
+        admin.execute(QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO USER %2").arg(generator, user));
+}
+
+} // namespace zelmar

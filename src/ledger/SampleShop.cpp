@@ -1,0 +1,480 @@
+#include "ledger/SampleShop.h"
+
+#include "core/ZelmarError.h"
+#include "data/Connection.h"
+#include "data/ForcedWrites.h"
+#include "ledger/PostingRules.h"
+#include "ledger/SampleShopNames.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace zelmar {
+
+using namespace sample;
+
+namespace {
+
+const int kSuppliers = 24;
+const int kClients = 60;
+const int kYears = 4;
+
+QString text(const char* latin) { return QString::fromLatin1(latin); }
+
+template <typename T>
+const T& pick(QRandomGenerator& random, std::span<const T> from)
+{
+    return from[random.bounded(int(from.size()))];
+}
+
+double cents(double value) { return std::round(value * 100.0) / 100.0; }
+
+// A product as the ledger leaves it.
+struct ProductState {
+    int group = 0;
+    int supplier = 1;
+    double baseCost = 0;
+    double cost = 0;    // CUSTO: the last entry's unit cost
+    double average = 0; // MEDIO
+    double stock = 0;   // ESTGERAL, kept by the posting rules
+    bool started = false;
+};
+
+// The first of `count` identifiers drawn at once from a generator (they follow one another).
+int drawIds(Connection& connection, const char* generator, int count)
+{
+    if (count <= 0)
+        return 0;
+    const QVariant last = connection.scalar(
+        QStringLiteral("SELECT GEN_ID(%1, %2) FROM GERAID").arg(text(generator)).arg(count));
+    return last.toInt() - count + 1;
+}
+
+QVariant none() { return QVariant(QMetaType::fromType<double>()); }
+
+struct LedgerColumn {
+    const char* column;
+    const char* type;
+};
+const LedgerColumn kLedgerColumns[] = {
+    {"ID", "INTEGER"},         {"CODIGO", "VARCHAR(14)"},      {"DATA", "DATE"},
+    {"HISTORICO", "VARCHAR(30)"}, {"ENTRADA", "DOUBLE PRECISION"}, {"SAIDA", "DOUBLE PRECISION"},
+    {"PEDIDO", "INTEGER"},     {"VALOR", "DOUBLE PRECISION"},  {"CLIENTE", "INTEGER"},
+    {"CCUSTO", "INTEGER"},
+};
+const int kRowsPerBlock = 20;
+
+class ShopWriter {
+public:
+    ShopWriter(Connection& connection, const SampleShopSize& size, const SampleShopProgress& progress)
+        : connection_(connection), size_(size), progress_(progress), random_(size.seed),
+          firstDay_(size.lastDay.addYears(-kYears).addDays(1))
+    {
+    }
+
+    void write()
+    {
+        writeGroupsAndCostCentres();
+        writeSuppliers();
+        writeClients();
+        chooseProducts();
+        writeLedger();
+        writeProducts();
+        writeKits();
+    }
+
+private:
+    QSqlQuery& run(const QString& sql, const QVariantMap& params) { return connection_.executeReused(sql, params); }
+
+    void writeGroupsAndCostCentres()
+    {
+        const auto groups = goodsGroups();
+        const int firstGroup = drawIds(connection_, "TIPO", int(groups.size()));
+        for (int i = 0; i < int(groups.size()); ++i)
+            run(QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :CODIGO, :NOME)"),
+                {{QStringLiteral("ID"), firstGroup + i}, {QStringLiteral("CODIGO"), i + 1},
+                 {QStringLiteral("NOME"), text(groups[i].name)}});
+        const auto centres = costCentres();
+        const int firstCentre = drawIds(connection_, "GENERO", int(centres.size()));
+        for (int i = 0; i < int(centres.size()); ++i)
+            run(QStringLiteral("INSERT INTO GENERO (ID, CODIGO, GENERO) VALUES (:ID, :CODIGO, :GENERO)"),
+                {{QStringLiteral("ID"), firstCentre + i}, {QStringLiteral("CODIGO"), i + 1},
+                 {QStringLiteral("GENERO"), text(centres[i])}});
+    }
+
+    QString phone(const Place& place)
+    {
+        return QStringLiteral("(%1) %2-%3").arg(text(place.areaCode)).arg(3000 + random_.bounded(6000))
+            .arg(random_.bounded(10000), 4, 10, QLatin1Char('0'));
+    }
+    QString address()
+    {
+        return QStringLiteral("%1, %2").arg(text(pick(random_, streets()))).arg(10 + random_.bounded(2000));
+    }
+    QString cep(const Place& place)
+    {
+        return QStringLiteral("%1-%2").arg(text(place.cepPrefix)).arg(random_.bounded(1000), 3, 10, QLatin1Char('0'));
+    }
+    QString personName()
+    {
+        return QStringLiteral("%1 %2 %3").arg(text(pick(random_, firstNames())), text(pick(random_, surnames())),
+                                              text(pick(random_, surnames())));
+    }
+
+    void writeSuppliers()
+    {
+        const int first = drawIds(connection_, "FORNE", kSuppliers);
+        for (int i = 0; i < kSuppliers; ++i) {
+            const Place& place = places()[i % places().size()];
+            const QString name = QStringLiteral("%1 %2 LTDA").arg(text(pick(random_, supplierKinds())),
+                                                                  text(pick(random_, brands())));
+            supplierNames_.push_back(name.left(30));
+            run(QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, FONE, CNPJ, "
+                               "ESTADUAL, EMAIL, CONTATO) VALUES (:ID, :CODIGO, :NOME, :ENDERECO, :CIDADE, :ESTADO, "
+                               ":CEP, :FONE, :CNPJ, :ESTADUAL, :EMAIL, :CONTATO)"),
+                {{QStringLiteral("ID"), first + i},
+                 {QStringLiteral("CODIGO"), i + 1},
+                 {QStringLiteral("NOME"), name},
+                 {QStringLiteral("ENDERECO"), address()},
+                 {QStringLiteral("CIDADE"), text(place.city)},
+                 {QStringLiteral("ESTADO"), text(place.state)},
+                 {QStringLiteral("CEP"), cep(place)},
+                 {QStringLiteral("FONE"), phone(place)},
+                 {QStringLiteral("CNPJ"), cnpjFor(10000000 + random_.bounded(89999999), 1)},
+                 {QStringLiteral("ESTADUAL"), QString::number(100000000 + random_.bounded(899999999))},
+                 {QStringLiteral("EMAIL"), QStringLiteral("vendas%1@fornecedor.com.br").arg(i + 1)},
+                 {QStringLiteral("CONTATO"), personName()}});
+        }
+    }
+
+    void writeClients()
+    {
+        const int first = drawIds(connection_, "CLIENTE", kClients);
+        for (int i = 0; i < kClients; ++i) {
+            const Place& place = pick(random_, places());
+            run(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, FONE, CNPJ, "
+                               "LIMITE, EMAIL) VALUES (:ID, :CODIGO, :NOME, :ENDERECO, :CIDADE, :ESTADO, :CEP, :FONE, "
+                               ":CNPJ, :LIMITE, :EMAIL)"),
+                {{QStringLiteral("ID"), first + i},
+                 {QStringLiteral("CODIGO"), i + 1},
+                 {QStringLiteral("NOME"), personName()},
+                 {QStringLiteral("ENDERECO"), address()},
+                 {QStringLiteral("CIDADE"), text(place.city)},
+                 {QStringLiteral("ESTADO"), text(place.state)},
+                 {QStringLiteral("CEP"), cep(place)},
+                 {QStringLiteral("FONE"), phone(place)},
+                 {QStringLiteral("CNPJ"), cnpjFor(10000000 + random_.bounded(89999999), 1 + random_.bounded(3))},
+                 {QStringLiteral("LIMITE"), double(500 * (1 + random_.bounded(20)))},
+                 {QStringLiteral("EMAIL"), QStringLiteral("cliente%1@email.com.br").arg(i + 1)}});
+        }
+    }
+
+    void chooseProducts()
+    {
+        products_.resize(size_.products);
+        for (int i = 0; i < size_.products; ++i) {
+            ProductState& product = products_[i];
+            product.group = i % int(goodsGroups().size());
+            product.supplier = 1 + random_.bounded(kSuppliers);
+            product.baseCost = cents(0.5 + random_.bounded(20000) / 100.0);
+            product.cost = product.baseCost;
+            product.average = product.baseCost;
+        }
+    }
+
+    double quantity(const ProductState& product, int most)
+    {
+        const double whole = 1 + random_.bounded(most);
+        return goodsGroups()[product.group].fractional && random_.bounded(2) ? whole - 0.5 : whole;
+    }
+
+    // Which product each ledger row moves and on which day; in row order, the days never go back for a product.
+    std::pair<int, QDate> rowPlace(qint64 row)
+    {
+        const qint64 days = firstDay_.daysTo(size_.lastDay) + 1;
+        if (size_.scatter)
+            return {random_.bounded(size_.products), firstDay_.addDays(row * days / size_.ledgerRows)};
+        const qint64 perProduct = size_.ledgerRows / size_.products;
+        const qint64 extra = size_.ledgerRows % size_.products; // the first products get one row more
+        const qint64 longBlock = perProduct + 1;
+        int product;
+        qint64 index, count;
+        if (row < extra * longBlock) {
+            product = int(row / longBlock);
+            index = row % longBlock;
+            count = longBlock;
+        } else {
+            product = int(extra + (row - extra * longBlock) / perProduct);
+            index = (row - extra * longBlock) % perProduct;
+            count = perProduct;
+        }
+        return {product, firstDay_.addDays(index * days / count)};
+    }
+
+    // One ledger row's columns, in the order of kLedgerColumns.
+    using LedgerRowValues = std::array<QVariant, std::size(kLedgerColumns)>;
+
+    void writeLedger()
+    {
+        const int firstId = drawIds(connection_, "ESTFIC", size_.ledgerRows);
+        const auto centres = costCentres();
+        const qint64 step = std::max<qint64>(1, size_.ledgerRows / 100);
+        LedgerBatch batch(connection_);
+        for (qint64 row = 0; row < size_.ledgerRows; ++row) {
+            const auto [index, day] = rowPlace(row);
+            ProductState& product = products_[index];
+            // ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, PEDIDO, VALOR, CLIENTE, CCUSTO
+            LedgerRowValues values{firstId + int(row), sampleProductCode(index), day, QVariant(), none(), none(),
+                                   QVariant(QMetaType::fromType<int>()), QVariant(), 0, 0};
+            const double exitQuantity = quantity(product, 12);
+            if (!product.started) {
+                // The opening quantity: initial stock sets the counter.
+                const double q = 10 * quantity(product, 10);
+                product.started = true;
+                product.stock = q;
+                values[3] = initialStockHistory();
+                values[4] = q;
+                values[7] = product.cost;
+            } else if (product.stock >= exitQuantity && random_.bounded(10) < 7) {
+                // An exit: the ledger keeps the product's last cost; the counter goes down.
+                const int centre = random_.bounded(int(centres.size()));
+                const int client = random_.bounded(3) ? 0 : 1 + random_.bounded(kClients);
+                product.stock -= exitQuantity;
+                values[3] = client ? QStringLiteral("VENDA CLIENTE %1").arg(client)
+                                   : QStringLiteral("SAIDA %1").arg(text(centres[centre]));
+                values[5] = exitQuantity;
+                values[7] = std::round(product.cost * 10000.0) / 10000.0;
+                values[8] = client;
+                values[9] = centre + 1;
+            } else {
+                // An entry: the average-cost rule with the stock as the movement window shows it.
+                const double q = 5 * quantity(product, 12);
+                const double c = cents(product.baseCost * (0.9 + random_.bounded(30) / 100.0));
+                const double shownStock = roundedAsShown(QStringLiteral("0.0"), product.stock);
+                product.average = averageCost(product.average, shownStock, q, c).value_or(product.average);
+                product.cost = c;
+                product.stock += q;
+                values[3] = QStringLiteral("COMPRA NF %1").arg(1000 + row % 90000);
+                values[4] = q;
+                values[6] = product.supplier;
+                values[7] = c;
+            }
+            batch.add(values);
+            if (progress_ && (row + 1) % step == 0)
+                progress_(row + 1, size_.ledgerRows);
+        }
+        batch.flush();
+    }
+
+    // Ledger rows go in some at a time through one insert of several rows: the statement's own cost, which is
+    // most of a row's, is paid once for all of them.
+    class LedgerBatch {
+    public:
+        explicit LedgerBatch(Connection& connection) : connection_(connection)
+        {
+            QStringList values;
+            for (const LedgerColumn& column : kLedgerColumns)
+                values << QStringLiteral("CAST(? AS %1)").arg(QLatin1StringView(column.type));
+            const QString select = QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(values.join(u','));
+            const QString insert = QStringLiteral("INSERT INTO ESTFIC (%1) ").arg(columnList());
+            block_ = insert + QStringList(kRowsPerBlock, select).join(QStringLiteral(" UNION ALL "));
+            single_ = insert + select;
+            pending_.reserve(kRowsPerBlock * std::size(kLedgerColumns));
+        }
+
+        void add(const LedgerRowValues& values)
+        {
+            pending_.insert(pending_.end(), values.begin(), values.end());
+            if (pending_.size() == kRowsPerBlock * std::size(kLedgerColumns)) {
+                connection_.executeReusedInOrder(block_, pending_);
+                pending_.clear();
+            }
+        }
+
+        // The rows short of a whole block, one statement each.
+        void flush()
+        {
+            for (auto row = pending_.begin(); row != pending_.end(); row += std::size(kLedgerColumns))
+                connection_.executeReusedInOrder(single_, std::vector<QVariant>(row, row + std::size(kLedgerColumns)));
+            pending_.clear();
+        }
+
+    private:
+        static QString columnList()
+        {
+            QStringList columns;
+            for (const LedgerColumn& column : kLedgerColumns)
+                columns << QLatin1StringView(column.column);
+            return columns.join(u',');
+        }
+        Connection& connection_;
+        QString block_;
+        QString single_;
+        std::vector<QVariant> pending_;
+    };
+
+    void writeProducts()
+    {
+        const QString insert = QStringLiteral(
+            "INSERT INTO PRODUTOS (ID, CODIGO, NOME, PESO, CUBAGEM, IPI, CLAS, VALOR, UNIDADE, CUSTO, MEDIO, FORNECEDOR, "
+            "MINIMO, MEMO, COMPOSICAO, IMPFISCAL, TIPO, LOCACAO, COR, NUMERO, GARANTIA, VALIDADE, ESTGERAL, MAXIMO, "
+            "CLASSE, REFERENCIA, NCM, EXTENDIDA, COMPL) VALUES (:ID, :CODIGO, :NOME, :PESO, :CUBAGEM, :IPI, 'A', "
+            ":VALOR, :UNIDADE, :CUSTO, :MEDIO, :FORNECEDOR, :MINIMO, :MEMO, 'N', 'T18', 'P', :LOCACAO, :COR, :NUMERO, "
+            ":GARANTIA, :VALIDADE, :ESTGERAL, :MAXIMO, :CLASSE, :REFERENCIA, :NCM, :EXTENDIDA, :COMPL)");
+        const QString link = QStringLiteral(
+            "INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME, DATA) VALUES (:ID, :FORNE, :PROD, :NOME, :DATA)");
+        const int firstId = drawIds(connection_, "PRODUTO", size_.products);
+        const int firstLink = drawIds(connection_, "FORPROD", size_.products);
+        for (int i = 0; i < size_.products; ++i) {
+            const ProductState& product = products_[i];
+            const GoodsGroup& group = goodsGroups()[product.group];
+            const QString brand = text(pick(random_, brands()));
+            const QString name = QStringLiteral("%1 %2 %3").arg(text(group.goods[(i / 10) % group.goods.size()]),
+                                                                text(group.variants[(i / 80) % group.variants.size()]),
+                                                                brand).left(40);
+            const double margin = 1.3 + random_.bounded(70) / 100.0;
+            const double minimum = 2 + random_.bounded(18);
+            run(insert, {{QStringLiteral("ID"), firstId + i},
+                         {QStringLiteral("CODIGO"), sampleProductCode(i)},
+                         {QStringLiteral("NOME"), name.simplified()},
+                         {QStringLiteral("PESO"), cents(0.1 + random_.bounded(500) / 100.0)},
+                         {QStringLiteral("CUBAGEM"), cents(0.01 + random_.bounded(100) / 100.0)},
+                         {QStringLiteral("MEMO"), QStringLiteral("ESTOQUE NA PRATELEIRA %1").arg(i % 40 + 1)},
+                         {QStringLiteral("COR"), text(group.variants[i % group.variants.size()]).left(12)},
+                         {QStringLiteral("NUMERO"), QString::number(1 + i % 44)},
+                         {QStringLiteral("VALIDADE"), size_.lastDay.addDays(group.fractional ? 30 + i % 300 : 700 + i % 1100)},
+                         {QStringLiteral("COMPL"), QStringLiteral("Fornecido por %1; conferir a embalagem na entrada.")
+                                                       .arg(supplierNames_[product.supplier - 1])},
+                         {QStringLiteral("IPI"), double(random_.bounded(3) * 5)},
+                         {QStringLiteral("VALOR"), cents(product.baseCost * margin)},
+                         {QStringLiteral("UNIDADE"), text(group.unit)},
+                         {QStringLiteral("CUSTO"), product.cost},
+                         {QStringLiteral("MEDIO"), product.average},
+                         {QStringLiteral("FORNECEDOR"), product.supplier},
+                         {QStringLiteral("MINIMO"), minimum},
+                         {QStringLiteral("MAXIMO"), minimum * 10},
+                         {QStringLiteral("LOCACAO"), QStringLiteral("%1-%2").arg(QChar(u'A' + i % 8)).arg(i % 40 + 1)},
+                         {QStringLiteral("ESTGERAL"), product.stock},
+                         {QStringLiteral("CLASSE"), QStringLiteral("%1").arg(product.group + 1, 6, 10, QLatin1Char('0'))},
+                         {QStringLiteral("REFERENCIA"), QStringLiteral("REF-%1").arg(i + 1)},
+                         {QStringLiteral("NCM"), QStringLiteral("%1").arg(73181500 + product.group * 1000)},
+                         {QStringLiteral("GARANTIA"), brand},
+                         {QStringLiteral("EXTENDIDA"), name.simplified() + QStringLiteral(" - ") + text(group.name)}});
+            run(link, {{QStringLiteral("ID"), firstLink + i},
+                       {QStringLiteral("FORNE"), product.supplier},
+                       {QStringLiteral("PROD"), sampleProductCode(i)},
+                       {QStringLiteral("NOME"), supplierNames_[product.supplier - 1]},
+                       {QStringLiteral("DATA"), firstDay_}});
+        }
+    }
+
+    void writeKits()
+    {
+        static const char* const kits[][2] = {{"CESTA01", "CESTA BASICA"},       {"PINTURA01", "KIT PINTURA QUARTO"},
+                                              {"BANHO01", "KIT REPARO BANHEIRO"}, {"LUZ01", "KIT ILUMINACAO"},
+                                              {"JARDIM01", "KIT HORTA EM CASA"}};
+        const int components = std::min(size_.products, 3);
+        if (components == 0)
+            return;
+        for (int k = 0; k < int(std::size(kits)); ++k) {
+            double value = 0;
+            for (int c = 0; c < components; ++c) {
+                const int index = (k * 7 + c * 13) % size_.products;
+                const double each = 1 + c;
+                value += each * products_[index].cost;
+                run(QStringLiteral("INSERT INTO KITPROD (CODIGO, CODPROD, QUANT, NOME) VALUES (:CODIGO, :CODPROD, "
+                                   ":QUANT, (SELECT FIRST 1 SUBSTRING(NOME FROM 1 FOR 20) FROM PRODUTOS "
+                                   "WHERE CODIGO = :CODPROD))"),
+                    {{QStringLiteral("CODIGO"), text(kits[k][0])},
+                     {QStringLiteral("CODPROD"), sampleProductCode(index)},
+                     {QStringLiteral("QUANT"), each}});
+            }
+            run(QStringLiteral("INSERT INTO KITMASTER (CODIGO, NOME, VALOT) VALUES (:CODIGO, :NOME, :VALOT)"),
+                {{QStringLiteral("CODIGO"), text(kits[k][0])},
+                 {QStringLiteral("NOME"), text(kits[k][1])},
+                 {QStringLiteral("VALOT"), cents(value * 1.4)}});
+        }
+    }
+
+    Connection& connection_;
+    const SampleShopSize& size_;
+    const SampleShopProgress& progress_;
+    QRandomGenerator random_;
+    QDate firstDay_;
+    std::vector<ProductState> products_;
+    std::vector<QString> supplierNames_;
+};
+
+// The indexes of the tables being filled are switched off while the rows go in and rebuilt once after,
+// which costs far less than keeping them up to date row by row. Only the database's owner may do it; for
+// anyone else the indexes stay on and the rows simply go in more slowly.
+class IndexPause {
+public:
+    IndexPause(Connection& connection, const QStringList& tables) : connection_(connection)
+    {
+        QSqlQuery query = connection_.execute(
+            QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE TRIM(RDB$RELATION_NAME) IN "
+                           "(:T1, :T2) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$INDEX_NAME NOT STARTING 'RDB$' "
+                           "AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"),
+            {{QStringLiteral("T1"), tables.value(0)}, {QStringLiteral("T2"), tables.value(1)}});
+        QStringList names;
+        while (query.next())
+            names << query.value(0).toString();
+        query.finish();
+        for (const QString& name : names) {
+            try {
+                connection_.execute(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(name));
+            } catch (const ZelmarError&) {
+                break; // not the owner: the indexes stay on
+            }
+            paused_ << name;
+        }
+    }
+    ~IndexPause()
+    {
+        try {
+            resume();
+        } catch (const ZelmarError&) {
+            // Reached only while another error is on its way out: that one is told.
+        }
+    }
+    // Rebuilds the paused indexes; throws when one cannot be switched on again.
+    void resume()
+    {
+        while (!paused_.isEmpty()) {
+            connection_.execute(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(paused_.first()));
+            paused_.removeFirst();
+        }
+    }
+
+private:
+    Connection& connection_;
+    QStringList paused_;
+};
+
+} // namespace
+
+QString sampleProductCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
+
+void generateSampleShop(Connection& connection, const SampleShopSize& size, const SampleShopProgress& progress)
+{
+    if (size.products < 1 || size.ledgerRows < 0)
+        throw ZelmarError(QStringLiteral("A loja de exemplo precisa de pelo menos um produto"));
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt() > 0
+        || connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt() > 0)
+        throw ZelmarError(QStringLiteral("O banco de dados já tem produtos ou movimentos; a loja de exemplo vai "
+                                         "num banco novo (zelmar-admin create)."));
+    ForcedWritesPause writes(connection);
+    IndexPause pause(connection, {QStringLiteral("ESTFIC"), QStringLiteral("PRODUTOS")});
+    connection.inTransaction([&] { ShopWriter(connection, size, progress).write(); });
+    pause.resume();
+    writes.resume();
+}
+
+} // namespace zelmar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace zelmar {
+
+// The password of the server's administrator (SYSDBA) for `host`: from ISC_PASSWORD when it is set (the
+// variable Firebird's own tools read), otherwise asked on the terminal without echo. Never taken from the
+// command line, where every user of the machine could read it; the question goes to `prompt`. Throws when
+// there is neither.
+QString serverAdminPassword(const QString& host, QTextStream& prompt);
+
+} // namespace zelmar
