@@ -14,6 +14,7 @@
 #include "data/SystemLog.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
+#include "ui/Window.h"
 #include "ui/WindowParts.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -144,6 +146,9 @@ void TForm1::createPictureButtons()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(100, 102);
         bar->addWidget(button);
+        // The operator starts on the first picture button: Enter runs it, Tab moves on.
+        if (number == 1)
+            button->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -207,6 +212,14 @@ void TForm1::runCommand(const MainCommand& command)
     context_.dialogs.exec(*window);
     if (command.afterClose)
         command.afterClose(*this, *window);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && pressFocusedButton(*this))
+        return;
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -59,17 +59,24 @@ void Window::keyPressEvent(QKeyEvent* event)
 void Window::pressEnter()
 {
     // A focused button that let Enter pass (a tool button, a check box, a push button of no default kind).
-    if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); focused && isAncestorOf(focused)) {
-        if (focused->isEnabled())
-            focused->click();
+    if (pressFocusedButton(*this))
         return;
-    }
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
         if (button->isDefault() && button->isVisible() && button->isEnabled() && button->window() == this) {
             button->click();
             return;
         }
+}
+
+bool pressFocusedButton(const QWidget& window)
+{
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!focused || !window.isAncestorOf(focused))
+        return false;
+    if (focused->isEnabled())
+        focused->click();
+    return true;
 }
 
 void Window::showEvent(QShowEvent* event)

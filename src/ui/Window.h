@@ -40,6 +40,10 @@ private:
     bool shownOnce_ = false;
 };
 
+// Enter on a button of `window` that has the focus presses it (the main window's picture buttons too, which
+// Qt leaves to Space); false when the focus is on no button of that window.
+bool pressFocusedButton(const QWidget& window);
+
 // Moves a top-level window so that it stands centred on `over`'s window, or on the screen without one.
 void centreWindow(QWidget* window, QWidget* over);
 

@@ -1,3 +1,4 @@
+#include "MainWindowFixtures.h"
 #include "app/UnitErro.h"
 #include "app/UnitSetupRede.h"
 #include "support/TestMain.h"
@@ -30,6 +31,33 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(!window.aborted());
+    }
+
+    // The operator starts on the first picture button; Tab moves along them and Enter runs the focused one, as
+    // Space does.
+    void enterPressesTheFocusedPictureButton_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Produtos") << 0 << "AdvGlowButton1" << "TFormProd";
+        QTest::newRow("Movimento Estoque") << 1 << "AdvGlowButton2" << "TFormMovEst2";
+    }
+
+    void enterPressesTheFocusedPictureButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        TestApp app;
+        auto form = logIn(app, "TESSINA");
+        QVERIFY(showActive(*form));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("AdvGlowButton1"));
+        for (int i = 0; i < tabs; ++i)
+            pressKeyOnFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), button);
+        pressEnterOnFocus();
+        QCOMPARE(windowsShown(app, opened), 1);
     }
 
     void escapeInTheFailureWindowNeitherAbortsNorConnects()
