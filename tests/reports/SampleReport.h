@@ -156,4 +156,11 @@ inline const reports::PageItem* findText(const reports::ReportDocument& document
     return nullptr;
 }
 
+// The y of the first text item with this text on the first page, or -1.
+inline double yOf(const reports::ReportDocument& document, const QString& text)
+{
+    const reports::PageItem* item = findText(document, 0, text);
+    return item ? item->y : -1;
+}
+
 } // namespace zelmar::test

@@ -63,13 +63,6 @@ ReportLayout oneRowLayout(int report)
     }
 }
 
-// The y of the first text item with this text on the first page.
-double yOf(const ReportDocument& document, const QString& text)
-{
-    const PageItem* item = findText(document, 0, text);
-    return item ? item->y : -1;
-}
-
 } // namespace
 
 class ExitReportLayoutsTest : public QObject {

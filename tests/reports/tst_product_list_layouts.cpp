@@ -75,12 +75,6 @@ ReportLayout layoutOf(const QString& name)
     return addressListLayout(partners(), name == "clients" ? AddressBook::Clients : AddressBook::Suppliers, kHeader);
 }
 
-double yOf(const ReportDocument& document, const QString& text)
-{
-    const PageItem* item = findText(document, 0, text);
-    return item ? item->y : -1;
-}
-
 } // namespace
 
 class ProductListLayoutsTest : public QObject {
