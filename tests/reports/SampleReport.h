@@ -14,6 +14,11 @@
 
 namespace zelmar::test {
 
+// The default page margin in mm, where positions on a page are measured from, and how near a measured
+// position must come to the expected one.
+inline constexpr double kMargin = 10;
+inline constexpr double kTolerance = 0.01;
+
 struct StockRow {
     QString family;
     QString group;

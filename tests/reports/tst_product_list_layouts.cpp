@@ -21,11 +21,6 @@ using namespace zelmar::test;
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kTolerance = 0.01;
-const ListingHeader kHeader{{"LOJA DO ZÉ", "RUA A, 1", "SALVADOR", "BA", "12.345.678/0001-90", ""},
-                            QDateTime(QDate(2026, 12, 16), QTime(15, 38, 54))};
-
 ListedProduct product(const QString& code, const QString& name, const QString& group)
 {
     ListedProduct p;
