@@ -143,11 +143,7 @@ private slots:
         QCOMPARE(boxText(*window, "Edit1"), QString("0"));
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}).last(), QString("BitBtn2"));
         const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains(period));

@@ -216,12 +216,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Balancete Mensal"));
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit2"));
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}), (QStringList{"MaskEdit2", "BitBtn2"}));
         const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("01/03/26 a 31/03/26"));

@@ -101,12 +101,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
         QCOMPARE(boxText(window, "Edit1"), QString("000123"));
         QCOMPARE(boxText(window, "Edit2"), QString("PARAFUSO"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit2"));
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}), (QStringList{"MaskEdit2", "BitBtn2"}));
         const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("PRODUTO  : PARAFUSO"));
