@@ -3,6 +3,7 @@
 // Small shops for the movement and list report tests: products, ledger rows, partners and links written
 // straight into a test database, and readers of the rendered pages.
 
+#include "reports/ListingParts.h"
 #include "reports/engine/ReportDocument.h"
 #include "support/TestDatabase.h"
 
@@ -12,6 +13,10 @@
 #include <QVariantMap>
 
 namespace zelmar::test {
+
+// The page header of the movement and list layout tests: the company and the moment of printing.
+inline const reports::ListingHeader kHeader{{"LOJA DO ZÉ", "RUA A, 1", "SALVADOR", "BA", "12.345.678/0001-90", ""},
+                                            QDateTime(QDate(2026, 12, 16), QTime(15, 38, 54))};
 
 struct ProductFixture {
     QString code;

@@ -14,6 +14,11 @@
 
 namespace zelmar::test {
 
+// The default page margin in mm, where positions on a page are measured from, and how near a measured
+// position must come to the expected one.
+inline constexpr double kMargin = 10;
+inline constexpr double kTolerance = 0.01;
+
 struct StockRow {
     QString family;
     QString group;
@@ -154,6 +159,13 @@ inline const reports::PageItem* findText(const reports::ReportDocument& document
         if (item.kind == reports::ItemKind::Text && sheet.view(item) == text)
             return &item;
     return nullptr;
+}
+
+// The y of the first text item with this text on the first page, or -1.
+inline double yOf(const reports::ReportDocument& document, const QString& text)
+{
+    const reports::PageItem* item = findText(document, 0, text);
+    return item ? item->y : -1;
 }
 
 } // namespace zelmar::test

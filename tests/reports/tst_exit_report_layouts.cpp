@@ -14,11 +14,6 @@ using namespace zelmar::test;
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kTolerance = 0.01;
-const ListingHeader kHeader{{"LOJA DO ZÉ", "RUA A, 1", "SALVADOR", "BA", "12.345.678/0001-90", ""},
-                            QDateTime(QDate(2026, 12, 16), QTime(15, 38, 54))};
-
 ReportDocument costCentreDocument()
 {
     const GroupNames groups({{2, "FERRAGENS"}});
@@ -61,13 +56,6 @@ ReportLayout oneRowLayout(int report)
         return supplierMovementLayout({{"1", "A", "UN", 4, 3, 1, "1"}}, texts, kHeader);
     }
     }
-}
-
-// The y of the first text item with this text on the first page.
-double yOf(const ReportDocument& document, const QString& text)
-{
-    const PageItem* item = findText(document, 0, text);
-    return item ? item->y : -1;
 }
 
 } // namespace

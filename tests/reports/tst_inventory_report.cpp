@@ -1,9 +1,8 @@
 #include "reports/InventoryLayout.h"
 #include "reports/InventoryRows.h"
-#include "reports/LedgerFixtures.h"
+#include "reports/ReportWindowFixtures.h"
 #include "reports/UnitInve.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/preview/ReportPreview.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -31,8 +30,6 @@ QStringList described(const std::vector<InventoryRow>& rows)
         lines << QStringLiteral("%1 %2 @%3").arg(r.code).arg(r.stock).arg(r.unitValue);
     return lines;
 }
-
-const CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
 std::vector<InventoryRow> manyRows(int count)
 {
@@ -137,10 +134,7 @@ private slots:
         typeOnFocus("310326");
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
-        pressEnterOnFocus();
+        const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QCOMPARE(app.scalar("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000001'").toDouble(), 8.0);
         QCOMPARE(app.scalar("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000003'").toDouble(), -1.0);

@@ -1,9 +1,8 @@
-#include "reports/LedgerFixtures.h"
 #include "reports/LedgerListingLayout.h"
 #include "reports/LedgerListingRows.h"
 #include "reports/LedgerListingWindow.h"
+#include "reports/ReportWindowFixtures.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/preview/ReportPreview.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -51,8 +50,6 @@ QStringList described(const std::vector<LedgerListingRow>& rows)
                      .arg(r.value);
     return lines;
 }
-
-const CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
 } // namespace
 
@@ -146,15 +143,8 @@ private slots:
         QCOMPARE(boxText(*window, "Edit1"), QString("0"));
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
-        pressEnterOnFocus();
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}).last(), QString("BitBtn2"));
+        const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains(period));
         QCOMPARE(texts.contains("PORCA"), true);

@@ -14,10 +14,8 @@ using namespace zelmar::test;
 
 namespace {
 
-constexpr double kMargin = 10;
 constexpr double kTitleBand = 17.7;
 constexpr double kDetail = 4.8;
-constexpr double kTolerance = 0.01;
 
 const QDateTime kPrintedAt(QDate(2026, 12, 16), QTime(15, 38, 54));
 

@@ -1,10 +1,9 @@
-#include "reports/LedgerFixtures.h"
 #include "reports/MonthlyBalanceLayout.h"
 #include "reports/MonthlyBalanceRows.h"
+#include "reports/ReportWindowFixtures.h"
 #include "reports/UnitBalMen.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/preview/ReportPreview.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -66,8 +65,6 @@ std::vector<MonthlyBalanceRow> sampleRows()
             {"000004", "FEIJAO", "000001", "87654321", "UN", 0, 3, 1, 1.5},
             {"000003", "SAL", "000002", "", "UN", 0, 4, 0, 1}};
 }
-
-const CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
 } // namespace
 
@@ -219,16 +216,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Balancete Mensal"));
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit2"));
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
-        pressEnterOnFocus();
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}), (QStringList{"MaskEdit2", "BitBtn2"}));
+        const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("01/03/26 a 31/03/26"));
         QVERIFY(texts.contains("ANTERIOR SO"));

@@ -1,9 +1,8 @@
-#include "reports/LedgerFixtures.h"
 #include "reports/MovementCardLayout.h"
 #include "reports/MovementCardRows.h"
+#include "reports/ReportWindowFixtures.h"
 #include "reports/UnitFicMov2.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/preview/ReportPreview.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -41,8 +40,6 @@ QStringList histories(const std::vector<MovementCardRow>& rows)
         texts << row.history;
     return texts;
 }
-
-const CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
 } // namespace
 
@@ -104,16 +101,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
         QCOMPARE(boxText(window, "Edit1"), QString("000123"));
         QCOMPARE(boxText(window, "Edit2"), QString("PARAFUSO"));
-        typeOnFocus("010326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit2"));
-        typeOnFocus("310326");
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
-        pressEnterOnFocus();
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}), (QStringList{"MaskEdit2", "BitBtn2"}));
+        const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("PRODUTO  : PARAFUSO"));
         QVERIFY(texts.indexOf("COMPRA A") < texts.indexOf("VENDA"));

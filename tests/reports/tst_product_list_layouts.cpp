@@ -21,11 +21,6 @@ using namespace zelmar::test;
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kTolerance = 0.01;
-const ListingHeader kHeader{{"LOJA DO ZÉ", "RUA A, 1", "SALVADOR", "BA", "12.345.678/0001-90", ""},
-                            QDateTime(QDate(2026, 12, 16), QTime(15, 38, 54))};
-
 ListedProduct product(const QString& code, const QString& name, const QString& group)
 {
     ListedProduct p;
@@ -73,12 +68,6 @@ ReportLayout layoutOf(const QString& name)
     if (name == "validity")
         return expiredValidityLayout(twoGroups(), kHeader);
     return addressListLayout(partners(), name == "clients" ? AddressBook::Clients : AddressBook::Suppliers, kHeader);
-}
-
-double yOf(const ReportDocument& document, const QString& text)
-{
-    const PageItem* item = findText(document, 0, text);
-    return item ? item->y : -1;
 }
 
 } // namespace

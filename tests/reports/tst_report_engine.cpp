@@ -18,9 +18,6 @@ Q_DECLARE_METATYPE(zelmar::reports::Place)
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kTolerance = 0.01;
-
 // The texts of the document that start with one of the prefixes, in print order.
 QStringList textsStarting(const ReportDocument& document, const QStringList& prefixes)
 {

@@ -1,9 +1,8 @@
-#include "reports/LedgerFixtures.h"
+#include "reports/ReportWindowFixtures.h"
 #include "reports/StockPositionLayout.h"
 #include "reports/StockPositionRows.h"
 #include "reports/UnitImpRap.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/preview/ReportPreview.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -41,8 +40,6 @@ QStringList described(const std::vector<StockPositionRow>& rows)
         lines << QStringLiteral("%1 %2 @%3 %4").arg(r.code).arg(r.stock).arg(r.unitValue).arg(r.groupName).trimmed();
     return lines;
 }
-
-const CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
 } // namespace
 
@@ -117,10 +114,7 @@ private slots:
         typeOnFocus("310326");
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn1"));
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = allTexts(dynamic_cast<ReportPreview&>(preview).document()); });
-        pressEnterOnFocus();
+        const QStringList texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join('\n')));
         QVERIFY(texts.contains("AGUA"));
         QVERIFY(texts.contains("SUCO")); // "Todos" on opening

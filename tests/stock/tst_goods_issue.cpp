@@ -1,7 +1,8 @@
 // The goods issue over a real database: the cost-centre and client boxes, processing into ledger exits, the
 // history texts, refusals and the issue order with its total.
+#include "PreviewPage.h"
+#include "ShopWindow.h"
 #include "registers/ProductRows.h"
-#include "reports/preview/ReportPreview.h"
 #include "stock/OrderRows.h"
 #include "stock/UnitNFSaida.h"
 #include "support/TestDatabase.h"
@@ -47,11 +48,7 @@ void typeLine(QWidget& window, const QString& code, const QString& quantity)
 
 QStringList previewTexts(TestApp& app, QWidget& window)
 {
-    QStringList texts;
-    app.dialogs.onWindow(
-        [&](QDialog& preview) { texts = dynamic_cast<reports::ReportPreview&>(preview).document().pageTexts(0); });
-    click(window, "BitBtn5");
-    return texts;
+    return firstPreviewPage(app, [&] { click(window, "BitBtn5"); });
 }
 
 } // namespace
@@ -59,13 +56,17 @@ QStringList previewTexts(TestApp& app, QWidget& window)
 class GoodsIssueTest : public QObject {
     Q_OBJECT
 
+    ShopWindow<TFormNFSaida> desk_{addProducts};
+
 private slots:
+    // Every test starts on a database with the shop; it opens the window when it has written the rest.
+    void init() { desk_.start(); }
+    void cleanup() { desk_.finish(); }
+
     void opensWithCostCentreZero()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         QCOMPARE(window.windowTitle(), QString(".: Saida de Diversos Itens :."));
         QCOMPARE(boxText(window, "Edit9"), QString("0"));
         QCOMPARE(labelText(window, "Label11"), QString("0,00"));
@@ -77,10 +78,8 @@ private slots:
 
     void keyboardJourneyIssuesToAClientAndCostCentre()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         QCOMPARE(focusedName(), QString("Edit7"));
         typeOnFocus("55");
         pressEnterOnFocus();
@@ -151,10 +150,8 @@ private slots:
         QFETCH(QString, history);
         QFETCH(QString, written);
         QFETCH(QVariant, nfiscal);
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeInto(window, "Edit7", document);
         typeInto(window, "Edit2", history);
         typeLine(window, "2", "1");
@@ -166,10 +163,8 @@ private slots:
 
     void unknownCostCentreBecomesZero()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeInto(window, "Edit9", "88");
         pressEnterOnFocus();
         QCOMPARE(boxText(window, "Edit9"), QString("0"));
@@ -178,10 +173,8 @@ private slots:
 
     void thePickerFillsTheCostCentreBox()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         auto* picker = box<QComboBox>(window, "ComboBox1");
         picker->setFocus(Qt::TabFocusReason);
         QCOMPARE(picker->width(), 210);
@@ -194,10 +187,8 @@ private slots:
 
     void unknownClientIsSaid()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeInto(window, "Edit6", "404");
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.messages(), QStringList{"        Cliente não Localizado          "});
@@ -206,13 +197,12 @@ private slots:
 
     void processingLeavesPurchaseOrdersAlone()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addSupplier(app, 5, "DISTRIBUIDORA SOL");
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 1, 1.0, 0);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFSaida& window = desk_.window();
         typeInto(window, "Edit8", "9");
         typeLine(window, "2", "1");
         click(window, "BitBtn3");
@@ -224,12 +214,11 @@ private slots:
 
     void aRefusedLineIsSaidAndStaysListed()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         app.exec("CREATE EXCEPTION SAIDA_RECUSADA 'saida bloqueada'");
         app.exec("CREATE TRIGGER RECUSA_SAIDA FOR ESTFIC BEFORE INSERT AS BEGIN EXCEPTION SAIDA_RECUSADA; END");
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFSaida& window = desk_.window();
         typeInto(window, "Edit2", "CONSUMO");
         typeLine(window, "1", "1");
         typeLine(window, "2", "1");
@@ -245,11 +234,10 @@ private slots:
     // The printed total is "Total Custo", and a second preview prints it again rather than twice that.
     void issueOrderTotalMatchesTheWindowTwice()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         app.exec("UPDATE EMPRESA SET EMPRESA = 'MERCADO CENTRAL'");
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFSaida& window = desk_.window();
         typeInto(window, "Edit7", "77");
         typeInto(window, "Edit2", "OBRA");
         typeInto(window, "Edit8", "4");
@@ -278,10 +266,8 @@ private slots:
 
     void anUnknownClientPrintsTheSheetsOwnTexts()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFSaida window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, "2", "1");
         box(window, "Edit6")->setText("404");
         const QStringList texts = previewTexts(app, window);

@@ -1,7 +1,8 @@
 // The goods receipt over a real database: lines typed and imported from a purchase order, the sale-price rule,
 // processing through the posting service, the consumed order, refusals and the entry order.
+#include "PreviewPage.h"
+#include "ShopWindow.h"
 #include "registers/ProductRows.h"
-#include "reports/preview/ReportPreview.h"
 #include "stock/OrderRows.h"
 #include "stock/UnitNFEntrada.h"
 #include "support/TestDatabase.h"
@@ -85,12 +86,17 @@ void importOrder(QWidget& window, const QString& number)
 class GoodsReceiptTest : public QObject {
     Q_OBJECT
 
+    ShopWindow<TFormNFEntrada> desk_{addProducts};
+
 private slots:
+    // Every test starts on a database with the products; it opens the window when it has written the rest.
+    void init() { desk_.start(); }
+    void cleanup() { desk_.finish(); }
+
     void opensEmpty()
     {
-        TestApp app;
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         QCOMPARE(window.windowTitle(), QString(".: Entrada N. Fiscais :."));
         QCOMPARE(focusedName(), QString("Edit7"));
         QCOMPARE(labelText(window, "Label11"), QString("0,00"));
@@ -101,10 +107,8 @@ private slots:
     // The whole receipt with the keyboard: header, a line, and Enter on "&Confirme" adds it.
     void keyboardJourneyAddsALine()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeOnFocus("123");
         pressEnterOnFocus();
         QCOMPARE(focusedName(), QString("MaskEdit1"));
@@ -158,13 +162,12 @@ private slots:
 
     void importedOrderLinesCarryTheIpi()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 3, 10.0, 15, 18);
         addOrderItem(app, 9, "000003", 4, 10.0, 0);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         importOrder(window, "9");
         QCOMPARE(listed(window), 2);
         QCOMPARE(cell(window, 0, 1), QString("FEIJAO"));
@@ -189,12 +192,11 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, boxAfter);
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 3, 10.0, 0);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         importOrder(window, typed);
         QCOMPARE(listed(window), 0);
         QCOMPARE(boxText(window, "Edit8"), boxAfter);
@@ -203,15 +205,14 @@ private slots:
 
     void processingAnImportedOrderPostsItAndDeletesItOnce()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 3, 10.0, 15);
         addOrderItem(app, 9, "000003", 4, 10.0, 0);
         addOrder(app, 10, 5);
         addOrderItem(app, 10, "000003", 1, 1.0, 0);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         importOrder(window, "9");
         click(window, "BitBtn3");
         QVERIFY(app.dialogs.errors().isEmpty());
@@ -237,10 +238,8 @@ private slots:
     // more at 4,00 over a stock of 10 gives 3,00 (4,00 if the first entry were missed).
     void secondLineOfAProductSeesTheFirst()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, "1", "10", "2");
         typeLine(window, "1", "10", "4");
         QCOMPARE(listed(window), 2);
@@ -252,12 +251,11 @@ private slots:
 
     void aTypedLineSetsTheSalePriceAnImportedOneDoesNot()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 3, 10.0, 0);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         typeLine(window, "3", "2", "1,5", "2,75");
         importOrder(window, "9");
         typeLine(window, "1", "1"); // sale box prefilled with the current price
@@ -278,11 +276,10 @@ private slots:
     {
         QFETCH(int, venda);
         QFETCH(QString, sale);
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         app.exec("UPDATE EMPRESA SET VENDA = :V", {{"V", venda}});
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         typeInto(window, "Edit1", "1");
         pressEnterOnFocus();
         typeInto(window, "Edit5", "12.5");
@@ -314,10 +311,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, quantity);
         QFETCH(QString, message);
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, code, quantity);
         QCOMPARE(listed(window), 0);
         QVERIFY(app.dialogs.messages().contains(message));
@@ -325,10 +320,8 @@ private slots:
 
     void aCostThatIsNoNumberIsRefused()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, "1", "3", "dois");
         QCOMPARE(listed(window), 0);
         QCOMPARE(app.dialogs.errors().size(), 1);
@@ -337,10 +330,8 @@ private slots:
 
     void unknownSupplierPutsBackTheProductsOwn()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, "1", "1");
         typeInto(window, "Edit6", "444");
         pressEnterOnFocus();
@@ -351,10 +342,8 @@ private slots:
 
     void removingALineAsksAndPostsNothing()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeLine(window, "1", "2");
         typeLine(window, "2", "3");
         auto* grid = box<QTableView>(window, "DBGrid1");
@@ -370,26 +359,21 @@ private slots:
 
     void closingWithPendingLinesPostsNothing()
     {
-        TestApp app;
-        addProducts(app);
-        {
-            TFormNFEntrada window(app.context);
-            QVERIFY(showActive(window));
-            typeLine(window, "1", "2");
-            QCOMPARE(listed(window), 1);
-            click(window, "BitBtn2");
-            QVERIFY(!window.isVisible());
-        }
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
+        typeLine(window, "1", "2");
+        QCOMPARE(listed(window), 1);
+        click(window, "BitBtn2");
+        QVERIFY(!window.isVisible());
+        desk_.close();
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
         QCOMPARE(column(app, "000001", "ESTGERAL"), 0.0);
     }
 
     void anInvalidDateBecomesToday()
     {
-        TestApp app;
-        addProducts(app);
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         typeInto(window, "MaskEdit1", "3199");
         typeLine(window, "1", "2");
         click(window, "BitBtn3");
@@ -400,16 +384,15 @@ private slots:
     // listed, the order is kept until all of its lines are in, and processing again posts no line twice.
     void aRefusedLineKeepsTheRestForTheNextRun()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         addOrder(app, 9, 5);
         addOrderItem(app, 9, "000002", 3, 10.0, 0);
         addOrderItem(app, 9, "000003", 4, 1.0, 0);
         app.exec("CREATE EXCEPTION LINHA_RECUSADA 'produto bloqueado para entrada'");
         app.exec("CREATE TRIGGER RECUSA_LINHA FOR ESTFIC BEFORE INSERT AS BEGIN "
                  "IF (NEW.CODIGO = '000002') THEN EXCEPTION LINHA_RECUSADA; END");
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         typeLine(window, "1", "2");
         importOrder(window, "9");
         QCOMPARE(listed(window), 3);
@@ -447,17 +430,13 @@ private slots:
 
     void entryOrderPrintsThePendingList()
     {
-        TestApp app;
-        addProducts(app);
+        TestApp& app = desk_.app();
         app.exec("UPDATE EMPRESA SET EMPRESA = 'MERCADO CENTRAL', IESTADUAL = '4455'");
-        TFormNFEntrada window(app.context);
-        QVERIFY(showActive(window));
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
         typeLine(window, "1", "2");
         typeLine(window, "2", "7,5");
-        QStringList texts;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { texts = dynamic_cast<reports::ReportPreview&>(preview).document().pageTexts(0); });
-        click(window, "BitBtn7");
+        const QStringList texts = firstPreviewPage(app, [&] { click(window, "BitBtn7"); });
         for (const char* expected :
              {"ORDEM DE ENTRADA DE MERCADORIA", "MERCADO CENTRAL", "INSC ESTADUAL", "4455", "Codigo", "Produto",
               "Entrada", "000001", "ARROZ", "000002", "FEIJAO", "7,5", "Observação", "Encarregado"})

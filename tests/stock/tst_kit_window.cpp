@@ -1,5 +1,6 @@
 #include "KitFixtures.h"
-#include "reports/preview/ReportPreview.h"
+#include "PreviewPage.h"
+#include "ShopWindow.h"
 #include "stock/UnitKit.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
@@ -37,10 +38,7 @@ void addShop(TestApp& app)
 // The texts of the preview a menu item opens.
 QStringList previewTexts(TestApp& app, const QWidget& window, const QString& menuItem)
 {
-    QStringList texts;
-    app.dialogs.onWindow([&](QDialog& preview) { texts = dynamic_cast<ReportPreview&>(preview).document().pageTexts(0); });
-    chooseMenuItem(window, menuItem);
-    return texts;
+    return firstPreviewPage(app, [&] { chooseMenuItem(window, menuItem); });
 }
 
 QString after(const QStringList& texts, const QString& label)
@@ -54,13 +52,20 @@ QString after(const QStringList& texts, const QString& label)
 class KitWindowTest : public QObject {
     Q_OBJECT
 
+    ShopWindow<TFormKit> desk_{addShop};
+
 private slots:
+    // Every test starts on the shop's window, shown and ready for typing.
+    void init()
+    {
+        desk_.start();
+        QVERIFY(desk_.open());
+    }
+    void cleanup() { desk_.finish(); }
+
     void opensOnTheFirstKitWithItsCost()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         QCOMPARE(window.windowTitle(), QString(".: Composição de Custo :."));
         QVERIFY(!box<QWidget>(window, "PanelNovo")->isVisible());
         QCOMPARE(boxText(window, "DBEdit1"), QString("CAIP"));
@@ -74,10 +79,7 @@ private slots:
 
     void navigationChangesItemsAndCostTogether()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BitBtnProximo");
         QCOMPARE(boxText(window, "DBEdit1"), QString("SUCO"));
         QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 1);
@@ -88,10 +90,7 @@ private slots:
 
     void newKitByKeyboard()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BtnNovoKit");
         QVERIFY(box<QWidget>(window, "PanelNovo")->isVisible());
         QCOMPARE(focusName(), QString("Edit4"));
@@ -121,10 +120,7 @@ private slots:
 
     void duplicateCodeCreatesNothing()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BtnNovoKit");
         typeInto(window, "Edit4", "suco");
         typeInto(window, "Edit5", "OUTRO SUCO");
@@ -137,10 +133,7 @@ private slots:
 
     void emptyCodeOrReturnCreatesNothing()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BtnNovoKit");
         typeInto(window, "Edit4", "   ");
         click(window, "BtnConfirmar");
@@ -154,10 +147,7 @@ private slots:
 
     void itemAddedByKeyboard()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BitBtnUltimo");
         click(window, "BtnNovoProd");
         QCOMPARE(focusName(), QString("Edit1"));
@@ -183,10 +173,7 @@ private slots:
 
     void unknownProductKeepsTheFocus()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         click(window, "BtnNovoProd");
         typeOnFocus("77");
         pressEnterOnFocus();
@@ -205,10 +192,7 @@ private slots:
 
     void productSearchFillsTheCode()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         // The search hands back the product under its cursor: the second in table order.
         app.dialogs.onWindow([](QDialog& search) {
             QVERIFY(showActive(search));
@@ -222,10 +206,7 @@ private slots:
 
     void deletingAnItemAsksFirst()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         app.dialogs.answerNo();
         click(window, "BtnExcluirProd");
         QCOMPARE(count(app, "SELECT COUNT(*) FROM KITPROD"), 3);
@@ -241,10 +222,7 @@ private slots:
 
     void deletingAKitRemovesOnlyItsItems()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         app.dialogs.answerNo();
         click(window, "BtnExcluirKit");
         QCOMPARE(count(app, "SELECT COUNT(*) FROM KITMASTER"), 2);
@@ -268,10 +246,7 @@ private slots:
     void viewerMakesItsRowCurrent()
     {
         QFETCH(QString, how);
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         bool closed = false;
         app.dialogs.onWindow([&](QDialog& viewer) {
             QCOMPARE(viewer.windowTitle(), QString(".: Ver Kits / Composições:."));
@@ -293,10 +268,7 @@ private slots:
 
     void technicalSheetOfTheCurrentKit()
     {
-        TestApp app;
-        addShop(app);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         const QStringList texts = previewTexts(app, window, "&B-Imprimir Composição");
         QVERIFY(texts.contains("FICHA TÉCNICA"));
         QCOMPARE(after(texts, "EMPRESA"), QString("BAR DO ZE"));
@@ -315,11 +287,10 @@ private slots:
 
     void kitListInNameOrder()
     {
-        TestApp app;
-        addShop(app);
-        addKit(app, "ABC", "ZEBRA", 1);
-        TFormKit window(app.context);
-        QVERIFY(showActive(window));
+        desk_.close();
+        addKit(desk_.app(), "ABC", "ZEBRA", 1);
+        QVERIFY(desk_.open());
+        auto [app, window] = desk_.parts();
         const QStringList texts = previewTexts(app, window, "&A-Relatorios dos Kits");
         QVERIFY(texts.contains("RELATÓRIO DE KITS - LISTAGEM GERAL DOS KITS"));
         const int caip = texts.indexOf("CAIPIRINHA");
@@ -335,17 +306,13 @@ private slots:
 
     void nameChangeIsSavedOnMoving()
     {
-        TestApp app;
-        addShop(app);
-        {
-            TFormKit window(app.context);
-            QVERIFY(showActive(window));
-            typeInto(window, "DBEdit2", "caipirinha de vodka");
-            click(window, "BitBtnProximo");
-            typeInto(window, "DBEdit2", "descartado");
-            chooseMenuItem(window, "&Z-Sair do Kits");
-            QVERIFY(!window.isVisible());
-        }
+        auto [app, window] = desk_.parts();
+        typeInto(window, "DBEdit2", "caipirinha de vodka");
+        click(window, "BitBtnProximo");
+        typeInto(window, "DBEdit2", "descartado");
+        chooseMenuItem(window, "&Z-Sair do Kits");
+        QVERIFY(!window.isVisible());
+        desk_.close();
         QCOMPARE(app.scalar("SELECT NOME FROM KITMASTER WHERE CODIGO = 'CAIP'").toString(), QString("CAIPIRINHA DE VODKA"));
         QCOMPARE(app.scalar("SELECT NOME FROM KITMASTER WHERE CODIGO = 'SUCO'").toString(), QString("SUCO DE LIMAO"));
         QVERIFY(!app.tables.TabkitMaster().isOpen());

@@ -1,4 +1,5 @@
 #include "KitFixtures.h"
+#include "ShopWindow.h"
 #include "data/Connection.h"
 #include "stock/UnitMovEst2.h"
 #include "support/TestMain.h"
@@ -72,13 +73,20 @@ void refuseLedgerRows(TestApp& app, const QString& condition)
 class MovementWindowTest : public QObject {
     Q_OBJECT
 
+    ShopWindow<TFormMovEst2> desk_{addShop};
+
 private slots:
+    // Every test starts on the shop's window, shown and ready for typing.
+    void init()
+    {
+        desk_.start();
+        QVERIFY(desk_.open());
+    }
+    void cleanup() { desk_.finish(); }
+
     void opensReadyForACode()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         QCOMPARE(window.windowTitle(), QString(".: Movimenta Estoque :."));
         QCOMPARE(focusName(), QString("Edit1"));
         QCOMPARE(boxText(window, "MaskEdit1"), QDate::currentDate().toString("dd/MM/yy"));
@@ -103,10 +111,7 @@ private slots:
 
     void entryTypedWithTheKeyboardPosts()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeOnFocus("12");
         pressEnterOnFocus();
         QCOMPARE(focusName(), QString("MaskEdit1"));
@@ -157,10 +162,7 @@ private slots:
 
     void exitWithCostCentreAndClientWarnsBelowTheMinimum()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("000012", "consumo", "0");
         QCOMPARE(label(window, "Label11"), QString("Saida"));
         QVERIFY(!box(window, "Edit4")->isEnabled());
@@ -194,10 +196,7 @@ private slots:
 
     void kitExitPostsEveryComponentOnly()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("/caip", "festa", "0");
         QCOMPARE(boxText(window, "Edit1"), QString("/CAIP"));
         QCOMPARE(label(window, "Label2"), QString("[KIT] CAIPIRINHA"));
@@ -222,10 +221,7 @@ private slots:
 
     void kitEntryKeepsComponentCostsAndLinksNoSupplier()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("/CAIP", "", "1");
         QCOMPARE(boxText(window, "Edit4"), QString("25,0000"));
         typeOnFocus("1");
@@ -238,10 +234,7 @@ private slots:
 
     void kitWithoutItemsPostsNothing()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("/VAZIO", "", "0");
         typeOnFocus("3");
         click(window, "BitBtn1");
@@ -251,10 +244,7 @@ private slots:
 
     void supplierIsLinkedOnce()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         for (int i = 0; i < 2; ++i) {
             typeInto(window, "Edit1", "000012");
             typeInto(window, "MaskEdit2", "1");
@@ -269,11 +259,8 @@ private slots:
 
     void refusedPostingLeavesNoLogLine()
     {
-        TestApp app;
-        addShop(app);
+        auto [app, window] = desk_.parts();
         refuseLedgerRows(app, "1 = 1");
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
         typeHead("12", "", "1");
         typeOnFocus("4");
         click(window, "BitBtn1");
@@ -290,11 +277,8 @@ private slots:
 
     void kitPostedInPartIsFinishedWithoutDoubles()
     {
-        TestApp app;
-        addShop(app);
+        auto [app, window] = desk_.parts();
         refuseLedgerRows(app, "NEW.CODIGO = '000002'");
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
         typeHead("/CAIP", "", "0");
         typeOnFocus("2");
         click(window, "BitBtn1");
@@ -315,10 +299,7 @@ private slots:
 
     void notConfirmingClearsAndABlankDatePostsWithoutOne()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("12", "ajuste", "1");
         typeOnFocus("3");
         click(window, "BitBtn3");
@@ -340,10 +321,7 @@ private slots:
 
     void unknownCodesAreSaid()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeOnFocus("999");
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.messages(), QStringList{kNotFound});
@@ -358,10 +336,7 @@ private slots:
 
     void unknownSupplierPutsTheUsualOneBack()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("12", "", "1");
         typeInto(window, "Edit6", "99");
         pressEnterOnFocus();
@@ -372,10 +347,7 @@ private slots:
 
     void unknownClientOpensTheClientSearch()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("12", "", "0");
         app.dialogs.onWindow([&](QDialog&) { app.context.session.selectedCode = "45"; });
         typeInto(window, "Edit5", "77");
@@ -388,10 +360,7 @@ private slots:
 
     void unknownCostCentreBecomesZero()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeHead("12", "", "0");
         typeInto(window, "Edit7", "55");
         typeInto(window, "Edit5", "");
@@ -401,10 +370,7 @@ private slots:
 
     void historyKeepsOnlyWhatTheDatabaseHolds()
     {
-        TestApp app;
-        addShop(app);
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         typeOnFocus("12");
         pressEnterOnFocus();
         pressEnterOnFocus();
@@ -438,9 +404,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, opened);
-        TestApp app;
-        TFormMovEst2 window(app.context);
-        QVERIFY(showActive(window));
+        auto [app, window] = desk_.parts();
         QString shown;
         app.dialogs.onWindow([&](QDialog& child) { shown = QString::fromLatin1(child.metaObject()->className()); });
         click(window, name);

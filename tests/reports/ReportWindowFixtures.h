@@ -1,0 +1,42 @@
+#pragma once
+
+// What the period report tests share besides their shops: the company on their sheets, and the texts of the
+// preview a report window opens.
+
+#include "reports/LedgerFixtures.h"
+#include "reports/engine/CompanyBlock.h"
+#include "reports/preview/ReportPreview.h"
+#include "support/WindowDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+
+namespace zelmar::test {
+
+inline const reports::CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
+
+// Types each text into the focused box and presses Enter after it, as the operator types a period; gives the
+// name of the widget that has the focus after each Enter.
+inline QStringList typeEachWithEnter(const QStringList& texts, const Where& where = Where::current())
+{
+    QStringList focused;
+    for (const QString& text : texts) {
+        typeOnFocus(text, where);
+        pressEnterOnFocus(where);
+        focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return focused;
+}
+
+// Presses Enter on the focused widget (the window's print button) and gives every text of the preview it opens.
+inline QStringList previewOnEnter(TestApp& app, const Where& where = Where::current())
+{
+    QStringList texts;
+    app.dialogs.onWindow(
+        [&](QDialog& preview) { texts = allTexts(dynamic_cast<reports::ReportPreview&>(preview).document()); });
+    pressEnterOnFocus(where);
+    return texts;
+}
+
+} // namespace zelmar::test
