@@ -146,14 +146,11 @@ void TFormFicMov2::BitBtn2Click()
         [this]() -> std::optional<ReportLayout> {
             const int supplier = partyCode(edit3_);
             const int client = partyCode(edit4_);
-            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!from)
-                return std::nullopt;
-            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!to)
+            const auto period = readReportPeriod(maskEdit1_, maskEdit2_, context_.dialogs, this);
+            if (!period)
                 return std::nullopt;
             const QString code = edit1_->text();
-            auto rows = readMovementCardRows(context_.connection(), {code, *from, *to, supplier, client});
+            auto rows = readMovementCardRows(context_.connection(), {code, period->from, period->to, supplier, client});
             const QString name = productName(context_.connection(), code).value_or(QString());
             return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),
                                       QStringLiteral("PRODUTO  : ") + name, QDateTime::currentDateTime());
