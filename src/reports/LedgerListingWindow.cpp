@@ -77,8 +77,8 @@ void LedgerListingWindow::BitBtn2Click()
                 edit1_->setFocus();
                 return std::nullopt;
             }
-            const LedgerListingRequest request{
-                side_, period->from, period->to, typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
+            const LedgerListingRequest request{side_, period->from, period->to,
+                                               typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
             auto rows = readLedgerListingRows(context_.connection(), request);
             const CompanyRow company = readCompanyRow(context_.connection());
             if (side_ == ListingSide::Entries)
