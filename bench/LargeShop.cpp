@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace zelmar::bench {
@@ -75,6 +77,24 @@ Connection& openLargeShop(TLOGON& logon, const QDir& folder, int products, int l
                 timer.nsecsElapsed() / 1e9);
     connection.reopen();
     return connection;
+}
+
+int runOnLargeShop(int argc, char** argv, int defaultProducts, const std::function<void(const LargeShopRun&)>& bench)
+{
+    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : defaultProducts;
+    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
+    QTemporaryDir home;
+    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
+    try {
+        TLOGON logon;
+        const QDir folder(home.path());
+        Connection& connection = openLargeShop(logon, folder, products, ledgerRows);
+        bench({logon, connection, folder, products, ledgerRows});
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
 }
 
 } // namespace zelmar::bench

@@ -32,6 +32,19 @@ void generateLargeShop(Connection& connection, int products, int ledgerRows);
 // the layers cost), filled by generateLargeShop, opened through the connection module.
 Connection& openLargeShop(TLOGON& logon, const QDir& folder, int products, int ledgerRows);
 
+// What a benchmark runs on: the opened large shop, the folder it lives in, and its size.
+struct LargeShopRun {
+    TLOGON& logon;
+    Connection& connection;
+    QDir home;
+    int products;
+    int ledgerRows;
+};
+// Opens the large shop the command line asks for, [products] [ledger rows] (at least 1000 products; by
+// default `defaultProducts` and a million ledger rows), in a fresh ZELMAR_HOME, and runs `bench` on it.
+// 0, or 2 with the message on stderr when anything throws.
+int runOnLargeShop(int argc, char** argv, int defaultProducts, const std::function<void(const LargeShopRun&)>& bench);
+
 // The better of some rounds, in seconds.
 double best(int rounds, const std::function<void()>& run);
 // One line: the path's time, its floor's and the ratio.

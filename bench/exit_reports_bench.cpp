@@ -21,10 +21,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <stdexcept>
 
 using namespace zelmar;
 using namespace zelmar::bench;
@@ -96,13 +94,8 @@ void compare(const char* path, const std::function<std::size_t()>& rows, Connect
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
-    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
-    QTemporaryDir home;
-    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-    try {
-        TLOGON logon;
-        Connection& connection = openLargeShop(logon, QDir(home.path()), products, ledgerRows);
+    return runOnLargeShop(argc, argv, 20000, [](const LargeShopRun& shop) {
+        Connection& connection = shop.connection;
         addPartners(connection);
         const QDate first(2001, 1, 1);
         const QDate last(2026, 12, 31);
@@ -154,9 +147,5 @@ int main(int argc, char** argv)
             return readAddressRows(connection, AddressBook::Clients, true).size();
         }, connection, QStringLiteral("SELECT CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, CNPJ, ESTADUAL, FONE, FAX "
                                       "FROM CLIENTES ORDER BY NOME, CODIGO"));
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    }
+    });
 }

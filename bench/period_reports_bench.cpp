@@ -20,12 +20,11 @@
 #include "reports/engine/ReportRenderer.h"
 #include "ui/Application.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -106,16 +105,11 @@ void benchPlans(Connection& connection, const QDate& monthStart, const QDate& mo
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
-    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
-    QTemporaryDir home;
-    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-    try {
-        TLOGON logon;
-        Connection& connection = openLargeShop(logon, QDir(home.path()), products, ledgerRows);
+    return runOnLargeShop(argc, argv, 20000, [](const LargeShopRun& shop) {
+        Connection& connection = shop.connection;
         const QSqlDatabase db = connection.database();
         const CompanyRow company = readCompanyRow(connection);
-        const QString pdf = QDir(home.path()).filePath(QStringLiteral("report.pdf"));
+        const QString pdf = shop.home.filePath(QStringLiteral("report.pdf"));
         // The generated ledger runs from 2001 over about 22 years.
         const QDate monthStart(2015, 6, 1), monthEnd(2015, 6, 30), date(2022, 12, 31);
 
@@ -164,9 +158,5 @@ int main(int argc, char** argv)
             },
             [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); },
             [&] { renderToPdf(inventoryLayout(inventoryRows, company, dateText, QStringLiteral("Custo")), pdf); });
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    }
+    });
 }

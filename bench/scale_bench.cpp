@@ -26,7 +26,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -569,31 +568,21 @@ void benchWindows(AppContext& context, int products)
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
-    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
     const int xlsxCells = argc > 3 ? std::max(5, std::atoi(argv[3])) : 500000;
-    QTemporaryDir home;
-    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-    try {
-        TLOGON logon;
-        Connection& connection = openLargeShop(logon, QDir(home.path()), products, ledgerRows);
-
+    return runOnLargeShop(argc, argv, 100000, [xlsxCells](const LargeShopRun& shop) {
+        Connection& connection = shop.connection;
         benchOpen(connection, "open, the few columns a search grid shows", searchColumns, 3);
         benchOpen(connection, "open, every product column", everyColumn, 2);
         benchSortAndFilter(connection);
-        benchInsertAndDelete(connection, products);
+        benchInsertAndDelete(connection, shop.products);
         {
             Settings settings;
             YesDialogs dialogs;
             TTabela tables(connection);
-            AppContext context{settings, dialogs, logon, tables, Session{}};
-            benchWindows(context, products);
+            AppContext context{settings, dialogs, shop.logon, tables, Session{}};
+            benchWindows(context, shop.products);
         }
-        benchBalances(connection, products);
-        benchXlsx(QDir(home.path()), xlsxCells);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    }
+        benchBalances(connection, shop.products);
+        benchXlsx(shop.home, xlsxCells);
+    });
 }

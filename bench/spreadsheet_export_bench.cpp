@@ -95,14 +95,9 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     Application app(argc, argv);
-    const int products = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
-    const int ledgerRows = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
-    QTemporaryDir home;
-    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-    try {
-        TLOGON logon;
-        Connection& connection = openLargeShop(logon, QDir(home.path()), products, ledgerRows);
-        const QDir folder(home.path());
+    return runOnLargeShop(argc, argv, 20000, [](const LargeShopRun& shop) {
+        Connection& connection = shop.connection;
+        const QDir& folder = shop.home;
         const reports::RegisterExport exported = reports::productsExport();
 
         double floor = 1e300;
@@ -111,7 +106,7 @@ int main(int argc, char** argv)
         Settings settings;
         ExportDialogs dialogs(folder.filePath(QStringLiteral("janela.xlsx")));
         TTabela tables(connection);
-        AppContext context{settings, dialogs, logon, tables, Session{}};
+        AppContext context{settings, dialogs, shop.logon, tables, Session{}};
         TFormExpExcel form(context);
         form.show();
         auto* exportProducts = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
@@ -122,13 +117,9 @@ int main(int argc, char** argv)
             }));
             window = std::min(window, best(1, [&] { exportProducts->click(); }));
         }
-        std::printf("%d products, %d ledger rows; export file %lld bytes\n", products, ledgerRows,
+        std::printf("%d products, %d ledger rows; export file %lld bytes\n", shop.products, shop.ledgerRows,
                     QFile(folder.filePath(QStringLiteral("export.xlsx"))).size());
         report("product export with ledger balances", path, floor);
         report("  the same from the window, with progress", window, floor);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    }
+    });
 }

@@ -1,16 +1,22 @@
 #include "labels/LabelWindowParts.h"
 
+#include "core/LabelGeometry.h"
 #include "core/Routines.h"
+#include "core/Settings.h"
 #include "labels/LabelTable.h"
+#include "reports/ReportRun.h"
 #include "reports/engine/Code39.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
+#include "ui/Window.h"
+#include "ui/WindowParts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -82,6 +88,35 @@ std::optional<std::vector<LabelProduct>> productsToLabel(AppContext& context, QW
         return std::nullopt;
     }
     return products;
+}
+
+QList<QPushButton*> makeSheetLabelButtons(Window& window, QLineEdit* lastBox, const std::function<void()>& confirm,
+                                          const std::function<void()>& adjust)
+{
+    const QList<QPushButton*> buttons = makeButtons(
+        &window, {
+                     {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), confirm},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("Ajutar Etiqueta na folha"), adjust},
+                     {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [&window] { window.reject(); }},
+                 });
+    window.setEscapeButton(buttons.at(2));
+    chainEnter({lastBox, buttons.at(0)});
+    return buttons;
+}
+
+void previewSheetLabels(AppContext& context, Window& window, QPushButton* confirm, const QString& first,
+                        const QString& last, const LabelGeometryFile& geometry, const SheetLabelLayout& layout)
+{
+    const bool previewed = reports::runReport(context.dialogs, confirm, reports::ReportOutput::Preview, [&] {
+        std::optional<reports::ReportLayout> labels;
+        const auto products = productsToLabel(context, &window, first, last);
+        if (!products)
+            return labels;
+        labels = layout(*products, layoutGeometry(geometry, context.settings.filePath(geometry.fileName)));
+        return labels;
+    }, &window);
+    if (previewed)
+        window.accept();
 }
 
 } // namespace zelmar

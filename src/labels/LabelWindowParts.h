@@ -1,23 +1,28 @@
 #pragma once
 
 #include "data/LabelProducts.h"
+#include "reports/engine/ReportLayout.h"
 #include "ui/BoxTable.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace zelmar {
 
 struct AppContext;
+struct LabelGeometryFile;
+class Window;
 
 // The code range boxes of the label windows: Edit1 "Codigo" and Edit2 "a".
 QList<BoxRow> codeRangeBoxes();
@@ -39,5 +44,18 @@ QLabel* makePicture(QWidget* parent, const QString& objectName, const QImage& im
 // encode) the operator is told why and nullopt comes back.
 std::optional<std::vector<LabelProduct>> productsToLabel(AppContext& context, QWidget* parent, const QString& first,
                                                          const QString& last);
+
+// The buttons of the label sheet windows: "Confirmar" (BitBtn2), "Ajutar Etiqueta na folha" (BitBtn3) and
+// "Retornar" (BitBtn1), which is the window's Escape button; Enter on `lastBox` moves to "Confirmar".
+QList<QPushButton*> makeSheetLabelButtons(Window& window, QLineEdit* lastBox, const std::function<void()>& confirm,
+                                          const std::function<void()>& adjust);
+
+// Previews a label sheet run of the range from `confirm`: `layout` lays out the range's products with the
+// sheet geometry saved in `geometry`'s file. A range that cannot be labelled stops there; the window closes
+// once the labels were previewed.
+using SheetLabelLayout =
+    std::function<reports::ReportLayout(const std::vector<LabelProduct>& products, const std::vector<int>& geometry)>;
+void previewSheetLabels(AppContext& context, Window& window, QPushButton* confirm, const QString& first,
+                        const QString& last, const LabelGeometryFile& geometry, const SheetLabelLayout& layout);
 
 } // namespace zelmar

@@ -1,11 +1,9 @@
 #include "labels/UnitEtiqsimples.h"
 
 #include "core/LabelGeometry.h"
-#include "core/Settings.h"
 #include "labels/LabelLayouts.h"
 #include "labels/LabelWindowParts.h"
 #include "labels/UnitAjuEti2.h"
-#include "reports/ReportRun.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowParts.h"
@@ -54,15 +52,9 @@ TFormEtiqsimples::TFormEtiqsimples(AppContext& context, QWidget* parent)
     dbGrid1_->verticalHeader()->hide();
     dbGrid1_->setMinimumSize(640, 160);
 
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {
-                  {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), [this] { BitBtn2Click(); }},
-                  {QStringLiteral("BitBtn3"), QStringLiteral("Ajutar Etiqueta na folha"), [this] { BitBtn3Click(); }},
-                  {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [this] { reject(); }},
-              });
+    const QList<QPushButton*> buttons =
+        makeSheetLabelButtons(*this, edit2_, [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
     confirm_ = buttons.at(0);
-    setEscapeButton(buttons.at(2));
-    chainEnter({edit2_, confirm_});
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -81,18 +73,12 @@ TFormEtiqsimples::TFormEtiqsimples(AppContext& context, QWidget* parent)
 
 void TFormEtiqsimples::BitBtn2Click()
 {
-    const bool previewed = reports::runReport(context_.dialogs, confirm_, reports::ReportOutput::Preview, [this] {
-        std::optional<reports::ReportLayout> layout;
-        const auto products = productsToLabel(context_, this, edit1_->text().trimmed(), edit2_->text().trimmed());
-        if (!products)
-            return layout;
-        table_->setRows(labelRows(*products, {comboBox1_->currentIndex(), 5, 5}, simpleLabelPrice));
-        layout = simpleLabelLayout(table_->rows(), layoutGeometry(simpleLabelGeometry(),
-                                                                  context_.settings.filePath(simpleLabelGeometry().fileName)));
-        return layout;
-    }, this);
-    if (previewed)
-        accept();
+    previewSheetLabels(context_, *this, confirm_, edit1_->text().trimmed(), edit2_->text().trimmed(),
+                       simpleLabelGeometry(),
+                       [this](const std::vector<LabelProduct>& products, const std::vector<int>& geometry) {
+                           table_->setRows(labelRows(products, {comboBox1_->currentIndex(), 5, 5}, simpleLabelPrice));
+                           return simpleLabelLayout(table_->rows(), geometry);
+                       });
 }
 
 void TFormEtiqsimples::BitBtn3Click()

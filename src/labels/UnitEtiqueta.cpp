@@ -1,12 +1,10 @@
 #include "labels/UnitEtiqueta.h"
 
 #include "core/LabelGeometry.h"
-#include "core/Settings.h"
 #include "labels/LabelLayouts.h"
 #include "labels/LabelTable.h"
 #include "labels/LabelWindowParts.h"
 #include "labels/UnitAjuEti1.h"
-#include "reports/ReportRun.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
@@ -45,15 +43,9 @@ TFormEtiqueta::TFormEtiqueta(AppContext& context, QWidget* parent) : Window(pare
     checkBox1_ = new QCheckBox(QStringLiteral("Não imprimir com o preça de venda "), this);
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
 
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {
-                  {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), [this] { BitBtn2Click(); }},
-                  {QStringLiteral("BitBtn3"), QStringLiteral("Ajutar Etiqueta na folha"), [this] { BitBtn3Click(); }},
-                  {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [this] { reject(); }},
-              });
+    const QList<QPushButton*> buttons =
+        makeSheetLabelButtons(*this, edit2_, [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
     confirm_ = buttons.at(0);
-    setEscapeButton(buttons.at(2));
-    chainEnter({edit2_, confirm_});
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -80,22 +72,15 @@ TFormEtiqueta::TFormEtiqueta(AppContext& context, QWidget* parent) : Window(pare
 
 void TFormEtiqueta::BitBtn2Click()
 {
-    const bool previewed = reports::runReport(context_.dialogs, confirm_, reports::ReportOutput::Preview, [this] {
-        std::optional<reports::ReportLayout> layout;
-        const auto products = productsToLabel(context_, this, rangeCodeText(edit1_->text()), rangeCodeText(edit2_->text()));
-        if (!products)
-            return layout;
-        const int perLine = radioGroup1_->itemIndex() + 1;
-        std::vector<LabelRow> rows = labelRows(*products, {comboBox1_->currentIndex(), perLine, 4},
-                                               checkBox1_->isChecked() ? largeLabelPrice : noPrice);
-        sortByFirstCode(rows);
-        layout = largeLabelLayout(std::move(rows), perLine,
-                                  layoutGeometry(largeLabelGeometry(),
-                                                 context_.settings.filePath(largeLabelGeometry().fileName)));
-        return layout;
-    }, this);
-    if (previewed)
-        accept();
+    previewSheetLabels(context_, *this, confirm_, rangeCodeText(edit1_->text()), rangeCodeText(edit2_->text()),
+                       largeLabelGeometry(),
+                       [this](const std::vector<LabelProduct>& products, const std::vector<int>& geometry) {
+                           const int perLine = radioGroup1_->itemIndex() + 1;
+                           std::vector<LabelRow> rows = labelRows(products, {comboBox1_->currentIndex(), perLine, 4},
+                                                                  checkBox1_->isChecked() ? largeLabelPrice : noPrice);
+                           sortByFirstCode(rows);
+                           return largeLabelLayout(std::move(rows), perLine, geometry);
+                       });
 }
 
 void TFormEtiqueta::BitBtn3Click()

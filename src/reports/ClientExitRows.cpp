@@ -1,6 +1,6 @@
 #include "reports/ClientExitRows.h"
 
-#include "core/NumberFormat.h"
+#include "reports/CodeNameChoices.h"
 #include "reports/ProductFactsByCode.h"
 #include "reports/RowQuery.h"
 
@@ -12,15 +12,11 @@ namespace zelmar::reports {
 
 QStringList clientChoices(Connection& connection)
 {
-    QStringList choices;
-    forEachRow(connection, QStringLiteral("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"), {}, [&](const QSqlQuery& query) {
-        choices << formatNumber(QStringLiteral("000000"), query.value(0).toInt()) + QStringLiteral("  -  ")
-                       + query.value(1).toString().left(20);
-    });
-    return choices;
+    return codeNameChoices(connection, QStringLiteral("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"),
+                           6, QStringLiteral("  -  "), 20);
 }
 
-int clientOfChoice(const QString& choice) { return choice.left(6).trimmed().toInt(); }
+int clientOfChoice(const QString& choice) { return codeOfChoice(choice, 6); }
 
 std::vector<ClientExitRow> readClientExitRows(Connection& connection, const QDate& from, const QDate& to, int client,
                                               ValueBasis basis)

@@ -1,6 +1,6 @@
 #include "reports/CostCentreExitRows.h"
 
-#include "core/NumberFormat.h"
+#include "reports/CodeNameChoices.h"
 #include "reports/ProductFactsByCode.h"
 #include "reports/RowQuery.h"
 
@@ -13,15 +13,11 @@ namespace zelmar::reports {
 
 QStringList costCentreChoices(Connection& connection)
 {
-    QStringList choices;
-    forEachRow(connection, QStringLiteral("SELECT CODIGO, GENERO FROM GENERO ORDER BY ID"), {}, [&](const QSqlQuery& query) {
-        choices << formatNumber(QStringLiteral("000000"), query.value(0).toInt()) + QStringLiteral("  -  ")
-                       + query.value(1).toString();
-    });
-    return choices;
+    return codeNameChoices(connection, QStringLiteral("SELECT CODIGO, GENERO FROM GENERO ORDER BY ID"),
+                           6, QStringLiteral("  -  "));
 }
 
-int costCentreOfChoice(const QString& choice) { return choice.left(6).trimmed().toInt(); }
+int costCentreOfChoice(const QString& choice) { return codeOfChoice(choice, 6); }
 
 QString costCentreExitSumsSql(bool oneCostCentre)
 {

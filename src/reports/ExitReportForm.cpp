@@ -1,5 +1,6 @@
 #include "reports/ExitReportForm.h"
 
+#include "reports/ReportBoxes.h"
 #include "ui/DateEdit.h"
 #include "ui/InputRules.h"
 #include "ui/RadioGroup.h"
@@ -33,22 +34,11 @@ ExitReportForm::ExitReportForm(Window& window, const ExitReportFormTexts& texts,
     valueBasis = makeValueBasis(texts.basis, 0, &window);
     valueBasis->setObjectName(texts.basisName);
 
-    auto* progressBox = new QGroupBox(QStringLiteral("Progresso"), &window);
-    progress = new QProgressBar(progressBox);
-    progress->setObjectName(QStringLiteral("ProgressBar1"));
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    (new QVBoxLayout(progressBox))->addWidget(progress);
+    QGroupBox* progressBox = makeProgressBox(&window, &progress);
 
-    const QList<QPushButton*> buttons = makeButtons(
-        &window, {
-                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [&window] { window.reject(); },
-                      QStringLiteral("Retornar ao menu principal")},
-                 });
+    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retorna"));
     print = buttons.at(0);
     back = buttons.at(1);
-    window.setEscapeButton(back);
     window.setInitialFocus(first);
     wirePeriodEnter(first, second, selection);
     moveOnEnter(selection, print);

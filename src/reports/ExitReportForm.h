@@ -30,11 +30,6 @@ struct ExitReportFormTexts {
     QString basisName; // the radio group's component name
 };
 
-struct Period {
-    QDate from;
-    QDate to;
-};
-
 class ExitReportForm {
 public:
     // Lays the controls out in `window`; Enter goes from date to date, to the list and to "&Imprimir".

@@ -65,11 +65,8 @@ void LedgerListingWindow::BitBtn2Click()
     const bool previewed = runReport(
         context_.dialogs, bitBtn2_, ReportOutput::Preview,
         [this]() -> std::optional<ReportLayout> {
-            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!from)
-                return std::nullopt;
-            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!to)
+            const auto period = readReportPeriod(maskEdit1_, maskEdit2_, context_.dialogs, this);
+            if (!period)
                 return std::nullopt;
             bool isNumber = false;
             const QString typed = edit1_->text().trimmed();
@@ -80,8 +77,8 @@ void LedgerListingWindow::BitBtn2Click()
                 edit1_->setFocus();
                 return std::nullopt;
             }
-            const LedgerListingRequest request{
-                side_, *from, *to, typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
+            const LedgerListingRequest request{side_, period->from, period->to,
+                                               typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
             auto rows = readLedgerListingRows(context_.connection(), request);
             const CompanyRow company = readCompanyRow(context_.connection());
             if (side_ == ListingSide::Entries)

@@ -1,5 +1,6 @@
 #include "reports/ListReportForm.h"
 
+#include "reports/ReportBoxes.h"
 #include "reports/ReportInputs.h"
 #include "ui/DateEdit.h"
 #include "ui/InputRules.h"
@@ -9,7 +10,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,15 +21,9 @@ ListReportForm::ListReportForm(Window& window, Connection& connection, const Lis
                                const std::function<void()>& onPrint)
     : window_(window)
 {
-    const QList<QPushButton*> buttons = makeButtons(
-        &window, {
-                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&Retornar"), [&window] { window.reject(); },
-                      QStringLiteral("Retornar ao menu principal")},
-                 });
+    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retornar"));
     print = buttons.at(0);
     back = buttons.at(1);
-    window.setEscapeButton(back);
 
     auto* layout = new QVBoxLayout(&window);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -65,13 +59,7 @@ ListReportForm::ListReportForm(Window& window, Connection& connection, const Lis
         layout->addWidget(order);
     }
     if (parts.progress) {
-        auto* progressBox = new QGroupBox(QStringLiteral("Progresso"), &window);
-        progress = new QProgressBar(progressBox);
-        progress->setObjectName(QStringLiteral("ProgressBar1"));
-        progress->setRange(0, 100);
-        progress->setValue(0);
-        (new QVBoxLayout(progressBox))->addWidget(progress);
-        layout->addWidget(progressBox);
+        layout->addWidget(makeProgressBox(&window, &progress));
     }
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
     if (firstInput)

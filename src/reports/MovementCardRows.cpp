@@ -45,17 +45,4 @@ std::vector<MovementCardRow> readMovementCardRows(Connection& connection, const 
     return rows;
 }
 
-std::optional<QString> productNameOf(Connection& connection, const QString& code)
-{
-    QSqlQuery query = connection.execute(QStringLiteral("SELECT FIRST 1 NOME FROM PRODUTOS WHERE CODIGO = :CODIGO"),
-                                         {{QStringLiteral("CODIGO"), code}});
-    std::optional<QString> name;
-    if (query.next())
-        name = query.value(0).toString();
-    if (query.lastError().isValid())
-        throw DatabaseError::from(query.lastError());
-    query.finish();
-    return name;
-}
-
 } // namespace zelmar::reports

@@ -34,7 +34,4 @@ struct MovementCardRequest {
 // The product's ledger rows of the period, both dates included, in date order (rows of one day as entered).
 std::vector<MovementCardRow> readMovementCardRows(Connection& connection, const MovementCardRequest& request);
 
-// The name of the product with that code; nullopt when there is none.
-std::optional<QString> productNameOf(Connection& connection, const QString& code);
-
 } // namespace zelmar::reports

@@ -1,9 +1,13 @@
 #include "reports/ReportBoxes.h"
 
+#include "reports/ReportInputs.h"
 #include "ui/DateEdit.h"
+#include "ui/Window.h"
+#include "ui/WindowParts.h"
 
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zelmar::reports {
@@ -27,6 +31,19 @@ QGroupBox* makeProgressBox(QWidget* parent, QProgressBar** bar)
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(*bar);
     return box;
+}
+
+QList<QPushButton*> makePrintAndReturnButtons(Window& window, const std::function<void()>& onPrint,
+                                              const QString& returnCaption)
+{
+    const QList<QPushButton*> buttons = makeButtons(
+        &window, {
+                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
+                     {QStringLiteral("BitBtn3"), returnCaption, [&window] { window.reject(); },
+                      QStringLiteral("Retornar ao menu principal")},
+                 });
+    window.setEscapeButton(buttons.at(1));
+    return buttons;
 }
 
 } // namespace zelmar::reports

@@ -52,6 +52,17 @@ std::optional<QDate> readReportDate(DateEdit* edit, DateMessage style, Dialogs& 
     return std::nullopt;
 }
 
+std::optional<Period> readReportPeriod(DateEdit* first, DateEdit* second, Dialogs& dialogs, QWidget* parent)
+{
+    const auto from = readReportDate(first, DateMessage::ErrorInDates, dialogs, parent, first);
+    if (!from)
+        return std::nullopt;
+    const auto to = readReportDate(second, DateMessage::ErrorInDates, dialogs, parent, first);
+    if (!to)
+        return std::nullopt;
+    return Period{*from, *to};
+}
+
 void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& separator)
 {
     combo->clear();

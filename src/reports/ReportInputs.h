@@ -39,6 +39,14 @@ enum class DateMessage {
 std::optional<QDate> readReportDate(DateEdit* edit, DateMessage style, Dialogs& dialogs, QWidget* parent,
                                     DateEdit* firstDate = nullptr);
 
+struct Period {
+    QDate from;
+    QDate to;
+};
+// The period of two date boxes, the first read first; a box without a date is said ("Erro em uma das datas")
+// with the focus back on the first box, and nullopt comes back.
+std::optional<Period> readReportPeriod(DateEdit* first, DateEdit* second, Dialogs& dialogs, QWidget* parent);
+
 // The group combo: "000000 - Todos" (or "000000-Todos") and one entry per group in code order.
 void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& separator);
 QString selectedGroup(const QComboBox* combo); // the first six characters

@@ -1,6 +1,6 @@
 #include "reports/SupplierMovementRows.h"
 
-#include "core/NumberFormat.h"
+#include "reports/CodeNameChoices.h"
 #include "reports/ProductFactsByCode.h"
 #include "reports/RowQuery.h"
 
@@ -13,15 +13,11 @@ namespace zelmar::reports {
 
 QStringList supplierChoices(Connection& connection)
 {
-    QStringList choices;
-    forEachRow(connection, QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDOR ORDER BY ID"), {}, [&](const QSqlQuery& query) {
-        choices << formatNumber(QStringLiteral("00000"), query.value(0).toInt()) + QStringLiteral(" - ")
-                       + query.value(1).toString();
-    });
-    return choices;
+    return codeNameChoices(connection, QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDOR ORDER BY ID"),
+                           5, QStringLiteral(" - "));
 }
 
-int supplierOfChoice(const QString& choice) { return choice.left(5).trimmed().toInt(); }
+int supplierOfChoice(const QString& choice) { return codeOfChoice(choice, 5); }
 
 QString supplierMovementSql()
 {

@@ -1,6 +1,7 @@
 #include "reports/UnitFicMov2.h"
 
 #include "core/ProductCode.h"
+#include "data/ProductName.h"
 #include "registers/UnitLcProd.h"
 #include "reports/CompanyHeader.h"
 #include "reports/MovementCardLayout.h"
@@ -103,7 +104,7 @@ void TFormFicMov2::Edit1Exit()
     bitBtn2_->setToolTip(printButtonHint());
     if (edit1_->text().isEmpty())
         return;
-    if (const auto name = productNameOf(context_.connection(), edit1_->text())) {
+    if (const auto name = productName(context_.connection(), edit1_->text())) {
         edit2_->setText(*name);
         return;
     }
@@ -120,7 +121,7 @@ void TFormFicMov2::BitBtn1Click()
     const QString picked = context_.session.selectedCode;
     if (picked.isEmpty())
         return;
-    if (const auto name = productNameOf(context_.connection(), picked)) {
+    if (const auto name = productName(context_.connection(), picked)) {
         edit1_->setText(picked);
         edit2_->setText(*name);
     }
@@ -145,15 +146,12 @@ void TFormFicMov2::BitBtn2Click()
         [this]() -> std::optional<ReportLayout> {
             const int supplier = partyCode(edit3_);
             const int client = partyCode(edit4_);
-            const auto from = readReportDate(maskEdit1_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!from)
-                return std::nullopt;
-            const auto to = readReportDate(maskEdit2_, DateMessage::ErrorInDates, context_.dialogs, this, maskEdit1_);
-            if (!to)
+            const auto period = readReportPeriod(maskEdit1_, maskEdit2_, context_.dialogs, this);
+            if (!period)
                 return std::nullopt;
             const QString code = edit1_->text();
-            auto rows = readMovementCardRows(context_.connection(), {code, *from, *to, supplier, client});
-            const QString name = productNameOf(context_.connection(), code).value_or(QString());
+            auto rows = readMovementCardRows(context_.connection(), {code, period->from, period->to, supplier, client});
+            const QString name = productName(context_.connection(), code).value_or(QString());
             return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),
                                       QStringLiteral("PRODUTO  : ") + name, QDateTime::currentDateTime());
         },

@@ -6,6 +6,7 @@
 #include "registers/UnitLcProd.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
 #include "ui/InputRules.h"
@@ -31,6 +32,21 @@ namespace {
 const QString kNotFound = QStringLiteral("        Produto Nao Localizado          ");
 const QString kBadLine = QStringLiteral("|      Erro no preenchimento...      |");
 } // namespace
+
+QList<BoxRow> documentAndDateRows(const QString& documentLabel)
+{
+    return {{.objectName = QStringLiteral("Edit7"), .label = documentLabel, .maxLength = 10},
+            {.objectName = QStringLiteral("MaskEdit1"),
+             .label = QStringLiteral("Data"),
+             .makeBox = [](QWidget* owner) -> QLineEdit* { return new DateEdit(owner); }}};
+}
+
+QDate postingDate(DateEdit* box)
+{
+    if (!box->date())
+        box->setDate(QDate::currentDate());
+    return *box->date();
+}
 
 PendingListPanel::PendingListPanel(AppContext& context, Window& window)
     : QObject(&window), context_(context), window_(window), saleFollowsCost_(saleFollowsCost(context.connection())),
@@ -212,6 +228,46 @@ void PendingListPanel::BitBtn4Click()
 void PendingListPanel::showTotal()
 {
     label11_->setText(formatNumber(QStringLiteral("#0.00"), pendingTotal(lines_->rows())));
+}
+
+void PendingListPanel::layOutWindow(const QString& heading, QLayout* header, QLayout* belowHeader,
+                                    const QList<QPushButton*>& buttons)
+{
+    auto* top = new QHBoxLayout;
+    top->addLayout(header);
+    top->addSpacing(16);
+    top->addLayout(entryLayout_);
+    auto* layout = new QVBoxLayout(&window_);
+    layout->addWidget(makeHeading(&window_, heading));
+    layout->addLayout(top);
+    if (belowHeader)
+        layout->addLayout(belowHeader);
+    layout->addLayout(listLayout_, 1);
+    layout->addLayout(makeButtonRow(buttons, RowAlignment::Right));
+}
+
+ListPostingOutcome PendingListPanel::post(const PostingRequest& common,
+                                          const std::function<void(PostingRequest&, const PendingLine&)>& perLine)
+{
+    StockPosting posting(context_.connection());
+    const ListPostingOutcome outcome = postPendingLines(posting, *lines_, [&](const PendingLine& line) {
+        PostingRequest request = common;
+        request.productCode = line.code;
+        request.quantity = line.quantity;
+        if (perLine)
+            perLine(request, line);
+        return request;
+    });
+    showTotal();
+    return outcome;
+}
+
+bool PendingListPanel::tellIfRefused(const ListPostingOutcome& outcome)
+{
+    if (outcome.complete())
+        return false;
+    tellLineRefused(context_.dialogs, &window_, outcome, *lines_);
+    return true;
 }
 
 } // namespace zelmar

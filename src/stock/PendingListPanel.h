@@ -1,11 +1,18 @@
 #pragma once
 
 #include "data/StockLookups.h"
+#include "stock/ListPosting.h"
 #include "stock/PendingLines.h"
+#include "ui/BoxTable.h"
 
+#include <QDate>
+#include <QList>
 #include <QObject>
 
+#include <functional>
+
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -14,7 +21,14 @@ class QVBoxLayout;
 namespace zelmar {
 
 struct AppContext;
+class DateEdit;
 class Window;
+
+// The header boxes both windows open with: Edit7, the document number under `documentLabel`, and MaskEdit1
+// "Data", a date box.
+QList<BoxRow> documentAndDateRows(const QString& documentLabel);
+// The date the list is posted on: the date box's, a blank box taking today's.
+QDate postingDate(DateEdit* box);
 
 // The part the goods receipt and the goods issue share: the product, quantity, cost and sale boxes, the
 // "&Confirme" button that adds a line to the pending list, the list's grid, "Total Custo" and "&Estornar".
@@ -23,19 +37,23 @@ class PendingListPanel : public QObject {
 public:
     PendingListPanel(AppContext& context, Window& window);
 
-    // The boxes and "&Confirme", then the grid with the total and "&Estornar", for the window to lay out.
-    QVBoxLayout* entryLayout() const { return entryLayout_; }
-    QVBoxLayout* listLayout() const { return listLayout_; }
+    // The window's layout: `heading`, the window's `header` beside the boxes and "&Confirme", `belowHeader`
+    // when there is one, then the grid with the total and "&Estornar", and the window's `buttons`.
+    void layOutWindow(const QString& heading, QLayout* header, QLayout* belowHeader,
+                      const QList<QPushButton*>& buttons);
 
     QLineEdit* productBox() const { return edit1_; }
-    QLineEdit* costBox() const { return edit5_; }
-    QLineEdit* saleBox() const { return edit4_; }
-    QTableView* grid() const { return dbGrid1_; }
     PendingLinesModel& lines() const { return *lines_; }
     // The product the product box last found.
     const std::optional<ProductFacts>& currentProduct() const { return product_; }
 
     void appendLine(PendingLine line);
+    // Processes the list: each line posted as `common` asks (kind, date, history, document, parties) for the
+    // line's product and quantity, with what `perLine` adds; then shows the total of the lines left.
+    ListPostingOutcome post(const PostingRequest& common,
+                            const std::function<void(PostingRequest&, const PendingLine&)>& perLine = {});
+    // A refused run is said (tellLineRefused); true when it was.
+    bool tellIfRefused(const ListPostingOutcome& outcome);
     void showTotal();
     // Product code, quantity, cost, product name and stock, as entering the product box leaves them.
     void clearProduct();

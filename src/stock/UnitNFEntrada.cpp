@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zelmar {
 
@@ -51,18 +50,15 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
 
     const BoxTable header(
         this, nullptr,
-        {{.objectName = QStringLiteral("Edit7"), .label = QStringLiteral("Nota Fiscal N."), .maxLength = 10},
-         {.objectName = QStringLiteral("MaskEdit1"),
-          .label = QStringLiteral("Data"),
-          .makeBox = [](QWidget* owner) -> QLineEdit* { return new DateEdit(owner); }},
-         {.objectName = QStringLiteral("Edit2"),
-          .label = QStringLiteral("Pedido/Obs"),
-          .rules = {.upperCase = true},
-          .maxLength = 30},
-         {.objectName = QStringLiteral("Edit6"),
-          .label = QStringLiteral("Fornecedor"),
-          .rules = {.upperCase = true},
-          .maxLength = 10}});
+        documentAndDateRows(QStringLiteral("Nota Fiscal N."))
+            + QList<BoxRow>{{.objectName = QStringLiteral("Edit2"),
+                             .label = QStringLiteral("Pedido/Obs"),
+                             .rules = {.upperCase = true},
+                             .maxLength = 30},
+                            {.objectName = QStringLiteral("Edit6"),
+                             .label = QStringLiteral("Fornecedor"),
+                             .rules = {.upperCase = true},
+                             .maxLength = 10}});
     edit7_ = header.at(0);
     maskEdit1_ = static_cast<DateEdit*>(header.at(1)); // made as a date box above
     edit2_ = header.at(2);
@@ -113,16 +109,7 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
         orderRow->addWidget(button);
     orderRow->addStretch(1);
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(headerForm);
-    top->addSpacing(16);
-    top->addLayout(panel_->entryLayout());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeading(this, QStringLiteral("| Entrada de Nota Fiscal |")));
-    layout->addLayout(top);
-    layout->addLayout(orderRow);
-    layout->addLayout(panel_->listLayout(), 1);
-    layout->addLayout(makeButtonRow(buttons, RowAlignment::Right));
+    panel_->layOutWindow(QStringLiteral("| Entrada de Nota Fiscal |"), headerForm, orderRow, buttons);
     resize(820, 600);
 
     edit7_->setFocus();
@@ -189,32 +176,21 @@ void TFormNFEntrada::BitBtn7Click()
 void TFormNFEntrada::BitBtn3Click()
 {
     const int supplier = wholeNumberOrZero(edit6_);
-    if (!maskEdit1_->date())
-        maskEdit1_->setDate(QDate::currentDate());
-    const QDate date = *maskEdit1_->date();
+    const QDate date = postingDate(maskEdit1_);
     const QString document = edit7_->text();
-    const QString history = receiptHistory(document, edit2_->text());
-
-    StockPosting posting(context_.connection());
-    const ListPostingOutcome outcome = postPendingLines(posting, panel_->lines(), [&](const PendingLine& line) {
-        PostingRequest request;
-        request.kind = PostingKind::ReceiptLine;
-        request.productCode = line.code;
-        request.date = date;
-        request.history = history;
-        request.quantity = line.quantity;
+    PostingRequest receipt;
+    receipt.kind = PostingKind::ReceiptLine;
+    receipt.date = date;
+    receipt.history = receiptHistory(document, edit2_->text());
+    receipt.supplier = supplier;
+    receipt.document = codeNumber(document);
+    const ListPostingOutcome outcome = panel_->post(receipt, [](PostingRequest& request, const PendingLine& line) {
         request.unitCost = line.cost;
         request.salePrice = line.salePrice;
-        request.supplier = supplier;
-        request.document = codeNumber(document);
-        return request;
     });
-    panel_->showTotal();
     deleteReceivedOrders(outcome);
-    if (!outcome.complete()) {
-        tellLineRefused(context_.dialogs, this, outcome, panel_->lines());
+    if (panel_->tellIfRefused(outcome))
         return;
-    }
     clearHeader();
     edit7_->setFocus(Qt::OtherFocusReason);
 }

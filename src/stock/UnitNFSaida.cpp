@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -55,13 +54,11 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
 
     const BoxTable header(
         this, nullptr,
-        {{.objectName = QStringLiteral("Edit7"), .label = QStringLiteral("Documento"), .maxLength = 10},
-         {.objectName = QStringLiteral("MaskEdit1"),
-          .label = QStringLiteral("Data"),
-          .makeBox = [](QWidget* owner) -> QLineEdit* { return new DateEdit(owner); }},
-         {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Histórico"), .maxLength = 30},
-         {.objectName = QStringLiteral("Edit9"), .label = QStringLiteral("Centro de Custo"), .maxLength = 10},
-         {.objectName = QStringLiteral("Edit6"), .label = QStringLiteral("Cliente"), .maxLength = 10}});
+        documentAndDateRows(QStringLiteral("Documento"))
+            + QList<BoxRow>{
+                {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Histórico"), .maxLength = 30},
+                {.objectName = QStringLiteral("Edit9"), .label = QStringLiteral("Centro de Custo"), .maxLength = 10},
+                {.objectName = QStringLiteral("Edit6"), .label = QStringLiteral("Cliente"), .maxLength = 10}});
     edit7_ = header.at(0);
     maskEdit1_ = static_cast<DateEdit*>(header.at(1)); // made as a date box above
     edit2_ = header.at(2);
@@ -110,15 +107,7 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
     }
     headerForm->addRow(order.labelAt(0), edit8_);
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(headerForm);
-    top->addSpacing(16);
-    top->addLayout(panel_->entryLayout());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeading(this, QStringLiteral("| Saida de Mercadoria l |")));
-    layout->addLayout(top);
-    layout->addLayout(panel_->listLayout(), 1);
-    layout->addLayout(makeButtonRow(buttons, RowAlignment::Right));
+    panel_->layOutWindow(QStringLiteral("| Saida de Mercadoria l |"), headerForm, nullptr, buttons);
     resize(860, 600);
 
     edit7_->setFocus();
@@ -187,30 +176,18 @@ void TFormNFSaida::BitBtn3Click()
     const std::optional<int> clientCode = codeNumber(edit6_->text());
     if (!clientCode)
         edit6_->setText(QStringLiteral("0"));
-    if (!maskEdit1_->date())
-        maskEdit1_->setDate(QDate::currentDate());
-    const QDate date = *maskEdit1_->date();
+    const QDate date = postingDate(maskEdit1_);
     const QString document = edit7_->text();
-    const QString history = issueHistory(document, edit2_->text());
-
-    StockPosting posting(context_.connection());
-    const ListPostingOutcome outcome = postPendingLines(posting, panel_->lines(), [&](const PendingLine& line) {
-        PostingRequest request;
-        request.kind = PostingKind::IssueLine;
-        request.productCode = line.code;
-        request.date = date;
-        request.history = history;
-        request.quantity = line.quantity;
-        request.costCentre = costCentre;
-        request.client = clientCode.value_or(0);
-        request.document = codeNumber(document);
-        return request;
-    });
-    panel_->showTotal();
-    if (!outcome.complete()) {
-        tellLineRefused(context_.dialogs, this, outcome, panel_->lines());
+    PostingRequest issue;
+    issue.kind = PostingKind::IssueLine;
+    issue.date = date;
+    issue.history = issueHistory(document, edit2_->text());
+    issue.client = clientCode.value_or(0);
+    issue.costCentre = costCentre;
+    issue.document = codeNumber(document);
+    const ListPostingOutcome outcome = panel_->post(issue);
+    if (panel_->tellIfRefused(outcome))
         return;
-    }
     panel_->clearProduct();
     edit2_->clear();
     edit6_->clear();
