@@ -38,11 +38,13 @@ constexpr int kClients = 500;
 constexpr int kCostCentres = 10;
 constexpr int kSuppliers = 50;
 
-// Cost centres and clients on the ledger rows, the partners themselves, every product linked to its supplier,
-// and validity dates of which about half have passed.
+// Cost centres and clients on the ledger rows, the partners themselves (in place of the generated shop's own),
+// every product linked to its supplier, and validity dates of which about half have passed.
 void addPartners(Connection& connection)
 {
     connection.inTransaction([&] {
+        for (const char* table : {"GENERO", "CLIENTES", "FORNECEDOR", "TIPOS", "FORNEPROD"})
+            connection.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         connection.execute(QStringLiteral("UPDATE ESTFIC SET CCUSTO = MOD(ID, %1) + 1, CLIENTE = MOD(ID * 7, %2) + 1")
                                .arg(kCostCentres)
                                .arg(kClients));
