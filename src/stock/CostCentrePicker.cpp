@@ -11,11 +11,10 @@
 namespace zelmar {
 
 namespace {
-constexpr int kOpenWidth = 210;
 constexpr int kClosedWidth = 31;
 } // namespace
 
-QComboBox* makeCostCentrePicker(QWidget* parent, Connection& connection, QLineEdit* codeBox,
+QComboBox* makeCostCentrePicker(QWidget* parent, Connection& connection, QLineEdit* codeBox, int openWidth,
                                 std::function<void()> picked)
 {
     auto* picker = new QComboBox(parent);
@@ -26,14 +25,15 @@ QComboBox* makeCostCentrePicker(QWidget* parent, Connection& connection, QLineEd
                         + entry.name);
     picker->setCurrentIndex(picker->count() > 0 ? 0 : -1);
     picker->setFixedWidth(kClosedWidth);
-    picker->view()->setMinimumWidth(kOpenWidth);
-    onFocusIn(picker, [picker] { picker->setFixedWidth(kOpenWidth); });
+    picker->view()->setMinimumWidth(openWidth);
+    onFocusIn(picker, [picker, openWidth] { picker->setFixedWidth(openWidth); });
     onFocusOut(picker, [picker, codeBox, picked = std::move(picked)] {
         picker->setFixedWidth(kClosedWidth);
         if (picker->currentIndex() < 0)
             return;
         codeBox->setText(picker->currentText().left(10).trimmed());
-        picked();
+        if (picked)
+            picked();
     });
     moveOnEnter(picker, codeBox);
     return picker;

@@ -12,6 +12,7 @@
 #include "registers/UnitBusca.h"
 #include "registers/UnitBuscaFor.h"
 #include "registers/UnitLcProd.h"
+#include "stock/CostCentrePicker.h"
 #include "stock/MovementRequests.h"
 #include "stock/UnitNFEntrada.h"
 #include "stock/UnitNFSaida.h"
@@ -44,7 +45,6 @@ const QString productNotFound = QStringLiteral("        Produto Nao Localizado  
 const QString directionPrompt = QStringLiteral("(0) Saida / (1) Entrada");
 const QString kitPrefix = QStringLiteral("/");
 constexpr int kPickerOpenWidth = 240;
-constexpr int kPickerClosedWidth = 31;
 constexpr int kBoxWidth = 130;
 
 // A whole number box: what is not one is 0.
@@ -140,14 +140,7 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     comboBox2_ = new QComboBox(this);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     comboBox2_->setFocusPolicy(Qt::ClickFocus);
-    comboBox1_ = new QComboBox(this);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setToolTip(QStringLiteral("Escolha um Centro de Custo"));
-    comboBox1_->view()->setMinimumWidth(kPickerOpenWidth);
-    comboBox1_->setFixedWidth(kPickerClosedWidth);
-    for (const CostCentreEntry& centre : readCostCentres(context_.connection()))
-        comboBox1_->addItem(formatNumber(QStringLiteral("#0"), centre.code).rightJustified(10) + QStringLiteral(" - ")
-                            + centre.name);
+    comboBox1_ = makeCostCentrePicker(this, context_.connection(), edit7_, kPickerOpenWidth);
 
     const QList<QPushButton*> buttons = makeButtons(
         this, {{QStringLiteral("BitBtn1"), QStringLiteral("Confirme"), [this] { BitBtn1Click(); },
@@ -199,7 +192,6 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     onEnterKey(edit3_, [this] { Edit3EnterKey(); });
     moveOnEnter(edit4_, edit6_);
     moveOnEnter(edit6_, bitBtn1_);
-    moveOnEnter(comboBox1_, edit7_);
     moveOnEnter(edit7_, edit5_);
     moveOnEnter(edit5_, bitBtn1_);
 
@@ -211,8 +203,6 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     onFocusOut(edit7_, [this] { Edit7Exit(); });
     onFocusIn(edit5_, [this] { speedButton3_->show(); });
     onFocusOut(edit5_, [this] { Edit5Exit(); });
-    onFocusIn(comboBox1_, [this] { comboBox1_->setFixedWidth(kPickerOpenWidth); });
-    onFocusOut(comboBox1_, [this] { ComboBox1Exit(); });
 
     // Opening: empty boxes, cost centre 0, today's date, no direction.
     edit7_->setText(QStringLiteral("0"));
@@ -346,12 +336,6 @@ void TFormMovEst2::Edit5Exit()
     }
     context_.dialogs.message(this, QStringLiteral("        Cliente não Localizado          "));
     SpeedButton3Click();
-}
-
-void TFormMovEst2::ComboBox1Exit()
-{
-    comboBox1_->setFixedWidth(kPickerClosedWidth);
-    edit7_->setText(comboBox1_->currentText().left(10).trimmed());
 }
 
 void TFormMovEst2::SpeedButton1Click()

@@ -37,7 +37,6 @@ private:
     void Edit6Exit();
     void Edit7Exit();
     void Edit5Exit();
-    void ComboBox1Exit();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();

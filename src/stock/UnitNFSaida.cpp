@@ -74,7 +74,7 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
     chainEnter({edit6_, panel_->productBox()});
     label16_ = makeLabel(this, QStringLiteral("+"), QStringLiteral("Label16"));
     label4_ = makeLabel(this, QStringLiteral("Cliente"), QStringLiteral("Label4"));
-    comboBox1_ = makeCostCentrePicker(this, context.connection(), edit9_, [this] { Edit9Exit(); });
+    comboBox1_ = makeCostCentrePicker(this, context.connection(), edit9_, /*openWidth=*/210, [this] { Edit9Exit(); });
     onFocusOut(edit9_, [this] { Edit9Exit(); });
     onFocusOut(edit6_, [this] { Edit6Exit(); });
     QToolButton* pickClient = makeToolButton(this,
