@@ -6,13 +6,13 @@ namespace zelmar::reports {
 
 ReportLayout countSheetLayout(std::vector<ListedProduct> rows, const ListingHeader& header)
 {
-    ProductListSpec spec;
-    spec.subject = QStringLiteral("Contar Estoque");
-    spec.titleX = 52.9;
-    spec.titleFont = FontSpec::pixels(QStringLiteral("Lucida Console"), 17, true);
-    spec.headingFont = FontSpec::pixels(QStringLiteral("Lucida Console"), 9);
-    spec.cellFont = spec.headingFont;
-    spec.columns = {
+    ProductListFormat format;
+    format.subject = QStringLiteral("Contar Estoque");
+    format.titleX = 52.9;
+    format.titleFont = FontSpec::pixels(QStringLiteral("Lucida Console"), 17, true);
+    format.headingFont = FontSpec::pixels(QStringLiteral("Lucida Console"), 9);
+    format.cellFont = format.headingFont;
+    format.columns = {
         {QStringLiteral("CODIGO"), 2.1, endingAt(17.2), [](const ListedProduct& p) { return p.code; }},
         {QStringLiteral("PRODUTO"), 21.2, {21.2}, [](const ListedProduct& p) { return p.name; }},
         {QStringLiteral("LOCAL"), 82.5, {82.5}, [](const ListedProduct& p) { return p.location; }},
@@ -21,9 +21,9 @@ ReportLayout countSheetLayout(std::vector<ListedProduct> rows, const ListingHead
         {QStringLiteral("MINIMO"), 131.2, endingAt(145.8), [](const ListedProduct& p) { return numberOrEmpty(p.minimum, quantityCell); }},
         {QStringLiteral("ATUAL"), 150.3, endingAt(162.7), [](const ListedProduct& p) { return numberOrEmpty(p.stock, quantityCell); }},
     };
-    spec.detailHeight = 7.9;
-    spec.handLine = std::pair{165.1, 192.9};
-    return productListLayout(std::move(rows), spec, GroupNames({}), header);
+    format.detailHeight = 7.9;
+    format.handLine = std::pair{165.1, 192.9};
+    return productListLayout(std::move(rows), format, GroupNames({}), header);
 }
 
 } // namespace zelmar::reports

@@ -7,11 +7,11 @@ namespace zelmar::reports {
 
 ReportLayout expiredValidityLayout(std::vector<ListedProduct> rows, const ListingHeader& header)
 {
-    ProductListSpec spec;
-    spec.subject = QStringLiteral("Relatório produtos com validade vencida");
-    spec.titleX = 27.5;
-    spec.stamp = PrintedStamp{143.9, 156.6, 11};
-    spec.columns = {
+    ProductListFormat format;
+    format.subject = QStringLiteral("Relatório produtos com validade vencida");
+    format.titleX = 27.5;
+    format.stamp = PrintedStamp{143.9, 156.6, 11};
+    format.columns = {
         {QStringLiteral("CODIGO"), 2.1, {1.9}, [](const ListedProduct& p) { return p.code; }},
         {QStringLiteral("PRODUTO"), 21.2, {21.2}, [](const ListedProduct& p) { return p.name; }},
         {QStringLiteral("Unidade"), 114.3, {113.8}, [](const ListedProduct& p) { return p.unit; }},
@@ -21,7 +21,7 @@ ReportLayout expiredValidityLayout(std::vector<ListedProduct> rows, const Listin
              return p.stock ? numberCell(QStringLiteral("0.0"), *p.stock) : QString();
          }},
     };
-    return productListLayout(std::move(rows), spec, GroupNames({}), header);
+    return productListLayout(std::move(rows), format, GroupNames({}), header);
 }
 
 } // namespace zelmar::reports

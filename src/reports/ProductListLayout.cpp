@@ -6,46 +6,48 @@
 
 namespace zelmar::reports {
 
-ReportLayout productListLayout(std::vector<ListedProduct> rows, const ProductListSpec& spec, const GroupNames& groups,
-                               const ListingHeader& header)
+ReportLayout productListLayout(std::vector<ListedProduct> rows, const ProductListFormat& format,
+                               const GroupNames& groups, const ListingHeader& header)
 {
     const auto lines = shareRows(std::move(rows));
 
     ReportLayout layout;
-    layout.title = QStringLiteral("Controle de Zelmar - ") + spec.subject;
+    layout.title = QStringLiteral("Controle de Zelmar - ") + format.subject;
     layout.page = PageSetup::letter();
-    layout.exportFormats = spec.exportFormats;
+    layout.exportFormats = format.exportFormats;
     layout.rows.count = int(lines->size());
 
     Band& page = layout.pageHeader;
     page.height = 24.1;
-    page.text({spec.titleX, 0}, layout.title, spec.titleFont);
+    page.text({format.titleX, 0}, layout.title, format.titleFont);
     addCompanyBlock(page, header.company);
-    if (spec.stamp) {
-        const PrintedStamp& stamp = *spec.stamp;
+    if (format.stamp) {
+        const PrintedStamp& stamp = *format.stamp;
         if (stamp.labelX)
-            page.text({*stamp.labelX, stamp.y}, QStringLiteral("DATA"), spec.headingFont);
+            page.text({*stamp.labelX, stamp.y}, QStringLiteral("DATA"), format.headingFont);
         page.text({stamp.valueX, stamp.y}, stamp.withTime ? printedAtText(header.printedAt) : printedDateText(header.printedAt),
-                  spec.headingFont);
+                  format.headingFont);
     }
 
     layout.columnHeader.height = 6.3;
-    for (const ProductListColumn& column : spec.columns)
-        layout.columnHeader.text({column.headingX, 1}, column.heading, spec.headingFont);
+    for (const ProductListColumn& column : format.columns)
+        layout.columnHeader.text({column.headingX, 1}, column.heading, format.headingFont);
 
     const auto group = rowText(lines, [](const ListedProduct& p) { return p.group; });
-    GroupLevel level = productGroupLevel(group, 5.8, spec.group, spec.headingFont, spec.groupFooterHeight);
-    if (spec.groupNameX)
-        level.header.field({*spec.groupNameX, 0}, rowText(lines, [groups, unknown = spec.unknownGroup](const ListedProduct& p) {
-            return groups.nameOf(p.group).value_or(unknown);
-        }), spec.headingFont);
+    GroupLevel level = productGroupLevel(group, 5.8, format.group, format.headingFont, format.groupFooterHeight);
+    if (format.groupNameX)
+        level.header.field({*format.groupNameX, 0},
+                           rowText(lines, [groups, unknown = format.unknownGroup](const ListedProduct& p) {
+                               return groups.nameOf(p.group).value_or(unknown);
+                           }),
+                           format.headingFont);
     layout.groups.push_back(std::move(level));
 
-    layout.detail.height = spec.detailHeight;
-    for (const ProductListColumn& column : spec.columns)
-        layout.detail.field(column.cell, rowText(lines, column.text), spec.cellFont);
-    if (spec.handLine)
-        layout.detail.hLine(spec.handLine->first, spec.handLine->second, spec.detailHeight - 1.5);
+    layout.detail.height = format.detailHeight;
+    for (const ProductListColumn& column : format.columns)
+        layout.detail.field(column.cell, rowText(lines, column.text), format.cellFont);
+    if (format.handLine)
+        layout.detail.hLine(format.handLine->first, format.handLine->second, format.detailHeight - 1.5);
     return layout;
 }
 

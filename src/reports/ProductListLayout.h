@@ -30,7 +30,7 @@ struct PrintedStamp {
 
 // What sets one product list apart: its title, fonts, columns, group header and detail band. The lists share
 // the rest: Letter paper, the company block, a group on CLASSE, one detail band per product in the order given.
-struct ProductListSpec {
+struct ProductListFormat {
     QString subject; // the title after "Controle de Zelmar - "
     double titleX = 67.7;
     FontSpec titleFont = FontSpec::pixels(QStringLiteral("Arial"), 17, true);
@@ -50,8 +50,8 @@ struct ProductListSpec {
                                             ExportFormat::Spreadsheet};
 };
 
-ReportLayout productListLayout(std::vector<ListedProduct> rows, const ProductListSpec& spec, const GroupNames& groups,
-                               const ListingHeader& header);
+ReportLayout productListLayout(std::vector<ListedProduct> rows, const ProductListFormat& format,
+                               const GroupNames& groups, const ListingHeader& header);
 
 // A number as it is, with the locale's decimal separator and no more decimals than it needs (up to six).
 QString plainNumber(double value);
