@@ -4,7 +4,7 @@
 #include "data/Dataset.h"
 #include "data/HelpTopics.h"
 #include "ui/AppContext.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/WindowParts.h"
 
 #include <QFrame>
@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 
 namespace zelmar {
 
@@ -45,7 +44,7 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     headingLayout->addWidget(productLine, 1, 0);
     headingLayout->addWidget(picture, 0, 1, 2, 1, Qt::AlignRight);
 
-    auto* grid = new QTableView(this);
+    auto* grid = new DatasetGridView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(grid, *tabAjuda_, {{QStringLiteral("TOPICO"), QStringLiteral("Topico"), 200, {}}});
 

@@ -5,7 +5,7 @@
 #include "data/UnitTabela.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
 #include "ui/PasswordBinding.h"
 #include "ui/WindowParts.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -50,12 +49,12 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Manutenção de Senha"));
     tabSenha_.open();
 
-    auto* grid = new QTableView(this);
+    auto* grid = new DatasetGridView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(grid, tabSenha_, {{QStringLiteral("NOME"), QStringLiteral("Nome"), 130, {}},
                                {QStringLiteral("MASTER"), QStringLiteral("Master"), 50, {}}});
-    connect(grid, &QTableView::clicked, this, &TFormManSen::loadCheckBoxes);
-    connect(grid, &QTableView::doubleClicked, this, &TFormManSen::loadCheckBoxes);
+    connect(grid, &DatasetGridView::clicked, this, &TFormManSen::loadCheckBoxes);
+    connect(grid, &DatasetGridView::doubleClicked, this, &TFormManSen::loadCheckBoxes);
 
     const BoxTable boxes(this, &tabSenha_,
                          {{.objectName = QStringLiteral("DBEdit1"), .label = QStringLiteral("Nome"),

@@ -1086,10 +1086,11 @@ void Dataset::filterChanged()
     if (!isOpen())
         return;
     const int keep = current_ >= 0 ? view_[current_] : -1;
-    const std::vector<int> before = view_;
+    // The buffer of the view before is taken for the new one: a long list is not copied on every filter.
+    view_.swap(viewBefore_);
     applyFilter();
     // A filter that lets the same rows through (the same text filtered again) changes nothing shown.
-    const bool same = view_ == before;
+    const bool same = view_ == viewBefore_;
     setCurrent(keep >= 0 ? std::max(viewPosition(keep), 0) : 0);
     if (same)
         return;

@@ -232,6 +232,7 @@ private:
     std::vector<int> order_;    // every row, in sort order
     std::vector<char> passes_;  // by row: the filter lets it through
     std::vector<int> view_;     // positions -> rows: order_ narrowed by the filter
+    std::vector<int> viewBefore_; // what view_ was before the last filter, to tell whether it changed
     std::map<int, ColumnIndex> indexes_; // by column, made on first exact locate
     int current_ = -1;
     bool bof_ = true;

@@ -6,7 +6,7 @@
 #include "data/LargestCode.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -81,11 +80,11 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
     form->addRow(QString(), confirme);
     chainEnter({boxes.last(), confirme});
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, *dataset_, {{codigo, codigo, 70, {}}, {kind.nameField, kind.nameTitle, 260, {}}});
-    connect(dbGrid1_, &QTableView::clicked, this, [this] { showRow(false); });
-    connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { showRow(false); });
+    connect(dbGrid1_, &DatasetGridView::clicked, this, [this] { showRow(false); });
+    connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { showRow(false); });
     new KeyReleaseWatcher(dbGrid1_, [this] { showRow(false); });
 
     auto* buttons = new QHBoxLayout;

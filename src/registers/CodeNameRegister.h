@@ -4,10 +4,10 @@
 #include <QString>
 
 class QLineEdit;
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Connection;
 class Dataset;
@@ -42,7 +42,7 @@ private:
     Dataset* dataset_;
     QLineEdit* edit1_;
     QLineEdit* edit2_;
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
 };
 
 } // namespace zelmar

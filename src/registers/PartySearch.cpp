@@ -3,12 +3,11 @@
 #include "data/Dataset.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/InputRules.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -31,7 +30,7 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
     edit1_->setText(QStringLiteral(" "));
     edit1_->selectAll();
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, *dataset_,
              {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}},
@@ -49,7 +48,7 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
     onEnterKey(dbGrid1_, [this] { accept(); });
     setEscapeCloses(true);
     if (kind.closeOnDoubleClick)
-        connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
+        connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
 }
 
 void PartySearch::Edit1Change()

@@ -4,10 +4,10 @@
 #include <QString>
 
 class QLineEdit;
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Connection;
 class Dataset;
@@ -36,7 +36,7 @@ private:
     AppContext& context_;
     Dataset* dataset_;
     QLineEdit* edit1_;
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
 };
 
 } // namespace zelmar

@@ -4,14 +4,13 @@
 #include "data/Dataset.h"
 #include "data/ProductDatasets.h"
 #include "ui/AppContext.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -23,7 +22,7 @@ TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Formforpro"));
     tabForneProd_->open();
 
-    auto* grid = new QTableView(this);
+    auto* grid = new DatasetGridView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(grid, *tabForneProd_,
              {{QStringLiteral("FORNE"), QStringLiteral("FORNE"), 70, {}},

@@ -4,7 +4,7 @@
 #include "data/ProductDatasets.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -45,7 +44,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
     current->addWidget(makeLabel(this, QStringLiteral("Codigo/Nome"), QStringLiteral("Label1")));
     current->addWidget(label2_, 1);
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, *tabProd_,
              {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90, {}},

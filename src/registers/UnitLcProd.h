@@ -4,10 +4,10 @@
 
 class QLabel;
 class QLineEdit;
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Dataset;
 
@@ -31,7 +31,7 @@ private:
     Dataset* tabProd_;
     QLineEdit* edit1_;
     QLabel* label2_;
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
 };
 
 } // namespace zelmar

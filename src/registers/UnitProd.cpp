@@ -18,7 +18,7 @@
 #include "registers/UnitLcProd.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
@@ -36,7 +36,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -296,7 +295,7 @@ void TFormProd::buildWindow(QGroupBox* frame)
     middle->addWidget(frame, 1);
     middle->addLayout(figures);
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     dbGrid1_->setToolTip(QStringLiteral("Tabela com todos os produtos cadastrados"));
     bindGrid(dbGrid1_, *tabProd_,
@@ -308,7 +307,7 @@ void TFormProd::buildWindow(QGroupBox* frame)
     dbGrid1_->viewport()->installEventFilter(this);
 
     // The supplier picker lies over the form while it is open.
-    dbGrid2_ = new QTableView(this);
+    dbGrid2_ = new DatasetGridView(this);
     dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
     dbGrid2_->setGeometry(260, 90, 300, 220);
     bindGrid(dbGrid2_, *tabForne_, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});

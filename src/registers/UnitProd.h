@@ -10,10 +10,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Dataset;
 class PictureArea;
@@ -93,8 +93,8 @@ private:
     QLabel* labelMargem_ = nullptr;
     QLabel* labelEstoque_ = nullptr;
     QLabel* labelCount_ = nullptr;
-    QTableView* dbGrid1_ = nullptr;
-    QTableView* dbGrid2_ = nullptr;
+    DatasetGridView* dbGrid1_ = nullptr;
+    DatasetGridView* dbGrid2_ = nullptr;
     PictureArea* imagemProduto_ = nullptr;
     QPushButton* bitBtn5_ = nullptr;
     QPushButton* bitBtn1_ = nullptr;

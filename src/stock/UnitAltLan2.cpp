@@ -6,7 +6,7 @@
 #include "ledger/LedgerBalance.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -31,7 +30,7 @@ TFormAltLan2::TFormAltLan2(AppContext& context, Dataset& qFic, const QString& pr
     setObjectName(QStringLiteral("FormAltLan2"));
     setWindowTitle(QStringLiteral("Altera Lancamento"));
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, qFic_,
              {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90},

@@ -6,10 +6,10 @@
 
 class QLabel;
 class QLineEdit;
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Dataset;
 
@@ -35,7 +35,7 @@ private:
     QList<QLineEdit*> boxes_;
     QLineEdit* dbEdit4_;
     QLineEdit* dbEdit5_;
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
     QLabel* labelSaldo_;
     // The row's quantities when its alteration began (0 when not altering).
     double rememberedEntry_ = 0;

@@ -15,7 +15,7 @@
 #include "stock/UnitVerKits.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldBinding.h"
 #include "ui/NavigationButtons.h"
@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,7 +96,7 @@ TFormKit::TFormKit(AppContext& context, QWidget* parent)
     kitBoxes.addRowsTo(kitForm);
     layout->addLayout(kitForm);
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, items_,
              {{QStringLiteral("CODPROD"), QStringLiteral("Cod Produto"), 110},

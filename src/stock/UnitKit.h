@@ -5,11 +5,11 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTableView;
 class QVBoxLayout;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Dataset;
 
@@ -54,7 +54,7 @@ private:
     QLineEdit* edit1_; // item product code
     QLineEdit* edit2_; // item product name
     QLineEdit* edit3_; // item quantity
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
     QLabel* labelCusto_;
     QFrame* panelNovo_;
     QLineEdit* edit4_; // new kit code

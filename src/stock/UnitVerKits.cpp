@@ -1,11 +1,10 @@
 #include "stock/UnitVerKits.h"
 
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/WindowParts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -15,14 +14,14 @@ TFormVerKits::TFormVerKits(Dataset& kits, QWidget* parent) : Window(parent)
     setObjectName(QStringLiteral("FormVerKits"));
     setWindowTitle(QStringLiteral(".: Ver Kits / Composições:."));
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, kits,
              {{QStringLiteral("CODIGO"), QStringLiteral("Codigo"), 90},
               {QStringLiteral("NOME"), QStringLiteral("Nome"), 250},
               {QStringLiteral("VALOT"), QStringLiteral("Valor"), 90, QStringLiteral("0.00")}});
     dbGrid1_->installEventFilter(this);
-    connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
+    connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
 
     QPushButton* back = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                           .caption = QStringLiteral("Retorna"),

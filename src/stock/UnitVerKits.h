@@ -2,10 +2,10 @@
 
 #include "ui/Window.h"
 
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 class Dataset;
 
 // Lists the kits of the kit window's own dataset; a double click, a character typed in the list or "Retorna"
@@ -19,7 +19,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
 };
 
 } // namespace zelmar

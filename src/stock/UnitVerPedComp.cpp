@@ -3,12 +3,11 @@
 #include "data/Dataset.h"
 #include "data/PurchaseOrders.h"
 #include "ui/AppContext.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/WindowParts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelmar {
@@ -39,14 +38,14 @@ TFormVerPedComp::TFormVerPedComp(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FormVerPedComp"));
     setWindowTitle(QStringLiteral(".: Ver pedidos pentendes (Compras) :."));
 
-    dbGrid1_ = new QTableView(this);
+    dbGrid1_ = new DatasetGridView(this);
     dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(dbGrid1_, *tabCompras_,
              {{QStringLiteral("CODIGO"), QStringLiteral("Pedido"), 80},
               {QStringLiteral("DATA"), QStringLiteral("Data"), 90},
               {QStringLiteral("OBS"), QStringLiteral("Observação"), 320}});
     dbGrid1_->installEventFilter(this);
-    connect(dbGrid1_, &QTableView::doubleClicked, this, [this] { accept(); });
+    connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
 
     QPushButton* close = makeButton(
         this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("Retornar"), .onClick = [this] {

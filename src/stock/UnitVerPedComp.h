@@ -2,10 +2,10 @@
 
 #include "ui/Window.h"
 
-class QTableView;
 
 namespace zelmar {
 
+class DatasetGridView;
 struct AppContext;
 class Dataset;
 
@@ -25,7 +25,7 @@ protected:
 private:
     AppContext& context_;
     Dataset* tabCompras_;
-    QTableView* dbGrid1_;
+    DatasetGridView* dbGrid1_;
 };
 
 } // namespace zelmar

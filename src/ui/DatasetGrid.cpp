@@ -3,10 +3,7 @@
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
 
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QPointer>
-#include <QTableView>
+#include <algorithm>
 
 namespace zelmar {
 
@@ -24,17 +21,87 @@ DatasetGridModel::DatasetGridModel(Dataset& dataset, QList<GridColumn> columns, 
     });
 }
 
+int DatasetGridModel::totalRows() const { return dataset_ ? dataset_->count() : 0; }
+
+int DatasetGridModel::capacity() const { return totalRows() > longList ? std::max(1, visibleRows_) : INT_MAX; }
+
+int DatasetGridModel::modelRow(int datasetRow) const
+{
+    const int row = datasetRow - first_;
+    return row >= 0 && row < rows_ ? row : -1;
+}
+
 void DatasetGridModel::reset()
 {
     beginResetModel();
-    rows_ = dataset_->count();
+    capacity_ = capacity();
+    first_ = std::clamp(first_, 0, lastFirst());
+    // A window put anywhere by a sort or a filter shows the cursor in its middle.
+    const int cursor = dataset_ ? dataset_->recNo() : -1;
+    if (cursor >= 0 && (cursor < first_ || cursor - first_ >= capacity_))
+        first_ = std::clamp(cursor - capacity_ / 2, 0, lastFirst());
+    rows_ = std::min(capacity_, totalRows() - first_);
     endResetModel();
 }
 
+bool DatasetGridModel::capacityChanged()
+{
+    if (capacity() == capacity_)
+        return false;
+    reset();
+    return true;
+}
+
+void DatasetGridModel::setVisibleRows(int rows)
+{
+    visibleRows_ = std::max(1, rows);
+    capacityChanged();
+}
+
+void DatasetGridModel::scrollWindowTo(int datasetRow)
+{
+    const int first = std::clamp(datasetRow, 0, lastFirst());
+    if (first == first_)
+        return;
+    first_ = first;
+    changeRows(0, rows_ - 1);
+}
+
+void DatasetGridModel::ensureShown(int datasetRow)
+{
+    if (datasetRow < first_)
+        scrollWindowTo(datasetRow);
+    else if (datasetRow - first_ >= rows_)
+        scrollWindowTo(datasetRow - rows_ + 1);
+}
+
+void DatasetGridModel::changeRows(int fromModelRow, int toModelRow)
+{
+    fromModelRow = std::max(fromModelRow, 0);
+    toModelRow = std::min(toModelRow, rows_ - 1);
+    if (fromModelRow <= toModelRow)
+        emit dataChanged(index(fromModelRow, 0), index(toModelRow, columnCount() - 1));
+}
+
+// A window kept full shows the rows that moved into it as changed rows: the views' row count stays.
+
 void DatasetGridModel::insertRow(int position)
 {
+    if (capacityChanged())
+        return;
+    if (position < first_) { // above the window, which keeps its rows
+        ++first_;
+        return;
+    }
+    const int row = position - first_;
+    if (row > rows_)
+        return;
+    if (rows_ == capacity_) { // the window's last row leaves it
+        changeRows(row, rows_ - 1);
+        return;
+    }
     following_ = true;
-    beginInsertRows(QModelIndex(), position, position);
+    beginInsertRows(QModelIndex(), row, row);
     ++rows_;
     endInsertRows();
     following_ = false;
@@ -42,15 +109,35 @@ void DatasetGridModel::insertRow(int position)
 
 void DatasetGridModel::removeRow(int position)
 {
-    following_ = true;
-    beginRemoveRows(QModelIndex(), position, position);
-    --rows_;
-    endRemoveRows();
-    following_ = false;
+    if (capacityChanged())
+        return;
+    if (position < first_) {
+        --first_;
+        return;
+    }
+    const int row = position - first_;
+    if (row >= rows_)
+        return;
+    if (totalRows() - first_ >= rows_) { // a row below comes in at the bottom
+        changeRows(row, rows_ - 1);
+    } else if (first_ > 0) { // at the end of the list, one above comes in at the top
+        --first_;
+        changeRows(0, row);
+    } else {
+        following_ = true;
+        beginRemoveRows(QModelIndex(), row, row);
+        --rows_;
+        endRemoveRows();
+        following_ = false;
+    }
 }
 
 void DatasetGridModel::moveRow(int from, int to)
 {
+    if (windowed()) {
+        changeRows(std::min(from, to) - first_, std::max(from, to) - first_);
+        return;
+    }
     following_ = true;
     // Qt counts the destination before the row leaves its place.
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
@@ -58,11 +145,7 @@ void DatasetGridModel::moveRow(int from, int to)
     following_ = false;
 }
 
-void DatasetGridModel::changeRow(int position)
-{
-    if (position < rows_)
-        emit dataChanged(index(position, 0), index(position, columnCount() - 1));
-}
+void DatasetGridModel::changeRow(int position) { changeRows(position - first_, position - first_); }
 
 int DatasetGridModel::rowCount(const QModelIndex& parent) const
 {
@@ -73,10 +156,11 @@ int DatasetGridModel::columnCount(const QModelIndex& parent) const { return pare
 
 QString DatasetGridModel::displayText(int row, int column) const
 {
-    if (!dataset_ || row >= dataset_->count()) // a row the views are being told is gone
+    const int at = datasetRow(row);
+    if (!dataset_ || at >= dataset_->count()) // a row the views are being told is gone
         return QString();
     const GridColumn& shown = columns_[column];
-    const QVariant value = dataset_->valueAt(row, shown.field);
+    const QVariant value = dataset_->valueAt(at, shown.field);
     if (value.isNull())
         return QString();
     const int fieldIndex = dataset_->fieldIndex(shown.field);
@@ -110,40 +194,6 @@ QVariant DatasetGridModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < columns_.size())
         return columns_[section].title;
     return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-DatasetGridModel* bindGrid(QTableView* view, Dataset& dataset, const QList<GridColumn>& columns)
-{
-    auto* model = new DatasetGridModel(dataset, columns, view);
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->verticalHeader()->setDefaultSectionSize(20);
-    // No row numbers: they say nothing of a register's rows, and a header sized from its labels is measured
-    // again after every insert or delete (milliseconds at 100,000 rows). The current row shows by its highlight.
-    view->verticalHeader()->hide();
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].width > 0)
-            view->setColumnWidth(i, columns[i].width);
-
-    QPointer<Dataset> rows(&dataset); // the window may destroy its datasets before its grid
-    auto showCursor = [view, model, rows] {
-        if (!rows || rows->recNo() < 0 || rows->recNo() >= model->rowCount())
-            return;
-        const QModelIndex target = model->index(rows->recNo(), std::max(0, view->currentIndex().column()));
-        if (view->currentIndex().row() != target.row())
-            view->setCurrentIndex(target);
-    };
-    QObject::connect(&dataset, &Dataset::afterScroll, view, showCursor);
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, showCursor);
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-                     [rows, model](const QModelIndex& current) {
-                         if (rows && !model->following() && current.isValid() && current.row() != rows->recNo())
-                             rows->moveTo(current.row());
-                     });
-    showCursor();
-    return model;
 }
 
 } // namespace zelmar

@@ -115,7 +115,10 @@ void FieldBinding::show()
         else
             text = editingText();
     }
-    box->setText(text);
+    // A box already showing the text is left as it is: setting it again lays the text out anew, tens of
+    // microseconds a box on every move of the cursor.
+    if (box->text() != text)
+        box->setText(text);
     showing_ = false;
 }
 

@@ -2,7 +2,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
-#include "ui/DatasetGrid.h"
+#include "ui/DatasetGridView.h"
 #include "ui/DateEdit.h"
 #include "ui/FieldBinding.h"
 #include "ui/InputRules.h"
@@ -148,7 +148,7 @@ private slots:
     void gridFollowsAndMovesTheCursor()
     {
         Fixture f;
-        QTableView grid(&f.window);
+        DatasetGridView grid(&f.window);
         auto* model = bindGrid(&grid, f.products, {{"CODIGO", "Codigo", 60}, {"VALOR", "Valor", 80, "##,##0.00"}});
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->displayText(0, 1), QString("1.234,50"));
