@@ -431,6 +431,77 @@ void execRaw(const QSqlDatabase& db, const QString& sql, const QVariantList& val
         }
 }
 
+constexpr int savedProducts = 20;
+
+// The statements the register runs to save a new product and to delete it, for savedProducts products
+// coded from `next` on; the seconds each part took.
+std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
+{
+    QSqlDatabase db = connection.database();
+    double save = 0;
+    double remove = 0;
+    for (int i = 0; i < savedProducts; ++i) {
+        const QString code = productCode(next++);
+        QElapsedTimer timer;
+        timer.start();
+        const int id = connection.drawId(QStringLiteral("PRODUTO"));
+        execRaw(db, QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (?, ?)"), {id, code});
+        readShownProduct(db, code);
+        execRaw(db, QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) VALUES (GEN_ID(LOGS, 1), '01/01/2024', ?, '')"),
+                {QStringLiteral("Alt/Cad Produto PRODUTO NOVO")});
+        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET NOME = ? WHERE ID = ?"), {QStringLiteral("PRODUTO NOVO"), id});
+        // The initial-stock window closed as it opened: a stock of 0 and its ledger row, in one transaction.
+        const int ledgerId = connection.drawId(QStringLiteral("EstFic"));
+        if (!db.transaction())
+            throw std::runtime_error("no transaction");
+        execRaw(db, lockProductSql().replace(QStringLiteral(":CODIGO"), QStringLiteral("?")), {code});
+        execRaw(db, QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (?, ?, ?, ?, ?)"),
+                {ledgerId, code, QDate::currentDate(), QStringLiteral("Estoque Inicial"), 0.0});
+        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?"), {0.0, id});
+        db.commit();
+        execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
+        readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
+        readShownProduct(db, code);
+        save += timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        if (!db.transaction())
+            throw std::runtime_error("no transaction");
+        execRaw(db, QStringLiteral("DELETE FROM ESTFIC WHERE TRIM(CODIGO) = (SELECT TRIM(CODIGO) FROM PRODUTOS WHERE ID = ?)"), {id});
+        execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = ?"), {id});
+        db.commit();
+        readShownProduct(db, productCode(0));
+        remove += timer.nsecsElapsed() / 1e9;
+    }
+    return {save, remove};
+}
+
+// The same through the register window, as the operator does it.
+std::pair<double, double> saveAndDeleteInRegister(TFormProd& window, int& next)
+{
+    auto* codeBox = control<QLineEdit>(window, "Edit1");
+    auto* nameEdit = control<QLineEdit>(window, "DBEdit2");
+    auto* confirm = control<QPushButton>(window, "BitBtn1");
+    auto* remove = control<QPushButton>(window, "SpeedButton3");
+    double save = 0;
+    double removal = 0;
+    // The code box is left once per product, as by the operator's Enter: with the focus already elsewhere, the
+    // window moving it on does not leave the code box a second time.
+    nameEdit->setFocus();
+    for (int i = 0; i < savedProducts; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        codeBox->setText(productCode(next++));
+        sendFocus(codeBox, QEvent::FocusOut); // "Cadastra?" Yes
+        nameEdit->setText(QStringLiteral("PRODUTO NOVO"));
+        confirm->click();
+        save += timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        remove->click(); // "Excluir?" Yes
+        removal += timer.nsecsElapsed() / 1e9;
+    }
+    return {save, removal};
+}
+
 void benchWindows(AppContext& context, int products)
 {
     Connection& connection = context.connection();
@@ -438,7 +509,7 @@ void benchWindows(AppContext& context, int products)
     // Opening: the window's reads against the same columns read through Qt.
     double floor = 1e300;
     double path = 1e300;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         floor = std::min(floor, best(1, [&] {
             // The register starts on a fresh attachment.
             db.close();
@@ -457,7 +528,7 @@ void benchWindows(AppContext& context, int products)
     report("open the product register window", path, floor);
 
     floor = path = 1e300;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         floor = std::min(floor, best(1, [&] { readRaw(db, searchWindowColumns); }));
         path = std::min(path, best(1, [&] {
             TFormLcPro window(context);
@@ -486,75 +557,48 @@ void benchWindows(AppContext& context, int products)
         name = QString(name.constData(), name.size());
     for (const QString& typed : {QStringLiteral("MESA CABO"), QStringLiteral(" ")}) {
         const QString trimmed = typed.trimmed();
-        const double filterFloor = best(5, [&] { filterNames(names, trimmed); });
-        const double filterPath = best(5, [&] {
-            nameBox->setText(typed);
-            filter->click();
-        });
+        // Many rounds, the path's and the floor's in turns: a blank filter takes about a millisecond.
+        double filterFloor = 1e300;
+        double filterPath = 1e300;
+        for (int round = 0; round < 40; ++round) {
+            filterFloor = std::min(filterFloor, best(1, [&] { filterNames(names, trimmed); }));
+            filterPath = std::min(filterPath, best(1, [&] {
+                nameBox->setText(typed);
+                filter->click();
+            }));
+        }
         const QByteArray label = "product search window: filter '" + typed.toUtf8() + "'";
         report(label.constData(), filterPath, filterFloor);
     }
     search.close();
 
-    // Saving a new product and deleting it through the register, against the statements they run.
-    constexpr int count = 20;
+    // Saving a new product and deleting it through the register, against the statements they run. Each
+    // round runs both, in turns first: what goes second also clears the first one's garbage in the database.
     TFormProd window(context);
     showActive(window);
-    auto* codeBox = control<QLineEdit>(window, "Edit1");
-    auto* nameEdit = control<QLineEdit>(window, "DBEdit2");
-    auto* confirm = control<QPushButton>(window, "BitBtn1");
-    auto* remove = control<QPushButton>(window, "SpeedButton3");
     int next = products + 5000;
-    double saveFloor = 0;
-    double deleteFloor = 0;
-    for (int i = 0; i < count; ++i) {
-        const QString code = productCode(next++);
-        QElapsedTimer timer;
-        timer.start();
-        const int id = connection.drawId(QStringLiteral("PRODUTO"));
-        execRaw(db, QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (?, ?)"), {id, code});
-        readShownProduct(db, code);
-        execRaw(db, QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) VALUES (GEN_ID(LOGS, 1), '01/01/2024', ?, '')"),
-                {QStringLiteral("Alt/Cad Produto PRODUTO NOVO")});
-        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET NOME = ? WHERE ID = ?"), {QStringLiteral("PRODUTO NOVO"), id});
-        // The initial-stock window closed as it opened: a stock of 0 and its ledger row, in one transaction.
-        const int ledgerId = connection.drawId(QStringLiteral("EstFic"));
-        if (!db.transaction())
-            throw std::runtime_error("no transaction");
-        execRaw(db, lockProductSql().replace(QStringLiteral(":CODIGO"), QStringLiteral("?")), {code});
-        execRaw(db, QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (?, ?, ?, ?, ?)"),
-                {ledgerId, code, QDate::currentDate(), QStringLiteral("Estoque Inicial"), 0.0});
-        execRaw(db, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?"), {0.0, id});
-        db.commit();
-        execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
-        readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
-        readShownProduct(db, code);
-        saveFloor += timer.nsecsElapsed() / 1e9;
-        timer.restart();
-        if (!db.transaction())
-            throw std::runtime_error("no transaction");
-        execRaw(db, QStringLiteral("DELETE FROM ESTFIC WHERE TRIM(CODIGO) = (SELECT TRIM(CODIGO) FROM PRODUTOS WHERE ID = ?)"), {id});
-        execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = ?"), {id});
-        db.commit();
-        readShownProduct(db, productCode(0));
-        deleteFloor += timer.nsecsElapsed() / 1e9;
-    }
-    double savePath = 0;
-    double deletePath = 0;
-    // The code box is left once per product, as by the operator's Enter: with the focus already elsewhere, the
-    // window moving it on does not leave the code box a second time.
-    nameEdit->setFocus();
-    for (int i = 0; i < count; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        codeBox->setText(productCode(next++));
-        sendFocus(codeBox, QEvent::FocusOut); // "Cadastra?" Yes
-        nameEdit->setText(QStringLiteral("PRODUTO NOVO"));
-        confirm->click();
-        savePath += timer.nsecsElapsed() / 1e9;
-        timer.restart();
-        remove->click(); // "Excluir?" Yes
-        deletePath += timer.nsecsElapsed() / 1e9;
+    double saveFloor = 1e300;
+    double deleteFloor = 1e300;
+    double savePath = 1e300;
+    double deletePath = 1e300;
+    for (int round = 0; round < 4; ++round) {
+        const auto floorRound = [&] {
+            const auto [save, remove] = saveAndDeleteRaw(connection, next);
+            saveFloor = std::min(saveFloor, save);
+            deleteFloor = std::min(deleteFloor, remove);
+        };
+        const auto pathRound = [&] {
+            const auto [save, remove] = saveAndDeleteInRegister(window, next);
+            savePath = std::min(savePath, save);
+            deletePath = std::min(deletePath, remove);
+        };
+        if (round % 2 == 0) {
+            floorRound();
+            pathRound();
+        } else {
+            pathRound();
+            floorRound();
+        }
     }
     if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt() != products)
         throw std::runtime_error("the register did not save and delete as expected");

@@ -462,15 +462,26 @@ bool Dataset::applyTextFilter()
             text.entries.push_back(textEntry(text, raw));
         text.builtSize = size;
     }
-    view_.clear();
-    view_.reserve(order_.size());
+    // Written through plain pointers: the loop runs once per row of a long list on every filter.
+    view_.resize(textColumn_->entries.size());
+    int* shown = view_.data();
+    char* passes = passes_.data();
     const QChar* characters = textColumn_->characters.data();
-    for (const TextColumn::Entry& entry : textColumn_->entries) {
-        if (entry.length >= 0 && textPredicate_(QStringView(characters + entry.offset, entry.length))) {
-            passes_[entry.raw] = 1;
-            view_.push_back(entry.raw);
+    const auto narrow = [&](const auto& predicate) {
+        for (const TextColumn::Entry& entry : textColumn_->entries) {
+            if (entry.length >= 0 && predicate(QStringView(characters + entry.offset, entry.length))) {
+                passes[entry.raw] = 1;
+                *shown++ = entry.raw;
+            }
         }
+    };
+    if (textContained_) {
+        const QStringView needle(*textContained_);
+        narrow([needle](QStringView text) { return text.contains(needle, Qt::CaseSensitive); });
+    } else {
+        narrow(textPredicate_);
     }
+    view_.resize(std::size_t(shown - view_.data()));
     return true;
 }
 
@@ -1064,6 +1075,7 @@ void Dataset::setFilter(std::function<bool(const DatasetRow&)> predicate)
     filter_ = std::move(predicate);
     textFilterField_.clear();
     textPredicate_ = nullptr;
+    textContained_.reset();
     filterChanged();
 }
 
@@ -1078,6 +1090,18 @@ void Dataset::setTextFilter(const QString& field, std::function<bool(QStringView
     filter_ = [field, predicate](const DatasetRow& row) { return !row.isNull(field) && predicate(row.text(field)); };
     textFilterField_ = field;
     textPredicate_ = std::move(predicate);
+    textContained_.reset();
+    filterChanged();
+}
+
+void Dataset::setContainsFilter(const QString& field, const QString& text)
+{
+    post();
+    const auto holdsText = [text](QStringView value) { return value.contains(text, Qt::CaseSensitive); };
+    filter_ = [field, holdsText](const DatasetRow& row) { return !row.isNull(field) && holdsText(row.text(field)); };
+    textFilterField_ = field;
+    textPredicate_ = holdsText;
+    textContained_ = text;
     filterChanged();
 }
 

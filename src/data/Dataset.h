@@ -130,6 +130,9 @@ public:
     // out in sort order, read once on first use and kept right as rows are written, so filtering as the
     // operator types does not visit every row's values.
     void setTextFilter(const QString& field, std::function<bool(QStringView)> predicate);
+    // The rows whose text holds `text` as it stands (case counts), the common text filter, run without a
+    // call through a predicate for each row.
+    void setContainsFilter(const QString& field, const QString& text);
 
     void addDataLink(DataLink* link) { links_.push_back(link); }
     void removeDataLink(DataLink* link);
@@ -246,6 +249,7 @@ private:
     std::function<bool(const DatasetRow&)> filter_;
     QString textFilterField_; // the column filter_ tests, when it came from setTextFilter
     std::function<bool(QStringView)> textPredicate_;
+    std::optional<QString> textContained_; // the text the rows must hold, when the filter is a contains filter
     std::optional<TextColumn> textColumn_;
     std::vector<DataLink*> links_;
 };

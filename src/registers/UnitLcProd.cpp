@@ -72,8 +72,7 @@ void TFormLcPro::BitBtn1Click()
     const QString typed = edit1_->text().trimmed();
     // Only products with a name are listed; the text is matched as it stands, no character of it being a
     // wildcard, so no text makes the filter fail.
-    tabProd_->setTextFilter(QStringLiteral("NOME"),
-                            [typed](QStringView name) { return name.contains(typed, Qt::CaseSensitive); });
+    tabProd_->setContainsFilter(QStringLiteral("NOME"), typed);
     dbGrid1_->setFocus();
     showCurrent();
 }

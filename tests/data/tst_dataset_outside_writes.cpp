@@ -42,32 +42,47 @@ private slots:
     // through the dataset or by another statement.
     void textFilterFollowsWrittenRows_data()
     {
+        QTest::addColumn<bool>("contains");  // the contains filter, or a predicate of the same meaning
         QTest::addColumn<QString>("change"); // none, insert, edit, delete, outside delete, outside update
         QTest::addColumn<int>("code");
         QTest::addColumn<QVariant>("name");
         QTest::addColumn<QList<int>>("view"); // codes shown under "MESA" afterwards
-        QTest::newRow("as read") << "none" << 0 << QVariant() << QList<int>{10, 30};
-        QTest::newRow("insert that passes") << "insert" << 60 << QVariant("MESA NOVA") << QList<int>{10, 60, 30};
-        QTest::newRow("insert that does not") << "insert" << 60 << QVariant("BANCO") << QList<int>{10, 30};
-        QTest::newRow("edit into the filter") << "edit" << 20 << QVariant("AMESA") << QList<int>{20, 10, 30};
-        QTest::newRow("edit to null") << "edit" << 10 << QVariant() << QList<int>{30};
-        QTest::newRow("delete") << "delete" << 30 << QVariant() << QList<int>{10};
-        QTest::newRow("deleted by another statement") << "outside delete" << 10 << QVariant() << QList<int>{30};
-        QTest::newRow("updated by another statement") << "outside update" << 50 << QVariant("MESAS") << QList<int>{10, 30, 50};
+        for (const bool contains : {false, true}) {
+            const auto row = [contains](const char* name) -> QTestData* {
+                QTestData& data = QTest::newRow(qPrintable(QString::fromLatin1(name) + (contains ? ", contains" : ", predicate")));
+                data << contains;
+                return &data;
+            };
+            *row("as read") << "none" << 0 << QVariant() << QList<int>{10, 30};
+            *row("insert that passes") << "insert" << 60 << QVariant("MESA NOVA") << QList<int>{10, 60, 30};
+            *row("insert that does not") << "insert" << 60 << QVariant("BANCO") << QList<int>{10, 30};
+            *row("edit into the filter") << "edit" << 20 << QVariant("AMESA") << QList<int>{20, 10, 30};
+            *row("edit to null") << "edit" << 10 << QVariant() << QList<int>{30};
+            *row("delete") << "delete" << 30 << QVariant() << QList<int>{10};
+            *row("deleted by another statement") << "outside delete" << 10 << QVariant() << QList<int>{30};
+            *row("updated by another statement") << "outside update" << 50 << QVariant("MESAS") << QList<int>{10, 30, 50};
+        }
     }
 
     void textFilterFollowsWrittenRows()
     {
+        QFETCH(bool, contains);
         QFETCH(QString, change);
         QFETCH(int, code);
         QFETCH(QVariant, name);
         QFETCH(QList<int>, view);
+        const auto narrowTo = [contains](Dataset& dataset, const QString& typed) {
+            if (contains)
+                dataset.setContainsFilter("NOME", typed);
+            else
+                dataset.setTextFilter("NOME", containing(typed));
+        };
         TestApp app;
         seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setGenerator("Tipo");
         groups.setSort({"NOME"});
-        groups.setTextFilter("NOME", containing("MESA"));
+        narrowTo(groups, "MESA");
         groups.open();
         if (change == "insert") {
             groups.append();
@@ -90,10 +105,10 @@ private slots:
                 app.exec("UPDATE TIPOS SET NOME = :N WHERE CODIGO = :C", row);
                 groups.refreshRow();
             }
-            groups.setTextFilter("NOME", containing("MESA"));
+            narrowTo(groups, "MESA");
         }
         QCOMPARE(codesInView(groups), view);
-        groups.setTextFilter("NOME", containing("MESA")); // again over the kept copy
+        narrowTo(groups, "MESA"); // again over the kept copy
         QCOMPARE(codesInView(groups), view);
 
         for (const QString& typed : {QString("MESA"), QString("A"), QString()}) {
@@ -101,11 +116,11 @@ private slots:
             fresh.setSort({"NOME"});
             fresh.setFilter(rowsContaining(typed));
             fresh.open();
-            groups.setTextFilter("NOME", containing(typed));
+            narrowTo(groups, typed);
             QCOMPARE(codesInView(groups), codesInView(fresh));
         }
         groups.setSort({"NOME DESC"}); // the copy is laid out again in the new order
-        groups.setTextFilter("NOME", containing("MESA"));
+        narrowTo(groups, "MESA");
         QList<int> reversed(view.rbegin(), view.rend());
         QCOMPARE(codesInView(groups), reversed);
     }
