@@ -51,7 +51,6 @@ public:
     int modelRow(int datasetRow) const;
     // How many rows the view shows at once; a long list gets a window of that many.
     void setVisibleRows(int rows);
-    int visibleRows() const { return visibleRows_; }
     // Moves the window to start at `datasetRow`, kept full.
     void scrollWindowTo(int datasetRow);
     // Moves the window the least that shows `datasetRow`.
