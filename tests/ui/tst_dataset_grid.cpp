@@ -226,6 +226,27 @@ private slots:
         QVERIFY(f.showsDatasetAtCursor());
     }
 
+    // A filter that leaves a short list gives it to the view whole, scrolled to show the cursor; clearing it
+    // brings the window back.
+    void aListThatBecomesShortIsShownWhole()
+    {
+        LongListGrid f;
+        pressKeyOnFocus(Qt::Key_End, Qt::ControlModifier);
+        f.groups.setFilter([](const DatasetRow& row) { return row.number("CODIGO") > longListRows - 40; });
+        QCoreApplication::processEvents();
+        QVERIFY(!f.model->windowed());
+        QCOMPARE(f.model->rowCount(), 40);
+        QCOMPARE(f.grid->verticalScrollBar()->maximum(), 40 - f.grid->viewport()->height() / 20);
+        QVERIFY(f.grid->viewport()->rect().contains(f.grid->visualRect(f.grid->currentIndex())));
+        QCOMPARE(f.model->displayText(f.grid->currentIndex().row(), 0), QString::number(longListRows));
+
+        f.groups.clearFilter();
+        QCoreApplication::processEvents();
+        QVERIFY(f.model->windowed());
+        QVERIFY(f.showsDatasetAtCursor());
+        QCOMPARE(f.groups.text("CODIGO"), QString::number(longListRows));
+    }
+
     // Rows written, added or dropped in a long list keep the window as long, its rows the dataset's and the
     // cursor highlighted, without laying the grid out again.
     void writesInALongListKeepTheWindowRight_data()
