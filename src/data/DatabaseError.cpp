@@ -10,28 +10,32 @@ DatabaseError DatabaseError::from(const QSqlError& error)
     return DatabaseError(text);
 }
 
+bool mentionsAny(const QString& message, const QStringList& phrases)
+{
+    for (const QString& phrase : phrases)
+        if (message.contains(phrase, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 bool DatabaseError::isUpdateConflict() const
 {
-    return text().contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive)
-           || text().contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
-           || text().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+    return mentionsAny(text(), {QStringLiteral("update conflicts with concurrent update"), QStringLiteral("deadlock"),
+                                QStringLiteral("lock conflict")});
 }
 
 bool DatabaseError::isConnectionLost() const
 {
-    static const QLatin1String signs[] = {
-        QLatin1String("connection lost"),
-        QLatin1String("connection shutdown"),
-        QLatin1String("error reading data from the connection"),
-        QLatin1String("error writing data to the connection"),
-        QLatin1String("unable to complete network request"),
-        QLatin1String("invalid database handle"),
-        QLatin1String("killed by database administrator"),
+    static const QStringList signs = {
+        QStringLiteral("connection lost"),
+        QStringLiteral("connection shutdown"),
+        QStringLiteral("error reading data from the connection"),
+        QStringLiteral("error writing data to the connection"),
+        QStringLiteral("unable to complete network request"),
+        QStringLiteral("invalid database handle"),
+        QStringLiteral("killed by database administrator"),
     };
-    for (const QLatin1String& sign : signs)
-        if (text().contains(sign, Qt::CaseInsensitive))
-            return true;
-    return false;
+    return mentionsAny(text(), signs);
 }
 
 QString refusalInWords(const QString& databaseText)

@@ -3,6 +3,7 @@
 #include "core/ZelmarError.h"
 
 #include <QSqlError>
+#include <QStringList>
 
 namespace zelmar {
 
@@ -22,6 +23,9 @@ DatabaseError changeNotSaved(const DatabaseError& cause);
 // Why the database refused a write, in the shop's words, from its message; empty when there is no plainer way
 // to say it than the database's own text.
 QString refusalInWords(const QString& databaseText);
+
+// Whether a message of the database or of its tools names one of the phrases, case ignored.
+bool mentionsAny(const QString& message, const QStringList& phrases);
 
 // What the user reads when the connection cannot be made again.
 DatabaseError connectionNotRestored(const QString& databaseText);

@@ -1,6 +1,7 @@
 #include "data/FirebirdTool.h"
 
 #include "core/ZelmarError.h"
+#include "data/DatabaseError.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,14 +10,6 @@
 namespace zelmar {
 
 namespace {
-
-bool mentions(const QString& text, const QStringList& phrases)
-{
-    for (const QString& phrase : phrases)
-        if (text.contains(phrase, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 QString failureText(const QString& tool, const QStringList& output)
 {
@@ -38,7 +31,7 @@ QString failureText(const QString& tool, const QStringList& output)
 
 bool isDatabaseInUse(const QString& message)
 {
-    return mentions(message,
+    return mentionsAny(message,
                     {QStringLiteral("already opened"), QStringLiteral("database is in use"),
                      QStringLiteral("lock time-out"), QStringLiteral("object is in use"), QStringLiteral("shutdown")});
 }
@@ -48,31 +41,31 @@ QString firebirdFailureAdvice(const QString& message)
     if (isDatabaseInUse(message))
         return QStringLiteral("Outro programa está usando esta base de dados neste computador (o Zelmar aberto?).\n"
                               "Feche-o e tente de novo; com várias estações, use a base pelo servidor.");
-    if (mentions(message, {QStringLiteral("already exists")}))
+    if (mentionsAny(message, {QStringLiteral("already exists")}))
         return QStringLiteral(
             "Já existe uma base de dados nesse caminho; ela não foi alterada. Escolha um caminho novo.");
-    if (mentions(message,
+    if (mentionsAny(message,
                  {QStringLiteral("No space left"), QStringLiteral("disk full"), QStringLiteral("Backup incomplete")}))
         return QStringLiteral("O disco está cheio. Libere espaço ou escolha outra pasta e tente de novo.");
-    if (mentions(message,
+    if (mentionsAny(message,
                  {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
                   QStringLiteral("Failed to establish a connection"), QStringLiteral("Connection timed out")}))
         return QStringLiteral("O servidor Firebird não respondeu. Verifique se ele está ligado e acessível pela rede "
                               "(porta 3050) e tente de novo.");
-    if (mentions(message, {QStringLiteral("password"), QStringLiteral("user name")}))
+    if (mentionsAny(message, {QStringLiteral("password"), QStringLiteral("user name")}))
         return QStringLiteral("A senha da base de dados está errada.\n"
                               "Corrija \"database/password\" no arquivo zelmar.ini da instalação.");
-    if (mentions(message,
+    if (mentionsAny(message,
                  {QStringLiteral("expected backup"), QStringLiteral("cannot open backup file"),
                   QStringLiteral("backup file appears corrupt"), QStringLiteral("unexpected end of file"),
                   QStringLiteral("not a valid backup")}))
         return QStringLiteral("O arquivo não é uma cópia de segurança do Firebird ou está incompleto.");
-    if (mentions(message, {QStringLiteral("Permission denied"), QStringLiteral("no permission")}))
+    if (mentionsAny(message, {QStringLiteral("Permission denied"), QStringLiteral("no permission")}))
         return QStringLiteral("O usuário deste computador não tem permissão para ler ou gravar o arquivo ou a sua "
                               "pasta.");
-    if (mentions(message, {QStringLiteral("No such file"), QStringLiteral("not found")}))
+    if (mentionsAny(message, {QStringLiteral("No such file"), QStringLiteral("not found")}))
         return QStringLiteral("O arquivo ou a pasta não foi encontrado. Verifique o caminho.");
-    if (mentions(message,
+    if (mentionsAny(message,
                  {QStringLiteral("not a valid database"), QStringLiteral("unsupported on-disk"),
                   QStringLiteral("database file appears corrupt"), QStringLiteral("wrong page type")}))
         return QStringLiteral("O arquivo não é uma base de dados válida ou está danificado.");

@@ -1,39 +1,33 @@
 #include "data/OpenFailure.h"
 
+#include "data/DatabaseError.h"
+
 #include <QStringList>
 
 namespace zelmar {
 
 namespace {
-bool mentions(const QString& text, const QStringList& phrases)
-{
-    for (const QString& phrase : phrases)
-        if (text.contains(phrase, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 QString whatToDo(const QString& message)
 {
-    if (mentions(message, {QStringLiteral("already opened"), QStringLiteral("database is in use"),
+    if (mentionsAny(message, {QStringLiteral("already opened"), QStringLiteral("database is in use"),
                            QStringLiteral("lock time-out"), QStringLiteral("object is in use")}))
         return QStringLiteral("Outra cópia do programa já está usando esta base de dados neste computador.\n"
                               "Feche a outra cópia e abra o programa de novo.");
-    if (mentions(message, {QStringLiteral("no permission for read-write access"),
+    if (mentionsAny(message, {QStringLiteral("no permission for read-write access"),
                            QStringLiteral("Permission denied")}))
         return QStringLiteral("O usuário deste computador não tem permissão para gravar no arquivo da base de dados "
                               "(ele está só para leitura).\n"
                               "Peça a quem cuida do computador que dê a este usuário permissão de leitura e gravação "
                               "no arquivo e na sua pasta, e abra o programa de novo.");
-    if (mentions(message, {QStringLiteral("No such file"), QStringLiteral("cannot find"),
+    if (mentionsAny(message, {QStringLiteral("No such file"), QStringLiteral("cannot find"),
                            QStringLiteral("not found")}))
         return QStringLiteral("O arquivo da base de dados não foi encontrado.\n"
                               "Verifique a pasta da instalação (ZELMAR_HOME) ou crie uma base nova com "
                               "\"zelmar-admin create\".");
-    if (mentions(message, {QStringLiteral("password"), QStringLiteral("user name")}))
+    if (mentionsAny(message, {QStringLiteral("password"), QStringLiteral("user name")}))
         return QStringLiteral("A senha da base de dados está errada.\n"
                               "Corrija \"database/password\" no arquivo zelmar.ini da instalação.");
-    if (mentions(message, {QStringLiteral("not a valid database"), QStringLiteral("unsupported on-disk"),
+    if (mentionsAny(message, {QStringLiteral("not a valid database"), QStringLiteral("unsupported on-disk"),
                            QStringLiteral("database file appears corrupt"), QStringLiteral("wrong page type")}))
         return QStringLiteral("O arquivo não é uma base de dados válida ou está danificado.\n"
                               "Restaure a última cópia de segurança da base de dados.");
