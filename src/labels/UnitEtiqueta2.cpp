@@ -100,12 +100,9 @@ bool TFormEtiqueta2::eventFilter(QObject* watched, QEvent* event)
 
 void TFormEtiqueta2::pickCodeInto(QLineEdit* box)
 {
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    if (!context_.session.selectedCode.isEmpty())
-        box->setText(context_.session.selectedCode);
+    const QString picked = pickProductCode(context_, this);
+    if (!picked.isEmpty())
+        box->setText(picked);
 }
 
 void TFormEtiqueta2::SpeedButton1Click()

@@ -141,11 +141,10 @@ void OrderItemWindow::Edit1Exit()
 
 void OrderItemWindow::SpeedButton1Click()
 {
-    TFormLcPro search(context_, this);
-    context_.dialogs.exec(search);
-    if (context_.session.selectedCode.isEmpty())
+    const QString picked = pickProductCode(context_, this);
+    if (picked.isEmpty())
         return;
-    edit1_->setText(context_.session.selectedCode);
+    edit1_->setText(picked);
     Edit1Exit();
     edit3_->setFocus(Qt::OtherFocusReason);
 }

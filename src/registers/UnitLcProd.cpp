@@ -5,6 +5,7 @@
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/DatasetGridView.h"
+#include "ui/Dialogs.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
@@ -101,6 +102,13 @@ void TFormLcPro::done(int result)
         tabProd_->close();
     }
     QDialog::done(result);
+}
+
+QString pickProductCode(AppContext& context, QWidget* parent)
+{
+    TFormLcPro search(context, parent);
+    context.dialogs.exec(search);
+    return context.session.selectedCode;
 }
 
 } // namespace zelmar

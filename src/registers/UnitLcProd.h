@@ -34,4 +34,7 @@ private:
     DatasetGridView* dbGrid1_;
 };
 
+// Opens the product search over `parent` and gives the code the operator left on (empty for none).
+QString pickProductCode(AppContext& context, QWidget* parent);
+
 } // namespace zelmar

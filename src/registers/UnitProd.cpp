@@ -810,11 +810,7 @@ void TFormProd::SpeedButton4Click()
     bitBtn5_->setEnabled(false);
     // What was typed is saved first.
     tabProd_->post();
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    const QString picked = context_.session.selectedCode;
+    const QString picked = pickProductCode(context_, this);
     // A product this list has not got was made at another workstation: only then is the list read again.
     if (!tabProd_->locate(QStringLiteral("CODIGO"), picked) && !picked.isEmpty()) {
         tabProd_->refresh();

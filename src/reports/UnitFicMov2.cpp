@@ -114,11 +114,7 @@ void TFormFicMov2::Edit1Exit()
 
 void TFormFicMov2::BitBtn1Click()
 {
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    const QString picked = context_.session.selectedCode;
+    const QString picked = pickProductCode(context_, this);
     if (picked.isEmpty())
         return;
     if (const auto name = productName(context_.connection(), picked)) {

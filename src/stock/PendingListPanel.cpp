@@ -174,11 +174,10 @@ void PendingListPanel::Edit5Exit()
 
 void PendingListPanel::SpeedButton1Click()
 {
-    TFormLcPro search(context_, &window_);
-    context_.dialogs.exec(search);
-    if (context_.session.selectedCode.isEmpty())
+    const QString picked = pickProductCode(context_, &window_);
+    if (picked.isEmpty())
         return;
-    edit1_->setText(context_.session.selectedCode);
+    edit1_->setText(picked);
     Edit1Exit();
     edit3_->setFocus(Qt::OtherFocusReason);
 }

@@ -117,11 +117,7 @@ void TFormAltLan::Edit1Exit()
 
 void TFormAltLan::BitBtn1Click()
 {
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    const QString picked = context_.session.selectedCode.trimmed();
+    const QString picked = pickProductCode(context_, this).trimmed();
     if (picked.isEmpty())
         return;
     edit1_->setText(picked);

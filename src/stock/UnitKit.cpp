@@ -313,11 +313,7 @@ void TFormKit::Edit1Exit()
 
 void TFormKit::SpeedButton1Click()
 {
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    edit1_->setText(context_.session.selectedCode);
+    edit1_->setText(pickProductCode(context_, this));
     Edit1Exit();
     if (!edit2_->text().isEmpty())
         edit3_->setFocus();

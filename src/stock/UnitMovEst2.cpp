@@ -340,11 +340,7 @@ void TFormMovEst2::Edit5Exit()
 
 void TFormMovEst2::SpeedButton1Click()
 {
-    {
-        TFormLcPro search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    edit1_->setText(context_.session.selectedCode);
+    edit1_->setText(pickProductCode(context_, this));
     if (Edit1Exit())
         maskEdit1_->setFocus();
 }
