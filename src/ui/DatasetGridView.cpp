@@ -142,9 +142,13 @@ QModelIndex DatasetGridView::moveCursor(CursorAction action, Qt::KeyboardModifie
         break;
     default: return QTableView::moveCursor(action, modifiers);
     }
-    // The keys move over the whole list: the cursor moves and the window follows it.
-    rows->moveTo(std::clamp(target, 0, rows->count() - 1));
-    showCursor();
+    // The keys move over the whole list: the cursor moves and the window follows it (a cursor that stays,
+    // at an end of the list, may have been scrolled out of view).
+    target = std::clamp(target, 0, rows->count() - 1);
+    if (target == cursor)
+        showCursor();
+    else
+        rows->moveTo(target);
     return model_->index(model_->modelRow(rows->recNo()), std::max(0, currentIndex().column()));
 }
 
