@@ -3,7 +3,7 @@
 #include "ledger/InventoryRebuild.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
-#include "reports/LedgerFixtures.h"
+#include "support/LedgerRows.h"
 #include "support/TestMain.h"
 
 #include <QSemaphore>
@@ -15,7 +15,7 @@ using namespace zelmar::test;
 namespace {
 
 // Three products whose counters disagree with their ledgers.
-void seedShop(TestApp& app)
+void seedShop(TestShop& app)
 {
     addProduct(app, {.code = "000001", .stock = 99});
     addLedger(app, {"000001", QDate(2026, 1, 10), 10.0});
@@ -26,7 +26,7 @@ void seedShop(TestApp& app)
     addProduct(app, {.code = "000003", .stock = 12}); // no ledger rows
 }
 
-QList<double> counters(TestApp& app)
+QList<double> counters(TestShop& app)
 {
     QList<double> values;
     for (const char* code : {"000001", "000002", "000003"})
@@ -34,7 +34,7 @@ QList<double> counters(TestApp& app)
     return values;
 }
 
-Connection* openSecond(TestApp& app, Connection& second)
+Connection* openSecond(TestShop& app, Connection& second)
 {
     second.setDatabaseName(app.connection().databaseName());
     second.setPassword(app.settings.databasePassword());
@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(QList<QDate>, dates);
         QFETCH(QList<double>, expected);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         int told = 0;
         for (const QDate& date : dates) {
@@ -80,7 +80,7 @@ private slots:
 
     void cancelledRebuildChangesNothing()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         const RebuildOutcome outcome =
             rebuildStockCounters(app.connection(), QDate::currentDate(), [](int done, int) { return done < 2; });
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(int, maxAttempts);
         QFETCH(bool, rebuilt);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         QSemaphore holding;
         QThread* other = QThread::create([&] {
@@ -139,7 +139,7 @@ private slots:
     // A posting made while the rebuild runs waits for its commit, then adds its movement to the rebuilt counter.
     void postingDuringTheRebuildIsNotLost()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         QThread* other = nullptr;
         std::optional<PostingResult> posted;

@@ -2,9 +2,9 @@
 // processing through the posting service, the consumed order, refusals and the entry order.
 #include "PreviewPage.h"
 #include "ShopWindow.h"
-#include "registers/ProductRows.h"
-#include "stock/OrderRows.h"
 #include "stock/UnitNFEntrada.h"
+#include "support/OrderRows.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

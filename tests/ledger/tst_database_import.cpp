@@ -1,15 +1,15 @@
 // A shop's database from its earlier system, brought in from a backup: the operators' passwords stored in
 // clear in a narrow column, and none of the indexes, kit generators and triggers of this system.
-#include "EarlierShape.h"
-#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseUpgrade.h"
 #include "data/Dataset.h"
 #include "data/OperatorMatch.h"
-#include "support/TestDatabase.h"
+#include "support/EarlierShape.h"
+#include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -109,7 +109,7 @@ private slots:
 
     void aDatabaseOfThisSystemNeedsNothing()
     {
-        TestApp app;
+        TestShop app;
         QVERIFY(upgradeDatabase(app.connection()).isEmpty());
     }
 
