@@ -2,7 +2,7 @@
 #include "data/DatabaseError.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
-#include "support/RowLockWait.h"
+#include "support/Attachments.h"
 #include "support/TestMain.h"
 #include "support/TestShop.h"
 

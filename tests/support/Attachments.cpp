@@ -1,4 +1,4 @@
-#include "support/RowLockWait.h"
+#include "support/Attachments.h"
 
 #include "data/Connection.h"
 #include "support/EventLimit.h"
