@@ -53,6 +53,7 @@ TFormNovaBase::TFormNovaBase(const Settings& settings, Dialogs& dialogs, const Q
     setInitialFocus(buttons_.first());
 
     progressLabel_ = makeLabel(this, QString(), QStringLiteral("LabelProgresso"));
+    progressLabel_->setVisible(false);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setVisible(false);
@@ -71,6 +72,7 @@ bool TFormNovaBase::makeDatabase(const std::function<void()>& fill)
     for (QPushButton* button : buttons_)
         button->setEnabled(false);
     progressLabel_->setText(QStringLiteral("Criando a base de dados..."));
+    progressLabel_->setVisible(true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     bool made = false;
     try {
@@ -82,7 +84,7 @@ bool TFormNovaBase::makeDatabase(const std::function<void()>& fill)
         // A database left half-filled would be taken for a real one at the next start.
         if (made)
             QFile::remove(databasePath_);
-        progressLabel_->clear();
+        progressLabel_->setVisible(false);
         progressBar_->setVisible(false);
         for (QPushButton* button : buttons_)
             button->setEnabled(true);
