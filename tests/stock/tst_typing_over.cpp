@@ -1,4 +1,8 @@
 #include "KitFixtures.h"
+#include "OrderRows.h"
+#include "data/PurchaseOrders.h"
+#include "purchasing/OrderItemWindow.h"
+#include "purchasing/UnitCompras.h"
 #include "data/Dataset.h"
 #include "data/LedgerDatasets.h"
 #include "registers/PartyRegisters.h"
@@ -41,6 +45,13 @@ void typeEachWithEnter(const QStringList& steps)
     }
 }
 
+// What the focused box has selected, so that typing replaces it.
+QString selectedOnFocus()
+{
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box ? box->selectedText() : QString();
+}
+
 // Enter until the focus is on `name` (a window's confirm button at the end of its boxes).
 bool enterUntil(const QString& name)
 {
@@ -65,7 +76,8 @@ bool backTabUntil(const QString& name)
 }
 
 // One shop for every window: products 000001 (cost 3, usual supplier 7), 000002 and 000003, suppliers 7 and 8,
-// client 1, a kit, and a ledger row of 000001 dated 02/01/24.
+// client 1, a kit, purchase order 7 with an item of 10 of 000001, and ledger rows of 000001, the first dated
+// 02/01/24.
 void addShop(TestApp& app)
 {
     app.context.session.operatorName = "TESSINA";
@@ -76,6 +88,8 @@ void addShop(TestApp& app)
     app.exec("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (2, 8, 'ATACADO')");
     addParty(app, Party::Client, 1, "ALINE MARTINS LOPES");
     addKit(app, "CAIP", "CAIPIRINHA", 25);
+    addOrder(app, 7, 7);
+    addOrderItem(app, 7, "000001", 10, 3.0, 0);
     app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100001, '000001', '2024-01-02', 'COMPRA', 10)");
     app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100002, '000001', '2024-01-03', 'ULTIMA', 1)");
 }
@@ -145,6 +159,7 @@ const std::map<QString, Journey>& journeys()
               typeEachWithEnter({"", "", "", "", "999"});
               QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
               QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(selectedOnFocus(), QString("000999")); // kept, to be typed over
               typeEachWithEnter({"2", "4"});
               QVERIFY(enterUntil("BitBtn1"));
               pressEnterOnFocus();
@@ -158,6 +173,7 @@ const std::map<QString, Journey>& journeys()
               typeEachWithEnter({"", "", "", "", "", "999"});
               QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
               QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(selectedOnFocus(), QString("000999"));
               typeEachWithEnter({"2", "4"});
               QVERIFY(enterUntil("BitBtn1"));
               pressEnterOnFocus();
@@ -191,6 +207,30 @@ const std::map<QString, Journey>& journeys()
               pressEnterOnFocus();
           },
           "SELECT COUNT(*) FROM ESTFIC WHERE ID = 100001 AND DATA = '2024-02-05' AND ENTRADA = 10"}},
+        {"order items: product after not found",
+         {[](TestApp& app) { return OpenWindow{.window = std::make_unique<TFormInsItens>(app.context, 7)}; },
+          [](TestApp& app) {
+              typeEachWithEnter({"999"});
+              QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
+              QCOMPARE(focusName(), QString("Edit1"));
+              typeEachWithEnter({"2", "5"});
+              QVERIFY(enterUntil("BitBtn1"));
+              pressEnterOnFocus();
+          },
+          "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 7 AND CODIGO = '000002' AND QUANT = 5"}},
+        // "&F-Alterar" opens the item's window with its code and quantity shown.
+        {"alter item: the item's code and quantity",
+         {[](TestApp& app) {
+              const OrderItem item = readOrderItems(app.connection(), 7).front();
+              return OpenWindow{.window = std::make_unique<TFormAltItens>(app.context, item)};
+          },
+          [](TestApp&) {
+              QCOMPARE(focusName(), QString("Edit1"));
+              typeEachWithEnter({"2", "6"});
+              QVERIFY(enterUntil("BitBtn1"));
+              pressEnterOnFocus();
+          },
+          "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 7 AND CODIGO = '000002' AND QUANT = 6"}},
         // The code found, the name box shows the client's name.
         {"client register: name after the code",
          {opener<TFormCliente>(),
@@ -347,6 +387,25 @@ private slots:
         QVERIFY(backTabUntil("BitBtn3"));
         pressEnterOnFocus();
         QCOMPARE(count(*app_, "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000002' AND DATA = CURRENT_DATE"), 1);
+    }
+
+    // A purchase order is not confirmed with "Data pedido" typed in part: the box is named and gets the focus.
+    void purchaseOrderRefusesAnIncompleteDate()
+    {
+        TFormCompras window(app_->context);
+        QVERIFY(showActive(window));
+        QCOMPARE(focusName(), QString("DBEdit1")); // order 7's date
+        eraseFocusedBox();
+        typeOnFocus("1503");
+        QVERIFY(enterUntil("BitBtn6"));
+        pressEnterOnFocus(); // "&D-Confirme"
+        QVERIFY2(app_->dialogs.messages().value(0).startsWith("\"15/03/\" não é uma data válida em \"Data pedido\""),
+                 qPrintable(app_->dialogs.messages().join('|') + app_->dialogs.errors().join('|')));
+        QCOMPARE(focusName(), QString("DBEdit1"));
+        typeOnFocus("150324");
+        QVERIFY(enterUntil("BitBtn6"));
+        pressEnterOnFocus();
+        QCOMPARE(count(*app_, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 7 AND DATA = '2024-03-15'"), 1);
     }
 
     // A receipt line of quantity 0 would post nothing: it is not added.
