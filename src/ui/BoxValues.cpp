@@ -47,7 +47,10 @@ QString notADateText(const QString& text, const QString& boxName)
         .arg(text, boxName);
 }
 
-QString boxName(const QLineEdit& box) { return box.accessibleName().isEmpty() ? box.objectName() : box.accessibleName(); }
+QString boxName(const QLineEdit& box)
+{
+    return box.accessibleName().isEmpty() ? box.objectName() : box.accessibleName();
+}
 
 std::optional<double> numberInBox(QLineEdit* box, Dialogs& dialogs, QWidget* parent, NumberRule rule)
 {

@@ -1,10 +1,10 @@
 #include "KitFixtures.h"
 #include "OrderRows.h"
+#include "data/Dataset.h"
+#include "data/LedgerDatasets.h"
 #include "data/PurchaseOrders.h"
 #include "purchasing/OrderItemWindow.h"
 #include "purchasing/UnitCompras.h"
-#include "data/Dataset.h"
-#include "data/LedgerDatasets.h"
 #include "registers/PartyRegisters.h"
 #include "registers/ProductRows.h"
 #include "registers/UnitProd.h"
@@ -90,8 +90,10 @@ void addShop(TestApp& app)
     addKit(app, "CAIP", "CAIPIRINHA", 25);
     addOrder(app, 7, 7);
     addOrderItem(app, 7, "000001", 10, 3.0, 0);
-    app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100001, '000001', '2024-01-02', 'COMPRA', 10)");
-    app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100002, '000001', '2024-01-03', 'ULTIMA', 1)");
+    app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100001, '000001', '2024-01-02', "
+             "'COMPRA', 10)");
+    app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (100002, '000001', '2024-01-03', "
+             "'ULTIMA', 1)");
 }
 
 // A window of the shop, shown as the active one, with what it needs kept alive beside it.
@@ -279,7 +281,8 @@ private slots:
         steps.keys(*app_);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(count(*app_, steps.stored) == 1, qPrintable(app_->dialogs.messages().join(" | ") + app_->dialogs.errors().join(" | ")));
+        QVERIFY2(count(*app_, steps.stored) == 1,
+                 qPrintable(app_->dialogs.messages().join(" | ") + app_->dialogs.errors().join(" | ")));
     }
 
     // A masked date box given the focus has its cursor at the start, any other box its text selected.
@@ -316,7 +319,7 @@ private slots:
     // The movement window stores nothing it cannot store as typed: the box is named and gets the focus back.
     void movementRefusesWhatItCannotStore_data()
     {
-        QTest::addColumn<bool>("eraseDate"); // the date box emptied first
+        QTest::addColumn<bool>("eraseDate");    // the date box emptied first
         QTest::addColumn<QStringList>("steps"); // from the date box to the confirm button
         QTest::addColumn<QString>("refused");   // the box that gets the focus back
         QTest::addColumn<QString>("message");   // how the message starts
@@ -429,11 +432,16 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QString>("opens"); // the window it opens, or the widget that gets the focus
-        QTest::newRow("movement, entry of many items") << "movement" << int(Qt::Key_E) << "BitBtn4" << "TFormNFEntrada";
-        QTest::newRow("movement, exit of many items") << "movement" << int(Qt::Key_S) << "BitBtn5" << "TFormNFSaida";
-        QTest::newRow("receipt, entry order") << "receipt" << int(Qt::Key_I) << "BitBtn7" << "ReportPreview";
-        QTest::newRow("kit, new kit") << "kit" << int(Qt::Key_K) << "BtnNovoKit" << "Edit4";
-        QTest::newRow("correction, last row") << "correction" << int(Qt::Key_U) << "BitBtnUltimo" << "BitBtnUltimo";
+        QTest::newRow("movement, entry of many items") << "movement" << int(Qt::Key_E) << "BitBtn4"
+                                                       << "TFormNFEntrada";
+        QTest::newRow("movement, exit of many items") << "movement" << int(Qt::Key_S) << "BitBtn5"
+                                                      << "TFormNFSaida";
+        QTest::newRow("receipt, entry order") << "receipt" << int(Qt::Key_I) << "BitBtn7"
+                                              << "ReportPreview";
+        QTest::newRow("kit, new kit") << "kit" << int(Qt::Key_K) << "BtnNovoKit"
+                                      << "Edit4";
+        QTest::newRow("correction, last row") << "correction" << int(Qt::Key_U) << "BitBtnUltimo"
+                                              << "BitBtnUltimo";
     }
 
     void altKeysPressTheirButtons()
