@@ -3,6 +3,7 @@
 #include "core/StorableText.h"
 #include "ui/Application.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +135,8 @@ void giveFocus(QWidget* widget, Qt::FocusReason reason)
         return;
     widget->setFocus(reason);
     auto* box = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        box = combo->lineEdit(); // an editable list: its text, as a box's
     if (!box)
         return;
     if (box->inputMask().isEmpty()) {
