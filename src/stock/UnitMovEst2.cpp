@@ -306,7 +306,7 @@ void TFormMovEst2::Edit3EnterKey()
 
 void TFormMovEst2::Edit6Exit()
 {
-    // Blank or 0 names no supplier: a movement need not have one. A text that is no code names none either.
+    // Blank or 0 names no supplier: a movement need not have one; anything else must name a registered one.
     const QString typed = edit6_->text().trimmed();
     if (typed.isEmpty())
         return;
