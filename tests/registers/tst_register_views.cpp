@@ -1,7 +1,7 @@
-#include "PartyRegisters.h"
 #include "ProductRegisterForm.h"
 #include "registers/UnitLcProd.h"
 #include "registers/UnitTipos.h"
+#include "support/PartyRegisters.h"
 #include "support/ProductRows.h"
 #include "support/TestMain.h"
 
