@@ -25,7 +25,8 @@ struct ListPostingOutcome {
 };
 
 // Posts the lines in list order, each in its own posting. A posted line leaves the list at once, so that
-// processing again never posts it twice; the first refusal stops the run.
+// processing again never posts it twice; a line imported from a purchase order receives its order item in its
+// posting, so that no later import lists it again; the first refusal stops the run.
 ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
                                     const std::function<PostingRequest(const PendingLine&)>& requestFor);
 
