@@ -134,7 +134,9 @@ void receiveOrderItem(Connection& connection, int orderNumber, int itemId, int l
     requireFetched(header);
     header.finish();
     if (!found)
-        throw ZelmarError(QStringLiteral("O pedido %1 não está mais no controle de compras.").arg(orderNumber));
+        throw ZelmarError(QStringLiteral("O pedido %1 não está mais no controle de compras: retire as linhas dele da lista com "
+                                         "Estornar.")
+                              .arg(orderNumber));
     QSqlQuery marked = connection.execute(QStringLiteral("UPDATE COMPPED SET RECEBIDO = :RECEBIDO "
                                                          "WHERE ID = :ID AND CODPED = :CODPED AND RECEBIDO IS NULL"),
                                           {{QStringLiteral("RECEBIDO"), ledgerId},
@@ -142,7 +144,9 @@ void receiveOrderItem(Connection& connection, int orderNumber, int itemId, int l
                                            {QStringLiteral("CODPED"), orderNumber}});
     if (marked.numRowsAffected() != 1)
         throw ZelmarError(
-            QStringLiteral("O item já foi recebido ou saiu do pedido %1: ele não é recebido de novo.").arg(orderNumber));
+            QStringLiteral("O item já foi recebido ou saiu do pedido %1 e não é recebido de novo: retire a linha da "
+                           "lista com Estornar.")
+                .arg(orderNumber));
     const int waiting = connection
                             .scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE CODPED = :CODIGO AND RECEBIDO IS NULL"),
                                     number)

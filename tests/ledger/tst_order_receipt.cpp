@@ -1,11 +1,16 @@
 // Receipt lines of a purchase order over a real database: each order item is received in the posting of its
 // line, once, and the order leaves with its last item.
 #include "core/ZelmarError.h"
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
 #include "data/PurchaseOrders.h"
 #include "ledger/OrderReceipt.h"
 #include "stock/OrderRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -121,6 +126,63 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ZelmarError, postReceivingOrderItem(posting, lineOf(item), itemOf(10, item)));
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 1);
         QCOMPARE(stockOf(app, "000001"), 1.0);
+    }
+
+    // Two workstations import the same order and receive it at once, one from the first item, the other from the
+    // last: every item is received by one of them, the other is refused it, and the order leaves with the last.
+    void twoWorkstationsReceivingOneOrderReceiveEachItemOnce()
+    {
+        TestApp app;
+        addShop(app);
+        constexpr int extraItems = 17;
+        for (int n = 0; n < extraItems; ++n)
+            addOrderItem(app, 9, n % 2 ? "000001" : "000002", 10 + n, 1.0, 0);
+        const std::vector<OrderItem> items = readOrderItems(app.connection(), 9);
+        QCOMPARE(int(items.size()), 3 + extraItems);
+        struct Tally {
+            int received = 0;
+            int refused = 0;
+            QString failure;
+        };
+        const auto receive = [&](bool backwards, Tally& tally) {
+            Connection connection;
+            connection.setDatabaseName(app.database.path());
+            connection.setPassword(app.settings.databasePassword());
+            connection.open();
+            StockPosting posting(connection);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const OrderItem& item = items[backwards ? items.size() - 1 - i : i];
+                try {
+                    postReceivingOrderItem(posting, lineOf(item), itemOf(9, item));
+                    ++tally.received;
+                } catch (const DatabaseError& error) {
+                    tally.failure = error.text();
+                    return;
+                } catch (const ZelmarError&) {
+                    ++tally.refused;
+                }
+            }
+        };
+        Tally forwards;
+        Tally backwards;
+        QThread* other = QThread::create([&] { receive(true, backwards); });
+        other->start();
+        receive(false, forwards);
+        QVERIFY(other->wait(QDeadlineTimer(120000)));
+        delete other;
+
+        QVERIFY2(forwards.failure.isEmpty() && backwards.failure.isEmpty(),
+                 qPrintable(forwards.failure + backwards.failure));
+        const int total = int(items.size());
+        QCOMPARE(forwards.received + backwards.received, total);
+        QCOMPARE(forwards.refused + backwards.refused, total);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), total);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 9"), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 0);
+        double ordered = 0;
+        for (const OrderItem& item : items)
+            ordered += item.quantity;
+        QCOMPARE(app.scalar("SELECT SUM(ESTGERAL) FROM PRODUTOS").toDouble(), ordered);
     }
 };
 
