@@ -126,14 +126,16 @@ void addMissingColumns(Connection& connection, const QStringList& schema, QStrin
     for (const QString& added : addedColumns()) {
         const QString table = added.section(u'.', 0, 0);
         const QString column = added.section(u'.', 1);
-        const bool present = connection
-                                 .scalar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
-                                                        "WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA"),
-                                         {{QStringLiteral("TABELA"), table}, {QStringLiteral("COLUNA"), column}})
-                                 .isValid();
+        const bool present =
+            connection
+                .scalar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
+                                       "WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA"),
+                        {{QStringLiteral("TABELA"), table}, {QStringLiteral("COLUNA"), column}})
+                .isValid();
         if (present)
             continue;
-        connection.execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column, schemaColumnType(schema, table, column)));
+        connection.execute(
+            QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column, schemaColumnType(schema, table, column)));
         done << QStringLiteral("coluna %1 criada").arg(added);
     }
 }

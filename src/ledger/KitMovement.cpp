@@ -6,7 +6,8 @@
 
 namespace zelmar {
 
-std::vector<PostingRequest> kitComponentPostings(const KitMovement& movement, const std::vector<KitItemCost>& components)
+std::vector<PostingRequest> kitComponentPostings(const KitMovement& movement,
+                                                 const std::vector<KitItemCost>& components)
 {
     std::vector<PostingRequest> postings;
     for (const KitItemCost& component : components) {
@@ -35,10 +36,10 @@ std::vector<PostingResult> postKitMovement(StockPosting& posting, const KitMovem
         return {};
     return posting.postTogether(postings, [&](const std::vector<PostingResult>&) {
         for (const PostingRequest& component : postings)
-            writeLogLine(connection,
-                         movementLogText(quantityText(movement.entry, componentQuantity(component.quantity)),
-                                         movement.name),
-                         movement.operatorName);
+            writeLogLine(
+                connection,
+                movementLogText(quantityText(movement.entry, componentQuantity(component.quantity)), movement.name),
+                movement.operatorName);
     });
 }
 

@@ -27,7 +27,8 @@ struct KitMovement {
 };
 
 // One posting per component, in the kit's order, each of the component quantity times the kit quantity.
-std::vector<PostingRequest> kitComponentPostings(const KitMovement& movement, const std::vector<KitItemCost>& components);
+std::vector<PostingRequest> kitComponentPostings(const KitMovement& movement,
+                                                 const std::vector<KitItemCost>& components);
 
 // Posts every component of the kit and a log line for each in one transaction, with the lock and retry of a single
 // posting: the whole kit is written, or nothing when the database refuses any part of it (the refusal is thrown).

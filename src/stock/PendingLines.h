@@ -15,8 +15,8 @@ struct PendingLine {
     QString code;
     QString name; // as shown when the line was added
     double quantity = 0;
-    double cost = 0;                 // Valor, the unit cost
-    std::optional<double> salePrice; // Vendedor: the product's new sale price; none on lines taken from an order
+    double cost = 0;                        // Valor, the unit cost
+    std::optional<double> salePrice;        // Vendedor: the product's new sale price; none on lines taken from an order
     std::optional<ReceivedOrderItem> order; // the purchase order item the line was imported from
     double total() const { return quantity * cost; } // Tot
 };

@@ -115,13 +115,14 @@ private slots:
             // What the restart found: the lines received before the kill, and only the others still waiting; or,
             // when the kill came after the last line, no order at all.
             const int listed = numberAfter(again.said, QStringLiteral("received"))
-                             + numberAfter(again.said, QStringLiteral("waiting"));
+                + numberAfter(again.said, QStringLiteral("waiting"));
             QVERIFY2(listed == kLines || listed == 0, qPrintable(again.said.join(u'\n')));
             const int received = listed == 0 ? kLines : numberAfter(again.said, QStringLiteral("received"));
             // The kill may fall after a line's commit and before the child said it.
             const int linesSaid = int(first.said.filter(QRegularExpression(QStringLiteral("^line "))).size());
-            QVERIFY2(received == linesSaid || received == linesSaid + 1,
-                     qPrintable(QStringLiteral("round %1: %2 received, %3 said").arg(round).arg(received).arg(linesSaid)));
+            QVERIFY2(
+                received == linesSaid || received == linesSaid + 1,
+                qPrintable(QStringLiteral("round %1: %2 received, %3 said").arg(round).arg(received).arg(linesSaid)));
 
             app.connection().open();
             QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 7"), 0);
@@ -130,8 +131,9 @@ private slots:
             QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC WHERE NFISCAL = 77"), kLines);
             QCOMPARE(countOf(app, "SELECT COUNT(DISTINCT ENTRADA) FROM ESTFIC WHERE NFISCAL = 77"), kLines);
             // Every kit has its three rows and three log lines, or nothing.
-            QCOMPARE(countOf(app, "SELECT COUNT(*) FROM (SELECT HISTORICO FROM ESTFIC WHERE HISTORICO STARTING 'KIT' "
-                                  "GROUP BY HISTORICO HAVING COUNT(*) <> 3)"),
+            QCOMPARE(countOf(app,
+                             "SELECT COUNT(*) FROM (SELECT HISTORICO FROM ESTFIC WHERE HISTORICO STARTING 'KIT' "
+                             "GROUP BY HISTORICO HAVING COUNT(*) <> 3)"),
                      0);
             const int kitRows = countOf(app, "SELECT COUNT(*) FROM ESTFIC WHERE HISTORICO STARTING 'KIT'");
             // A kit follows each line; the kill may fall between a line and its kit, which nothing owes again.

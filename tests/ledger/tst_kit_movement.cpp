@@ -54,7 +54,8 @@ private slots:
     {
         QFETCH(bool, entry);
         const std::vector<PostingRequest> postings = kitComponentPostings(
-            caipirinhas(entry, 2), {{"000001", "LIMAO", 0.75, 1.0}, {"000002", "CACHACA", 0.1, {}}, {"000003", "GELO", 3, 0.2}});
+            caipirinhas(entry, 2),
+            {{"000001", "LIMAO", 0.75, 1.0}, {"000002", "CACHACA", 0.1, {}}, {"000003", "GELO", 3, 0.2}});
         QCOMPARE(postings.size(), std::size_t(3));
         const QStringList codes{"000001", "000002", "000003"};
         const QList<double> quantities{1.5, 0.2, 6};
@@ -80,11 +81,13 @@ private slots:
         const std::vector<PostingResult> posted = postKitMovement(posting, caipirinhas(false, 2));
         QCOMPARE(posted.size(), std::size_t(3));
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE SAIDA IS NOT NULL AND HISTORICO = 'FESTA'"), 3);
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000002' AND SAIDA = 4 AND VALOR = 12 "
-                            "AND CCUSTO = 3 AND CLIENTE = 45"),
+        QCOMPARE(count(app,
+                       "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000002' AND SAIDA = 4 AND VALOR = 12 "
+                       "AND CCUSTO = 3 AND CLIENTE = 45"),
                  1);
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM LOGS WHERE USUARIO = 'MARIA' AND HISTORICO STARTING WITH "
-                            "'Movimentou Produdo Saida Qt 4,000'"),
+        QCOMPARE(count(app,
+                       "SELECT COUNT(*) FROM LOGS WHERE USUARIO = 'MARIA' AND HISTORICO STARTING WITH "
+                       "'Movimentou Produdo Saida Qt 4,000'"),
                  1);
         QCOMPARE(count(app, "SELECT COUNT(*) FROM LOGS"), 3);
         // The exit of 4 from a balance of 10 falls below the minimum of 30; the other components have none.

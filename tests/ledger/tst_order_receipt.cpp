@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(items.size(), std::size_t(3));
 
         const PostingResult first = postReceivingOrderItem(posting, lineOf(items[0]), itemOf(9, items[0]));
-        QCOMPARE(app.scalar("SELECT RECEBIDO FROM COMPPED WHERE ID = :ID", {{"ID", items[0].id}}).toInt(), first.ledgerId);
+        QCOMPARE(app.scalar("SELECT RECEBIDO FROM COMPPED WHERE ID = :ID", {{"ID", items[0].id}}).toInt(),
+                 first.ledgerId);
         QCOMPARE(receivedItemCount(app.connection(), 9), 1);
         const std::vector<OrderItem> waiting = readOrderItems(app.connection(), 9);
         QCOMPARE(waiting.size(), std::size_t(2));
@@ -88,12 +89,14 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("said");
         QTest::newRow("received on another workstation")
-            << "UPDATE COMPPED SET RECEBIDO = 1 WHERE CODIGO = '000002' AND CODPED = 9" << "já foi recebido";
+            << "UPDATE COMPPED SET RECEBIDO = 1 WHERE CODIGO = '000002' AND CODPED = 9"
+            << "já foi recebido";
         QTest::newRow("removed from the order") << "DELETE FROM COMPPED WHERE CODIGO = '000002' AND CODPED = 9"
                                                 << "saiu do pedido 9";
         QTest::newRow("moved to another order") << "UPDATE COMPPED SET CODPED = 10 WHERE CODIGO = '000002'"
                                                 << "saiu do pedido 9";
-        QTest::newRow("order deleted") << "DELETE FROM COMPRAS WHERE CODIGO = 9" << "O pedido 9 não está mais";
+        QTest::newRow("order deleted") << "DELETE FROM COMPRAS WHERE CODIGO = 9"
+                                       << "O pedido 9 não está mais";
     }
     void anItemThatWaitsNoMoreIsRefused()
     {

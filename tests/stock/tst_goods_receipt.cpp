@@ -475,7 +475,8 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.errors().size(), 1);
         const QString said = app.dialogs.errors().first();
-        QVERIFY2(said.startsWith("A linha 3 da lista (produto 000002) não foi lançada.") && said.contains("saiu do pedido 9"),
+        QVERIFY2(said.startsWith("A linha 3 da lista (produto 000002) não foi lançada.")
+                     && said.contains("saiu do pedido 9"),
                  qPrintable(said));
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 2);
         QCOMPARE(ledgerRows(app, "000002"), 0);

@@ -64,13 +64,14 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < items.size(); ++i) {
             postReceivingOrderItem(posting, receiptLine(items[i], supplier), {.order = order, .item = items[i].id});
             say(QStringLiteral("line %1").arg(items[i].id));
-            postKitMovement(posting, {.kitCode = arguments[3],
-                                      .entry = false,
-                                      .quantity = 1,
-                                      .date = QDate::currentDate(),
-                                      .history = QStringLiteral("KIT %1 %2").arg(arguments[4]).arg(i),
-                                      .name = QStringLiteral("[KIT] ") + arguments[3],
-                                      .operatorName = QStringLiteral("CHILD")});
+            postKitMovement(posting,
+                            {.kitCode = arguments[3],
+                             .entry = false,
+                             .quantity = 1,
+                             .date = QDate::currentDate(),
+                             .history = QStringLiteral("KIT %1 %2").arg(arguments[4]).arg(i),
+                             .name = QStringLiteral("[KIT] ") + arguments[3],
+                             .operatorName = QStringLiteral("CHILD")});
             say(QStringLiteral("kit %1").arg(i));
         }
         connection.close();
