@@ -18,12 +18,12 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
             else
                 posting.post(request);
         } catch (const ZelmarError& error) {
-            outcome.refusedLine = int(outcome.posted.size()) + 1;
+            outcome.refusedLine = outcome.postedLines + 1;
             outcome.refusal = error;
             return outcome;
         }
         lines.remove(0);
-        outcome.posted.push_back(line);
+        ++outcome.postedLines;
     }
     return outcome;
 }

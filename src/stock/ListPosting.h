@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
@@ -16,7 +15,7 @@ class Dialogs;
 
 // How one processing of a pending list went.
 struct ListPostingOutcome {
-    std::vector<PendingLine> posted; // in list order
+    int postedLines = 0;
     // The line the database refused, counted from 1 in the list as it stood, with the refusal; it and the lines
     // after it are still in the list.
     int refusedLine = 0;
