@@ -21,6 +21,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,13 @@ int wholeNumberOrZero(QLineEdit* box)
     if (!number)
         box->setText(QStringLiteral("0"));
     return number.value_or(0);
+}
+
+// What importing an order says when some of its items were received before.
+QString receivedBeforeText(int received)
+{
+    return received == 1 ? QStringLiteral("1 item deste pedido já foi recebido")
+                         : QStringLiteral("%1 itens deste pedido já foram recebidos").arg(received);
 }
 
 } // namespace
@@ -108,9 +116,10 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     orderRow->addStretch(1);
 
     panel_->layOutWindow(QStringLiteral("| Entrada de Nota Fiscal |"), headerForm, orderRow, buttons);
+    addButtonShortcut(this, buttons.at(0), QKeySequence(Qt::ALT | Qt::Key_I)); // "Imprimir Saida"
     resize(820, 600);
 
-    edit7_->setFocus();
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::Edit6Exit()
@@ -124,7 +133,7 @@ void TFormNFEntrada::Edit6Exit()
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
     const auto& product = panel_->currentProduct();
     edit6_->setText(product ? QString::number(product->supplier) : QString());
-    edit6_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit6_);
 }
 
 void TFormNFEntrada::SpeedButton2Click()
@@ -159,10 +168,9 @@ void TFormNFEntrada::BitBtn5Click()
                             .cost = receivedUnitCost(item.cost, item.ipi),
                             .salePrice = std::nullopt,
                             .order = ReceivedOrderItem{.order = number, .item = item.id}});
-    edit7_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit7_);
     if (const int received = receivedItemCount(context_.connection(), number); received > 0)
-        context_.dialogs.message(this, received == 1 ? QStringLiteral("1 item deste pedido já foi recebido")
-                                                     : QStringLiteral("%1 itens deste pedido já foram recebidos").arg(received));
+        context_.dialogs.message(this, receivedBeforeText(received));
 }
 
 void TFormNFEntrada::BitBtn7Click()
@@ -176,12 +184,19 @@ void TFormNFEntrada::BitBtn7Click()
 
 void TFormNFEntrada::BitBtn3Click()
 {
+    // A supplier that is no code is not taken as none.
+    if (!edit6_->text().trimmed().isEmpty() && !codeNumber(edit6_->text())) {
+        Edit6Exit();
+        return;
+    }
     const int supplier = wholeNumberOrZero(edit6_);
-    const QDate date = postingDate(maskEdit1_);
+    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+    if (!date)
+        return;
     const QString document = edit7_->text();
     PostingRequest receipt;
     receipt.kind = PostingKind::ReceiptLine;
-    receipt.date = date;
+    receipt.date = *date;
     receipt.history = receiptHistory(document, edit2_->text());
     receipt.supplier = supplier;
     receipt.document = codeNumber(document);
@@ -192,7 +207,7 @@ void TFormNFEntrada::BitBtn3Click()
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();
-    edit7_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::clearHeader()
