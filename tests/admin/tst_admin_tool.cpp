@@ -1,4 +1,5 @@
 // The installation tool as a shop runs it: its commands, what they print and their exit status.
+#include "AdminTool.h"
 #include "data/Connection.h"
 #include "data/EarlierShape.h"
 #include "data/ShopDatabase.h"
@@ -14,26 +15,6 @@ using namespace zelmar;
 using namespace zelmar::test;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs zelmar-admin on the installation folder home.
-ToolRun admin(const QString& home, const QStringList& args)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELMAR_HOME"), home);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(ZELMAR_ADMIN_TOOL), args);
-    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
-}
 
 // An installation with a small shop in its database.
 struct Installation {
@@ -162,7 +143,9 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[network]\nprovider=127.0.0.1/1\n");
         ini.close();
-        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+        QProcessEnvironment administrator;
+        administrator.insert(QStringLiteral("ISC_PASSWORD"), Settings().databasePassword());
+        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")}, {}, administrator);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(QStringLiteral("127.0.0.1/1:") + shop.database.path()), qPrintable(run.out));
         QVERIFY2(run.err.contains(QStringLiteral("O servidor Firebird não respondeu")), qPrintable(run.err));
