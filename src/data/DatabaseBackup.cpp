@@ -48,6 +48,16 @@ std::unique_ptr<PartialFile> claimDatedBackup(const Settings& settings, const QD
                           .arg(backupsFolder(settings)));
 }
 
+QStringList removeLeftoverBackups(const Settings& settings)
+{
+    QStringList removed;
+    const QDir folder(backupsFolder(settings));
+    for (const QString& name : folder.entryList({QStringLiteral("*.fbk.parcial")}, QDir::Files | QDir::Hidden))
+        if (PartialFile::removeIfLeftOver(folder.filePath(name)))
+            removed << folder.filePath(name);
+    return removed;
+}
+
 QStringList removeOldBackups(const Settings& settings, int keep)
 {
     const QRegularExpression automatic(QStringLiteral("^%1-(\\d{4}-\\d\\d-\\d\\d-\\d{6})(?:-(\\d+))?\\.fbk$")

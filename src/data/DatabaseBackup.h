@@ -23,6 +23,8 @@ QString backupsFolder(const Settings& settings);
 // Claims the first of those names for `when` that no file has and no other run is writing, by creating its
 // partial file exclusively: two backups started at once never get one name. The folder must exist.
 std::unique_ptr<PartialFile> claimDatedBackup(const Settings& settings, const QDateTime& when);
+// Removes the partial files killed backups left in the backups folder (none a running backup holds); gives them.
+QStringList removeLeftoverBackups(const Settings& settings);
 // Removes the oldest automatic backups of the installation's database beyond the `keep` newest; other files
 // in the folder are left alone. Gives the files it removed.
 QStringList removeOldBackups(const Settings& settings, int keep);

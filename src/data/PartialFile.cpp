@@ -85,19 +85,24 @@ PartialFile::Claim PartialFile::claim()
         if (errno != EEXIST)
             throw ZelmarError(
                 QStringLiteral("O arquivo %1 não pôde ser criado: %2; nada foi gravado.").arg(path_, lastSystemError()));
-        const int found = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-        if (found < 0)
-            continue;
-        if (!lockWhole(found)) {
-            ::close(found);
-            return Claim::HeldByAnother;
-        }
-        // Nobody holds it: a run that was killed left it.
-        if (sameFile(found, path_) && ::unlink(name.constData()) == 0)
+        if (removeIfLeftOver(path_))
             leftover_ = path_;
-        ::close(found);
+        else if (exists(path_))
+            return Claim::HeldByAnother;
     }
     throw ZelmarError(QStringLiteral("O arquivo %1 não pôde ser criado; nada foi gravado.").arg(path_));
+}
+
+bool PartialFile::removeIfLeftOver(const QString& path)
+{
+    const QByteArray name = nativeName(path);
+    const int found = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (found < 0)
+        return false;
+    // Nobody holds it: a run that was killed left it.
+    const bool removed = lockWhole(found) && sameFile(found, path) && ::unlink(name.constData()) == 0;
+    ::close(found);
+    return removed;
 }
 
 bool PartialFile::isStillOurs() const { return fd_ >= 0 && sameFile(fd_, path_); }

@@ -32,6 +32,9 @@ public:
     // file cannot be renamed (the partial file is then removed).
     void complete();
 
+    // Removes a partial file that no run holds (a killed run's); false when a run holds it or it is not there.
+    static bool removeIfLeftOver(const QString& path);
+
     // Renames a file to a name that must be free, never replacing what is there. False when it could not.
     static bool renameWithoutReplacing(const QString& from, const QString& to);
 

@@ -92,6 +92,27 @@ private slots:
                      qPrintable(run.out));
     }
 
+    // A nightly backup that was killed left its partial file in the backups folder: the next one says so and
+    // removes it.
+    void backupRemovesWhatAKilledBackupLeft()
+    {
+        Installation shop;
+        const QDir backups(QDir(shop.home()).filePath(QStringLiteral("backups")));
+        QVERIFY(backups.mkpath(QStringLiteral(".")));
+        const QString leftover = backups.filePath(QStringLiteral("ZELFBTESS12-2020-01-02-030405.fbk.parcial"));
+        QFile half(leftover);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write("metade");
+        half.close();
+        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("Havia um arquivo parcial de uma cópia interrompida, ") + leftover
+                                  + QStringLiteral("; ele foi removido.")),
+                 qPrintable(run.out));
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void restoreRefusesTheInstalledDatabaseAndReplacesOnlyWhenTold()
     {
         Installation shop;

@@ -39,6 +39,8 @@ AdminCommand backupCommand()
                     if (file.isEmpty()) {
                         // The installation's own folder is made on first use; a folder the user names must exist.
                         QDir().mkpath(backupsFolder(run.settings));
+                        for (const QString& leftover : removeLeftoverBackups(run.settings))
+                            tellLeftoverRemoved(run, leftover);
                         const auto claimed = claimDatedBackup(run.settings, QDateTime::currentDateTime());
                         tellLeftoverRemoved(run, claimed->leftoverRemoved());
                         backupDatabase(database, password, *claimed, progressTo(run.out));
