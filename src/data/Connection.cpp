@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 #include "data/FieldInfo.h"
 
 #include <QAtomicInt>
@@ -48,6 +49,7 @@ FieldKind kindOf(int firebirdType, int subType)
 
 Connection::Connection() : name_(QStringLiteral("zelmar-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
+    useEmbeddedLockFolder();
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name_);
 }
 

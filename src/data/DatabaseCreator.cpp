@@ -6,6 +6,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseRestore.h"
+#include "data/EmbeddedLock.h"
 #include "data/HelpTopics.h"
 
 #include <QFile>
@@ -41,6 +42,7 @@ void createEmptyDatabase(const QString& databaseName, const QString& password)
                                   + QStringLiteral(" USER 'SYSDBA' PASSWORD ") + quotedLiteral(password)
                                   + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252"))
                                      .toUtf8();
+    useEmbeddedLockFolder();
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
     isc_tr_handle transaction = 0;

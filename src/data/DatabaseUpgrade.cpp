@@ -1,10 +1,12 @@
 #include "data/DatabaseUpgrade.h"
 
 #include "core/PasswordHash.h"
+#include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
+#include "data/HelpTopics.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -183,6 +185,9 @@ QStringList upgradeDatabase(Connection& connection)
     widenPasswordColumn(connection, schema, done);
     hashClearPasswords(connection, done);
     addMissingObjects(connection, schema, done);
+    // The help describes this system's windows; the installation's own password for the delivered operator.
+    if (replaceEarlierHelpTopics(connection, Settings().defaultOperatorPassword()))
+        done << QStringLiteral("tópicos da ajuda trocados pelos deste sistema");
     return done;
 }
 

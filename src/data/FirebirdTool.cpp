@@ -3,6 +3,7 @@
 #include "core/ServerAddress.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -48,6 +49,8 @@ PasswordOf passwordOwnerFor(const QString& databaseName)
 
 QString firebirdFailureAdvice(const QString& message, const FailureContext& context)
 {
+    if (isLockFolderFailure(message))
+        return lockFolderFailureText();
     if (isDatabaseInUse(message))
         return QStringLiteral("Outro programa está usando esta base de dados neste computador (o Zelmar aberto?).\n"
                               "Feche-o e tente de novo; com várias estações, use a base pelo servidor.");
@@ -99,6 +102,8 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
         throw ZelmarError(QStringLiteral("O programa %1 do Firebird não está instalado.\n"
                                          "Instale o pacote firebird3.0-utils (scripts/install-deps o instala).")
                               .arg(tool));
+    // A tool working on a local file shares this process's lock folder.
+    useEmbeddedLockFolder();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));

@@ -1,6 +1,7 @@
 #include "data/OpenFailure.h"
 
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 
 #include <QStringList>
 
@@ -38,6 +39,9 @@ QString whatToDo(const QString& message)
 
 QString openFailureText(const QString& databaseName, const QString& databaseMessage)
 {
+    // The file is not at fault then: the engine could not start on it.
+    if (isLockFolderFailure(databaseMessage))
+        return QStringLiteral("%1\n\nMensagem da base de dados:\n%2").arg(lockFolderFailureText(), databaseMessage.trimmed());
     return QStringLiteral("Não foi possível abrir a base de dados\n%1\n\nMensagem da base de dados:\n%2\n\n%3")
         .arg(databaseName, databaseMessage.trimmed(), whatToDo(databaseMessage));
 }

@@ -55,6 +55,27 @@ private slots:
         QCOMPARE(admin(shop.home(), {QStringLiteral("backup"), QStringLiteral("--replace")}).status, 2);
     }
 
+    // Right after the package is installed the installation folder does not exist yet.
+    void firstCommandMakesTheInstallationFolder_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("create") << QStringList{"create"} << "Banco de dados criado: ";
+        QTest::newRow("sample") << QStringList{"sample", "--products", "5", "--ledger-rows", "20"}
+                                << "Loja de exemplo gravada em ";
+    }
+
+    void firstCommandMakesTheInstallationFolder()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, said);
+        QTemporaryDir parent;
+        const QString home = parent.filePath(QStringLiteral("share/tessina/zelmar"));
+        const ToolRun run = admin(home, command);
+        QVERIFY2(run.status == 0 && run.out.contains(said), qPrintable(run.out + run.err));
+        QVERIFY(QFileInfo::exists(home + QStringLiteral("/ZELFBTESS12.FDB")));
+    }
+
     void backupGoesToADatedFileInTheBackupsFolder()
     {
         Installation shop;

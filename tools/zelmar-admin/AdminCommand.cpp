@@ -7,6 +7,7 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
+#include "data/EmbeddedLock.h"
 
 namespace zelmar {
 
@@ -36,6 +37,8 @@ int reportingFailure(const CommandRun& run, const std::function<int()>& work)
     try {
         return work();
     } catch (const ZelmarError& e) {
+        if (isLockFolderFailure(e.text()))
+            run.err << lockFolderFailureText() << "\n\n";
         run.err << e.text() << Qt::endl;
         return 1;
     }
