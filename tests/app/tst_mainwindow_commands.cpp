@@ -82,8 +82,7 @@ private slots:
                                                      "**     junto com o programa\n"
                                                      "**     para fazer o Backup e restauração\n"
                                                      "**     da base de dados\n"
-                                                     "Cópia: zelmar-admin backup    Restauração: zelmar-admin "
-                                                     "restore ARQUIVO"});
+                                                     "Comando: zelmar-admin backup (ou restore ARQUIVO)"});
     }
 
     void logoWindowRenewsTheBackground()
