@@ -6,6 +6,7 @@
 #include "core/ZelmarError.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
+#include "data/OpenFailure.h"
 #include "data/WorkstationJoin.h"
 #include "data/WorkstationUser.h"
 
@@ -43,11 +44,7 @@ QString defaultDatabase(const CommandRun& run)
                                          "servidor:caminho.")
                               .arg(configured));
     if (run.settings.databaseUser().toUpper() != QLatin1String("SYSDBA"))
-        throw ZelmarError(QStringLiteral("Esta instalação é uma estação de um banco num servidor (usuário %1 no "
-                                         "zelmar.ini), mas nenhum servidor está configurado; nenhum banco local "
-                                         "foi criado no lugar dele.\n"
-                                         "Junte a estação ao servidor com: zelmar-admin join servidor:caminho")
-                              .arg(run.settings.databaseUser()));
+        throw ZelmarError(serverNotConfiguredText(run.settings.databaseUser()));
     return configured;
 }
 
