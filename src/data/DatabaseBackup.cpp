@@ -72,12 +72,12 @@ QStringList removeOldBackups(const Settings& settings, int keep)
     for (const QString& name : folder.entryList(QDir::Files)) {
         const QRegularExpressionMatch match = automatic.match(name);
         if (match.hasMatch())
-            backups.push_back({folder.filePath(name), match.captured(1), match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+            backups.push_back({folder.filePath(name), match.captured(1),
+                               match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
     }
     // Newest first: by the moment in the name, then by its number within the second.
-    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
-        return a.moment != b.moment ? a.moment > b.moment : a.n > b.n;
-    });
+    std::sort(backups.begin(), backups.end(),
+              [](const Backup& a, const Backup& b) { return a.moment != b.moment ? a.moment > b.moment : a.n > b.n; });
     QStringList removed;
     for (std::size_t i = std::size_t(std::max(keep, 0)); i < backups.size(); ++i)
         if (QFile::remove(backups[i].path))

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,10 +46,10 @@ bool exists(const QString& path)
 } // namespace
 
 PartialFile::PartialFile(Unclaimed, QString target, QString path) : target_(std::move(target)), path_(std::move(path))
-{
-}
+{}
 
-PartialFile::PartialFile(const QString& target, const QString& suffix) : PartialFile(Unclaimed{}, target, target + suffix)
+PartialFile::PartialFile(const QString& target, const QString& suffix)
+    : PartialFile(Unclaimed{}, target, target + suffix)
 {
     if (claim() == Claim::HeldByAnother)
         throw ZelmarError(QStringLiteral("O arquivo %1 está sendo gravado agora por outro programa (outra cópia de "
@@ -83,8 +82,8 @@ PartialFile::Claim PartialFile::claim()
             continue;
         }
         if (errno != EEXIST)
-            throw ZelmarError(
-                QStringLiteral("O arquivo %1 não pôde ser criado: %2; nada foi gravado.").arg(path_, lastSystemError()));
+            throw ZelmarError(QStringLiteral("O arquivo %1 não pôde ser criado: %2; nada foi gravado.")
+                                  .arg(path_, lastSystemError()));
         if (removeIfLeftOver(path_))
             leftover_ = path_;
         else if (exists(path_))
@@ -122,8 +121,8 @@ void PartialFile::complete()
         throw ZelmarError(QStringLiteral("O arquivo %1 sumiu antes de terminado; nada foi gravado.").arg(path_));
     // What the tool wrote reaches the disk before the file takes a name that says it is complete.
     if (::fsync(fd_) != 0)
-        throw ZelmarError(
-            QStringLiteral("O arquivo %1 não pôde ser gravado no disco: %2; nada foi gravado.").arg(path_, lastSystemError()));
+        throw ZelmarError(QStringLiteral("O arquivo %1 não pôde ser gravado no disco: %2; nada foi gravado.")
+                              .arg(path_, lastSystemError()));
     if (!renameWithoutReplacing(path_, target_)) {
         const bool taken = errno == EEXIST;
         throw ZelmarError(taken ? QStringLiteral("O arquivo %1 já existe; nada foi gravado.").arg(target_)

@@ -116,8 +116,8 @@ int ledgerRows(const ServerShop& shop)
     return owner.scalar("SELECT COUNT(*) FROM ESTFIC").toInt();
 }
 
-#define NEEDS_SERVER()                                                                                            \
-    if (testServer().isEmpty())                                                                                   \
+#define NEEDS_SERVER()                                                                                                 \
+    if (testServer().isEmpty())                                                                                        \
         QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
 
 } // namespace
@@ -196,15 +196,16 @@ private slots:
         const ToolRun other = shop.create("other", {"--user", "ESTACAO_" + shop.stem}, sameName);
         QVERIFY2(other.status == 0, qPrintable(other.err));
         QCOMPARE(Settings(shop.home("other")).databaseUser(), ("ESTACAO_" + shop.stem).toUpper());
-        QCOMPARE(shop.join("other-second", shop.passwordOf("other"), {"--user", "ESTACAO_" + shop.stem}, sameName).status,
-                 0);
+        QCOMPARE(
+            shop.join("other-second", shop.passwordOf("other"), {"--user", "ESTACAO_" + shop.stem}, sameName).status,
+            0);
         for (const char* workstation : {"first", "second", "other", "other-second"}) {
             QString error;
             QVERIFY2(connects(shop.home(workstation), &error), qPrintable(QString(workstation) + ": " + error));
         }
         // The user of one database has no access to the other.
-        const ToolRun crossed = shop.join("crossed", shop.passwordOf("first"), {"--user", Settings(shop.home("first")).databaseUser()},
-                                          sameName);
+        const ToolRun crossed = shop.join("crossed", shop.passwordOf("first"),
+                                          {"--user", Settings(shop.home("first")).databaseUser()}, sameName);
         QCOMPARE(crossed.status, 1);
         QVERIFY2(crossed.err.contains("não tem acesso"), qPrintable(crossed.err));
     }
@@ -262,7 +263,8 @@ private slots:
         QVERIFY2(QFileInfo(file).isFile(), qPrintable(backup.out));
 
         const ToolRun verify = admin(shop.home("second"), {"verify", file});
-        QVERIFY2(verify.status == 0 && verify.out.contains("A cópia está íntegra"), qPrintable(verify.out + verify.err));
+        QVERIFY2(verify.status == 0 && verify.out.contains("A cópia está íntegra"),
+                 qPrintable(verify.out + verify.err));
         const QString restored = shop.database(shop.stem + "-restaurada.fdb");
         const ToolRun restore = admin(shop.home("second"), {"restore", file, restored}, {}, administrator());
         QVERIFY2(restore.status == 0, qPrintable(restore.err));

@@ -100,17 +100,20 @@ private slots:
             QFile file(backups.filePath(QLatin1String(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const ToolRun run = admin(shop.home(), {QStringLiteral("backup"), QStringLiteral("--keep"), QStringLiteral("2")});
+        const ToolRun run =
+            admin(shop.home(), {QStringLiteral("backup"), QStringLiteral("--keep"), QStringLiteral("2")});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QString prefix = QStringLiteral("Cópia de segurança gravada: ");
-        const QString made = QFileInfo(run.out.mid(run.out.indexOf(prefix) + prefix.size()).section(u'\n', 0, 0)).fileName();
+        const QString made =
+            QFileInfo(run.out.mid(run.out.indexOf(prefix) + prefix.size()).section(u'\n', 0, 0)).fileName();
         // The newest two automatic ones: today's and the second of the same second in 2020.
         QCOMPARE(backups.entryList(QDir::Files, QDir::Name),
                  (QStringList{QStringLiteral("ZELFBTESS12-2020-01-02-030405-2.fbk"), made,
                               QStringLiteral("minha-copia.fbk")}));
         for (const char* removed : {"ZELFBTESS12-2020-01-02-030405.fbk", "ZELFBTESS12-2019-12-31-235959.fbk"})
-            QVERIFY2(run.out.contains(QStringLiteral("Cópia antiga apagada: ") + backups.filePath(QLatin1String(removed))),
-                     qPrintable(run.out));
+            QVERIFY2(
+                run.out.contains(QStringLiteral("Cópia antiga apagada: ") + backups.filePath(QLatin1String(removed))),
+                qPrintable(run.out));
     }
 
     // A nightly backup that was killed left its partial file in the backups folder: the next one says so and

@@ -359,7 +359,8 @@ private slots:
         ClosedShop shop;
         QTemporaryDir folder;
         const QString backup = restoring ? backupOf(shop, folder) : QString();
-        const QString target = folder.filePath(restoring ? QStringLiteral("restaurada.fdb") : QStringLiteral("nova.fbk"));
+        const QString target =
+            folder.filePath(restoring ? QStringLiteral("restaurada.fdb") : QStringLiteral("nova.fbk"));
         const QString leftover = target + (restoring ? QStringLiteral(".restaurando") : QStringLiteral(".parcial"));
         QFile half(leftover);
         QVERIFY(half.open(QIODevice::WriteOnly));

@@ -1,8 +1,7 @@
 #include "AdminCommand.h"
+
 #include "AdminPassword.h"
-
 #include "core/ServerAddress.h"
-
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"

@@ -1,6 +1,5 @@
 #include "AdminCommand.h"
 #include "AdminPassword.h"
-
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
@@ -29,7 +28,7 @@ void createOnServer(const CommandRun& run, const QString& database, const Databa
             << "Em cada outra estação, rode (ela pede essa senha):\n"
             << "  zelmar-admin join " << database
             << (account.user == defaultWorkstationUser(location.path) ? QString()
-                                                                       : QStringLiteral(" --user ") + account.user)
+                                                                      : QStringLiteral(" --user ") + account.user)
             << Qt::endl;
 }
 

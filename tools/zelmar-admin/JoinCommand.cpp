@@ -1,6 +1,5 @@
 #include "AdminCommand.h"
 #include "AdminPassword.h"
-
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "data/WorkstationJoin.h"
