@@ -35,6 +35,8 @@ private:
     void MaskEdit2Exit();
     void Edit3EnterKey();
     void Edit6Exit();
+    // "Fornecedor não Localizado": the product's usual supplier is put back and the box gets the focus.
+    void refuseSupplier();
     void Edit7Exit();
     void Edit5Exit();
     void SpeedButton1Click();
@@ -51,8 +53,9 @@ private:
     std::optional<PostingResult> post(const PostingRequest& request, const QString& what);
     void writeLog(const QString& text);
     void linkSupplier(const MovementInputs& inputs);
-    // Reads the boxes for a confirmation: what is not a number becomes "0", in the box too.
-    MovementInputs readInputs(const QString& code);
+    // Reads the boxes for a confirmation; nullopt, after saying why, when the date, the quantity, the cost or the
+    // supplier cannot be stored as typed.
+    std::optional<MovementInputs> readInputs(const QString& code);
     void readyForNext();
     void showSupplierBox(bool shown);
     void showCostCentre(bool shown);

@@ -23,6 +23,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,9 +111,10 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     orderRow->addStretch(1);
 
     panel_->layOutWindow(QStringLiteral("| Entrada de Nota Fiscal |"), headerForm, orderRow, buttons);
+    addButtonShortcut(this, buttons.at(0), QKeySequence(Qt::ALT | Qt::Key_I)); // "Imprimir Saida"
     resize(820, 600);
 
-    edit7_->setFocus();
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::Edit6Exit()
@@ -126,7 +128,7 @@ void TFormNFEntrada::Edit6Exit()
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
     const auto& product = panel_->currentProduct();
     edit6_->setText(product ? QString::number(product->supplier) : QString());
-    edit6_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit6_);
 }
 
 void TFormNFEntrada::SpeedButton2Click()
@@ -161,7 +163,7 @@ void TFormNFEntrada::BitBtn5Click()
                             .cost = receivedUnitCost(item.cost, item.ipi),
                             .salePrice = std::nullopt,
                             .order = number});
-    edit7_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::BitBtn7Click()
@@ -175,12 +177,19 @@ void TFormNFEntrada::BitBtn7Click()
 
 void TFormNFEntrada::BitBtn3Click()
 {
+    // A supplier that is no code is not taken as none.
+    if (!edit6_->text().trimmed().isEmpty() && !codeNumber(edit6_->text())) {
+        Edit6Exit();
+        return;
+    }
     const int supplier = wholeNumberOrZero(edit6_);
-    const QDate date = postingDate(maskEdit1_);
+    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+    if (!date)
+        return;
     const QString document = edit7_->text();
     PostingRequest receipt;
     receipt.kind = PostingKind::ReceiptLine;
-    receipt.date = date;
+    receipt.date = *date;
     receipt.history = receiptHistory(document, edit2_->text());
     receipt.supplier = supplier;
     receipt.document = codeNumber(document);
@@ -192,7 +201,7 @@ void TFormNFEntrada::BitBtn3Click()
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();
-    edit7_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::deleteReceivedOrders(const ListPostingOutcome& outcome)

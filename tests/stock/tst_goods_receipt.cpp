@@ -324,8 +324,10 @@ private slots:
         auto [app, window] = desk_.parts();
         typeLine(window, "1", "3", "dois");
         QCOMPARE(listed(window), 0);
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY2(app.dialogs.errors().first().contains("Custo"), qPrintable(app.dialogs.errors().first()));
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY2(app.dialogs.messages().first().contains("\"dois\" não é um número válido em \"Custo\""),
+                 qPrintable(app.dialogs.messages().first()));
+        QCOMPARE(QApplication::focusWidget(), box(window, "Edit5"));
     }
 
     void unknownSupplierPutsBackTheProductsOwn()
@@ -370,12 +372,19 @@ private slots:
         QCOMPARE(column(app, "000001", "ESTGERAL"), 0.0);
     }
 
-    void anInvalidDateBecomesToday()
+    // A date that does not exist is refused, not replaced by today's; a blank one takes today's.
+    void anImpossibleDateIsRefusedABlankOneIsToday()
     {
         QVERIFY(desk_.open());
         auto [app, window] = desk_.parts();
         typeInto(window, "MaskEdit1", "3199");
         typeLine(window, "1", "2");
+        click(window, "BitBtn3");
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
+        QVERIFY2(app.dialogs.messages().value(0).contains("não é uma data válida em \"Data\""),
+                 qPrintable(app.dialogs.messages().value(0)));
+        QCOMPARE(QApplication::focusWidget(), box(window, "MaskEdit1"));
+        typeInto(window, "MaskEdit1", "");
         click(window, "BitBtn3");
         QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE CODIGO = '000001'").toDate(), QDate::currentDate());
     }

@@ -135,8 +135,7 @@ private slots:
         typeOnFocus("10");
         pressEnterOnFocus();
         QCOMPARE(focusName(), QString("Edit4"));
-        box(window, "Edit4")->selectAll();
-        typeOnFocus("2.5");
+        typeOnFocus("2.5"); // over the product's cost the box shows
         pressEnterOnFocus();
         QCOMPARE(focusName(), QString("Edit6"));
         pressEnterOnFocus();
@@ -297,7 +296,7 @@ private slots:
         QCOMPARE(logLines(app), 3);
     }
 
-    void notConfirmingClearsAndABlankDatePostsWithoutOne()
+    void notConfirmingClearsAndABlankDateIsRefused()
     {
         auto [app, window] = desk_.parts();
         typeHead("12", "ajuste", "1");
@@ -309,14 +308,22 @@ private slots:
         QCOMPARE(focusName(), QString("Edit1"));
         QCOMPARE(ledgerRows(app), 1);
 
-        // Blank direction: an entry, without a supplier link; quantity and cost not numbers: 0.
+        // A row without its date would drop out of every balance to a date: refused, the date box named.
         typeInto(window, "Edit1", "12");
-        typeInto(window, "Edit3", "abc");
-        typeInto(window, "Edit4", "");
+        typeInto(window, "Edit3", "3");
         click(window, "BitBtn1");
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE DATA IS NULL AND ENTRADA = 0 AND VALOR = 0 AND PEDIDO = 7"), 1);
+        QCOMPARE(app.dialogs.messages(), QStringList{"Digite a data em \"Data\" (dd/mm/aa)."});
+        QCOMPARE(focusName(), QString("MaskEdit1"));
+        QCOMPARE(ledgerRows(app), 1);
+        QCOMPARE(logLines(app), 0);
+
+        // Blank direction: an entry, without a supplier link.
+        typeOnFocus(QDate::currentDate().toString("ddMMyy"));
+        click(window, "BitBtn1");
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE DATA = CURRENT_DATE AND ENTRADA = 3 AND VALOR = 1.5 "
+                            "AND PEDIDO = 7"), 1);
         QCOMPARE(count(app, "SELECT COUNT(*) FROM FORNEPROD"), 0);
-        QCOMPARE(logTexts(app), QStringList{"Movimentou Produdo Entrada Qt 0 ARROZ"});
+        QCOMPARE(logTexts(app), QStringList{"Movimentou Produdo Entrada Qt 3 ARROZ"});
     }
 
     void unknownCodesAreSaid()
