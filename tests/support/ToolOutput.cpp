@@ -7,11 +7,11 @@
 
 namespace zelmar::test {
 
-ToolRun runTool(const QString& program, const QStringList& arguments)
+ToolResult runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    ToolRun run;
+    ToolResult run;
     run.ended = process.waitForFinished(int(kEventLimit.count())) && process.exitStatus() == QProcess::NormalExit;
     run.exitCode = run.ended ? process.exitCode() : -1;
     run.output = process.readAllStandardOutput();
@@ -21,7 +21,7 @@ ToolRun runTool(const QString& program, const QStringList& arguments)
 
 QByteArray toolOutput(const QString& program, const QStringList& arguments, const std::source_location& where)
 {
-    const ToolRun run = runTool(program, arguments);
+    const ToolResult run = runTool(program, arguments);
     if (!run.succeeded()) {
         const QString failure = QStringLiteral("%1 %2: %3: %4")
                                     .arg(program, arguments.join(u' '),
