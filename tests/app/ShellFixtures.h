@@ -10,8 +10,6 @@
 #include <QStyle>
 #include <QTest>
 
-#include <optional>
-
 namespace zelmar::test {
 
 inline void setInstallationSetting(TestApp& app, const QString& key, const QVariant& value)
