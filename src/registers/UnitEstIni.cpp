@@ -1,6 +1,7 @@
 #include "registers/UnitEstIni.h"
 
 #include "core/NumberFormat.h"
+#include "core/DateText.h"
 #include "core/ZelmarError.h"
 #include "ledger/StockPosting.h"
 #include "ui/AppContext.h"
@@ -58,7 +59,7 @@ void TFormEstIni::BitBtn1Click()
 {
     const auto date = maskEdit1_->date();
     if (!date)
-        throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit1_->text()));
+        throw ZelmarError(notADateText(maskEdit1_->text()));
     context_.session.initialStockDate = *date;
     // What the database refused stays typed, to be corrected and confirmed again.
     if (postQuantity() == Posting::Refused)

@@ -85,8 +85,6 @@ bool ExitReportForm::run(Dialogs& dialogs, QWidget* parent, const std::function<
         progress->setValue(progress->maximum());
         return layout;
     }, parent);
-    // Off during the run, the button lost the focus to "&Retorna": give it back, so Enter runs again.
-    print->setFocus(Qt::OtherFocusReason);
     return shown;
 }
 

@@ -67,10 +67,10 @@ ReportLayout monthlyBalanceLayout(std::vector<MonthlyBalanceRow> rows, const Com
     group.footer.hLine(80.4, width, 0.3)
         .text({69.8, 1.0}, QStringLiteral("TOTAL "), mono)
         .field(
-            {91.3, 1.0, kCell, Align::Right},
+            {108.2, 1.0, kCell, Align::Right},
             [totals](const PrintContext&) { return quantityCell(totals->group(0, kEntries)); }, mono)
         .field(
-            {142.1, 1.0, kCell, Align::Right},
+            {125.1, 1.0, kCell, Align::Right},
             [totals](const PrintContext&) { return quantityCell(totals->group(0, kExits)); }, mono)
         .field(
             {175.9, 1.0, kCell, Align::Right},

@@ -146,7 +146,7 @@ void FieldBinding::updateRecord()
             break;
         const auto date = parseShortDate(text);
         if (!date)
-            throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(text));
+            throw ZelmarError(notADateText(text));
         value = *date;
         break;
     }
