@@ -43,7 +43,7 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
     header.height = 24.1;
     addReportTitle(header, style.subject, 59.3);
     addCompanyBlock(header, company);
-    header.text({95.2, 19.0}, QStringLiteral("PERIODO DE"), arial).text({114.3, 19.0}, period, arial);
+    header.text({95.2, 19.0}, QStringLiteral("PERIODO DE"), arial).text({115.3, 19.0}, period, arial);
 
     Band& columns = layout.columnHeader;
     columns.height = 6.3;
