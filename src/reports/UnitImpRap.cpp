@@ -86,8 +86,10 @@ void TFormImpRap::BitBtn1Click()
             const ValueBasis basis = valueBasisOf(radioGroup3_);
             const StockPositionRequest request{*date, selectedGroup(comboBox1_), basis,
                                                StockFilter(radioGroup4_->itemIndex())};
-            const PreparationRun run(*progress_);
-            auto rows = readStockPositionRows(context_.connection(), request, run.rows());
+            auto rows = progress_->readAside<std::vector<StockPositionRow>>(
+                context_.connection(), [&request](Connection& connection, const RowProgress& progress) {
+                    return readStockPositionRows(connection, request, progress);
+                });
             if (!rows)
                 return std::nullopt;
             return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), maskEdit2_->text(),

@@ -1,11 +1,19 @@
+#include "data/LongStatement.h"
 #include "reports/PreparationProgress.h"
+#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowDriver.h"
+#include "ui/Window.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
+using namespace zelmar;
 using namespace zelmar::reports;
+using namespace zelmar::test;
 
 class PreparationProgressTest : public QObject {
     Q_OBJECT
@@ -41,6 +49,63 @@ private slots:
         }
         progress.closeOrCancel();
         QVERIFY(!window.isVisible());
+    }
+
+    // While the database works on a statement the bar runs busy and the window answers: Esc stops the
+    // statement itself, and the window stays.
+    void escapeStopsTheStatementUnderWay()
+    {
+        TestApp app;
+        Window window;
+        auto* bar = new QProgressBar(&window);
+        bar->setRange(0, 100);
+        PreparationProgress progress(&window, bar);
+        auto* back = new QPushButton(QStringLiteral("&Retorna"), &window);
+        QObject::connect(back, &QPushButton::clicked, &progress, &PreparationProgress::closeOrCancel);
+        window.setEscapeButton(back);
+        QVERIFY(showActive(window));
+        std::atomic<bool> started{false};
+        int maximumWhileBusy = -1;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (!started.load() || maximumWhileBusy >= 0)
+                return;
+            maximumWhileBusy = bar->maximum();
+            pressKeyOnFocus(Qt::Key_Escape);
+        });
+        watch.start();
+        bool counted = false;
+        const std::optional<int> rows = progress.readAside<int>(
+            app.connection(), [&](Connection& connection, const RowProgress&) -> std::optional<int> {
+                runLongStatement(connection, started);
+                counted = true;
+                return 1;
+            });
+        QVERIFY(!rows);
+        QVERIFY(!counted);
+        QCOMPARE(maximumWhileBusy, 0); // a busy bar
+        QCOMPARE(bar->maximum(), 100);
+        QVERIFY(window.isVisible());
+    }
+
+    // Rows read aside move the bar as they come, and reach the window's thread.
+    void rowsReadAsideReachTheWindow()
+    {
+        TestApp app;
+        app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (1, '000001', 'PARAFUSO')");
+        QDialog window;
+        auto* bar = new QProgressBar(&window);
+        bar->setRange(0, 100);
+        PreparationProgress progress(&window, bar);
+        const std::optional<QString> name = progress.readAside<QString>(
+            app.connection(), [](Connection& connection, const RowProgress& rows) -> std::optional<QString> {
+                if (!rows(1, 1))
+                    return std::nullopt;
+                return connection.scalar("SELECT NOME FROM PRODUTOS").toString();
+            });
+        QCOMPARE(name, std::optional<QString>("PARAFUSO"));
+        QVERIFY(!progress.cancelled());
     }
 
     void aNewRunStartsUncancelled()
