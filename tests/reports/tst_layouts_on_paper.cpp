@@ -22,6 +22,8 @@ namespace {
 constexpr double kLeastGapMm = 1.0;
 // Lines of one band may share this much height: a font's height includes room above and below its letters.
 constexpr double kLineOverlapMm = 0.8;
+// How far the painter narrows a figure wider than its box.
+constexpr double kNarrowestFigure = 0.6;
 
 bool isNumber(QStringView text)
 {
@@ -44,7 +46,9 @@ QRectF inkOf(const ReportDocument& document, const Page& page, const PageItem& i
     const QString letters = text.trimmed();
     const double before = mm(text.left(text.indexOf(letters)));
     const double after = mm(text) - before - mm(letters);
-    const double measured = item.clipped ? std::min<double>(mm(text), item.width) : mm(text);
+    double measured = mm(text);
+    if (item.width > 0 && measured > item.width)
+        measured = item.clipped ? item.width : std::max<double>(item.width, measured * kNarrowestFigure);
     double left = item.x;
     switch (item.align) {
     case Align::Right:
@@ -127,6 +131,33 @@ bool inkedAtBothEnds(const std::vector<QImage>& pages, const PdfWord& word, doub
         && hasInk(page, QRectF(box.right() - character, box.top(), character, box.height()).toAlignedRect());
 }
 
+// The texts of the document that stand closer than `leastGap` mm on a line (a negative gap: that far over
+// each other), as "a" and "b" on page n.
+QStringList textsRunningTogether(const ReportDocument& document, double leastGap)
+{
+    QStringList together;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const Page& page = document.pages.at(std::size_t(p));
+        std::vector<std::pair<const PageItem*, QRectF>> texts;
+        for (const PageItem& item : page.items)
+            if (item.kind == ItemKind::Text)
+                texts.emplace_back(&item, inkOf(document, page, item));
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const QRectF& first = texts[a].second;
+                const QRectF& second = texts[b].second;
+                const bool sameLine =
+                    std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top()) > kLineOverlapMm;
+                const bool near = std::min(first.right(), second.right()) - std::max(first.left(), second.left()) > -leastGap;
+                if (sameLine && near)
+                    together << QStringLiteral("\"%1\" and \"%2\" on page %3")
+                                    .arg(page.text(*texts[a].first), page.text(*texts[b].first))
+                                    .arg(p + 1);
+            }
+    }
+    return together;
+}
+
 void addEveryLayout()
 {
     QTest::addColumn<int>("layout");
@@ -176,6 +207,9 @@ private slots:
             }
             QVERIFY2(found > 0, qPrintable(number + QStringLiteral(" is not a word of its own in the PDF")));
         }
+        // Nor does a figure, narrowed or passing its box, run over its neighbour.
+        const QStringList over = textsRunningTogether(document, 0);
+        QVERIFY2(over.isEmpty(), qPrintable(QStringLiteral("over each other: ") + over.join(QStringLiteral("; "))));
     }
 
     void noTwoTextsRunTogether_data() { addEveryLayout(); }
@@ -186,27 +220,7 @@ private slots:
     {
         QFETCH(int, layout);
         const ReportDocument document = renderReport(everyReportLayout().at(std::size_t(layout)).make(1234.5));
-        QStringList together;
-        for (int p = 0; p < document.pageCount(); ++p) {
-            const Page& page = document.pages.at(std::size_t(p));
-            std::vector<std::pair<const PageItem*, QRectF>> texts;
-            for (const PageItem& item : page.items)
-                if (item.kind == ItemKind::Text)
-                    texts.emplace_back(&item, inkOf(document, page, item));
-            for (std::size_t a = 0; a < texts.size(); ++a)
-                for (std::size_t b = a + 1; b < texts.size(); ++b) {
-                    const QRectF& first = texts[a].second;
-                    const QRectF& second = texts[b].second;
-                    const bool sameLines = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top())
-                                           > kLineOverlapMm;
-                    const bool near = std::min(first.right(), second.right()) - std::max(first.left(), second.left())
-                                      > -kLeastGapMm;
-                    if (sameLines && near)
-                        together << QStringLiteral("\"%1\" and \"%2\" on page %3")
-                                        .arg(page.text(*texts[a].first), page.text(*texts[b].first))
-                                        .arg(p + 1);
-                }
-        }
+        const QStringList together = textsRunningTogether(document, kLeastGapMm);
         QVERIFY2(together.isEmpty(), qPrintable(QStringLiteral("run together: ") + together.join(QStringLiteral("; "))));
     }
 };
