@@ -1,10 +1,12 @@
 #include "data/LongStatement.h"
 #include "reports/PreparationProgress.h"
+#include "reports/ReportRun.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 #include "ui/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QProgressBar>
@@ -87,6 +89,58 @@ private slots:
         QCOMPARE(maximumWhileBusy, 0); // a busy bar
         QCOMPARE(bar->maximum(), 100);
         QVERIFY(window.isVisible());
+    }
+
+    // During a long run the keyboard is the window's: Enter presses neither "&Retorna" nor any other button and
+    // the run goes on; Esc stops its statement, and the print button has the focus again for the next Enter.
+    void enterWaitsAndEscapeStopsALongRun()
+    {
+        TestApp app;
+        Window window;
+        auto* bar = new QProgressBar(&window);
+        PreparationProgress progress(&window, bar);
+        auto* print = new QPushButton(QStringLiteral("&Imprimir"), &window);
+        auto* back = new QPushButton(QStringLiteral("&Retorna"), &window);
+        QObject::connect(back, &QPushButton::clicked, &progress, &PreparationProgress::closeOrCancel);
+        window.setEscapeButton(back);
+        std::atomic<bool> started{false};
+        std::optional<int> rows;
+        int runs = 0;
+        QObject::connect(print, &QPushButton::clicked, &window, [&] {
+            ++runs;
+            runReport(app.dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
+                rows = progress.readAside<int>(app.connection(), [&](Connection& connection, const RowProgress&) {
+                    runLongStatement(connection, started);
+                    return std::optional(1);
+                });
+                return std::nullopt;
+            }, &window);
+        });
+        QVERIFY(showActive(window));
+        print->setFocus();
+        bool acted = false;
+        bool buttonFocusedDuringRun = true;
+        bool goesOnAfterEnter = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (!started.load() || acted)
+                return;
+            acted = true;
+            buttonFocusedDuringRun = qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+            pressEnterOnFocus();
+            goesOnAfterEnter = !progress.cancelled() && window.isVisible();
+            pressKeyOnFocus(Qt::Key_Escape);
+        });
+        watch.start();
+        pressEnterOnFocus();
+        QVERIFY(acted);
+        QVERIFY(!buttonFocusedDuringRun);
+        QVERIFY(goesOnAfterEnter);
+        QCOMPARE(runs, 1);
+        QVERIFY(!rows);
+        QVERIFY(window.isVisible());
+        QCOMPARE(QApplication::focusWidget(), print);
     }
 
     // Rows read aside move the bar as they come, and reach the window's thread.
