@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 #include "data/FieldInfo.h"
 
 #include <QAtomicInt>
@@ -67,6 +68,7 @@ Handle handleFrom(quintptr number)
 
 Connection::Connection() : name_(QStringLiteral("zelmar-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
+    useEmbeddedLockFolder();
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name_);
 }
 
@@ -96,7 +98,7 @@ bool Connection::tryOpen(QString* errorText)
         return true;
     }
     if (errorText)
-        *errorText = DatabaseError::from(db.lastError()).text();
+        *errorText = DatabaseError::from(db.lastError()).engineText();
     return false;
 }
 
@@ -197,7 +199,7 @@ QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
         if (transaction_ || !nothingWritten)
             throw changeNotSaved(error);
         if (attempt > 1)
-            throw connectionNotRestored(error.text());
+            throw connectionNotRestored(error.engineText());
     }
 }
 
