@@ -9,6 +9,24 @@
 using namespace zelmar;
 using namespace zelmar::test;
 
+namespace {
+
+// Points the test's connection at its database through the server the "server" rows ask for (./test starts a
+// private one and names it in ZELMAR_TEST_SERVER); false when there is none.
+bool connectAs(TestApp& app, const QString& way)
+{
+    if (way == "embedded")
+        return true;
+    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
+    if (server.isEmpty())
+        return false;
+    app.connection().setDatabaseName(server + ':' + app.database.path());
+    app.connection().open();
+    return true;
+}
+
+} // namespace
+
 class ReadAsideTest : public QObject {
     Q_OBJECT
 
@@ -35,10 +53,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ZelmarError, aside.wait());
     }
 
+    void cancelStopsTheStatementUnderWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("embedded") << "embedded";
+        QTest::newRow("server") << "server";
+    }
+
     // The statement under way stops when cancelled from the starting thread; the wait then throws nothing.
     void cancelStopsTheStatementUnderWay()
     {
+        QFETCH(QString, way);
         TestApp app;
+        if (!connectAs(app, way))
+            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
         std::atomic<bool> started{false};
         bool counted = false;
         ReadAside aside(app.connection(), [&](Connection& connection) {
