@@ -46,8 +46,7 @@ FieldKind kindOf(int firebirdType, int subType)
 }
 
 // A driver handle is a number on 64-bit builds and a pointer on 32-bit ones.
-template <typename Handle>
-quintptr numberOf(Handle handle)
+template <typename Handle> quintptr numberOf(Handle handle)
 {
     if constexpr (std::is_pointer_v<Handle>)
         return reinterpret_cast<quintptr>(handle);
@@ -55,8 +54,7 @@ quintptr numberOf(Handle handle)
         return quintptr(handle);
 }
 
-template <typename Handle>
-Handle handleFrom(quintptr number)
+template <typename Handle> Handle handleFrom(quintptr number)
 {
     if constexpr (std::is_pointer_v<Handle>)
         return reinterpret_cast<Handle>(number);

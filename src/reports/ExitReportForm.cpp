@@ -81,15 +81,18 @@ bool ExitReportForm::run(Dialogs& dialogs, Connection& connection, QWidget* pare
     const auto dates = period();
     if (!dates)
         return false;
-    const bool shown = runReport(dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
-        std::optional<ReportLayout> layout = preparation->readAside<ReportLayout>(
-            connection, [&](Connection& aside, const RowProgress&) -> std::optional<ReportLayout> {
-                return build(aside, *dates);
-            });
-        if (layout)
-            progress->setValue(progress->maximum());
-        return layout;
-    }, parent);
+    const bool shown = runReport(
+        dialogs, print, ReportOutput::Preview,
+        [&]() -> std::optional<ReportLayout> {
+            std::optional<ReportLayout> layout = preparation->readAside<ReportLayout>(
+                connection, [&](Connection& aside, const RowProgress&) -> std::optional<ReportLayout> {
+                    return build(aside, *dates);
+                });
+            if (layout)
+                progress->setValue(progress->maximum());
+            return layout;
+        },
+        parent);
     return shown;
 }
 

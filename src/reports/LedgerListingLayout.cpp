@@ -70,9 +70,11 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
             {style.locationX, 0, 155.0 - style.locationX}, [row](const PrintContext& c) { return row(c).location; },
             style.locationFont)
         .field(
-            endingAt(169.6), [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); }, style.dataFont)
+            endingAt(169.6), [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); },
+            style.dataFont)
         .field(
-            endingAt(style.quantityEnd), [row](const PrintContext& c) { return quantityCell(row(c).quantity); }, style.dataFont);
+            endingAt(style.quantityEnd), [row](const PrintContext& c) { return quantityCell(row(c).quantity); },
+            style.dataFont);
 
     layout.summary.height = 5.8;
     if (style.totalsAmount) {
@@ -81,7 +83,8 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
         };
         layout.summary.text({133.6, 0.5, 0, Align::Right}, QStringLiteral("Total"), style.dataFont)
             .field(
-                endingAt(169.6, 0.5), [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); }, style.dataFont);
+                endingAt(169.6, 0.5), [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); },
+                style.dataFont);
     }
 
     layout.rows.count = int(lines->size());

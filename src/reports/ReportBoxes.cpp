@@ -39,11 +39,11 @@ QList<QPushButton*> makePrintAndReturnButtons(Window& window, const std::functio
     if (!onReturn)
         onReturn = [&window] { window.reject(); };
     const QList<QPushButton*> buttons = makeButtons(
-        &window, {
-                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
-                     {QStringLiteral("BitBtn3"), returnCaption, onReturn,
-                      QStringLiteral("Retornar ao menu principal")},
-                 });
+        &window,
+        {
+            {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
+            {QStringLiteral("BitBtn3"), returnCaption, onReturn, QStringLiteral("Retornar ao menu principal")},
+        });
     window.setEscapeButton(buttons.at(1));
     return buttons;
 }

@@ -2,7 +2,6 @@
 
 #include "reports/preview/ReportPreview.h"
 #include "reports/preview/ReportPrinting.h"
-
 #include "ui/Window.h"
 
 #include <QPointer>
@@ -17,7 +16,8 @@ namespace {
 // window holds the focus meanwhile, and the button gets it back unless the run gave it to a box it refused.
 class OffWhileRunning {
 public:
-    explicit OffWhileRunning(QWidget* button) : button_(button), window_(button->window()), hadFocus_(button->hasFocus())
+    explicit OffWhileRunning(QWidget* button)
+        : button_(button), window_(button->window()), hadFocus_(button->hasFocus())
     {
         if (hadFocus_)
             window_->setFocus(Qt::OtherFocusReason);

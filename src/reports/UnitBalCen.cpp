@@ -22,12 +22,13 @@ void TFormBalCen::BitBtn2Click()
     using namespace reports;
     const ValueBasis basis = form_.basis();
     const QString choice = form_.choice();
-    form_.run(context_.dialogs, context_.connection(), this, [basis, choice](Connection& connection, const Period& period) {
-        return costCentreExitLayout(
-            readCostCentreExitRows(connection, period.from, period.to, costCentreOfChoice(choice), basis),
-            {periodText(period.from, period.to), choice, valueHeading(standardValueBasis(), basis)},
-            readGroupNames(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    form_.run(context_.dialogs, context_.connection(), this,
+              [basis, choice](Connection& connection, const Period& period) {
+                  return costCentreExitLayout(
+                      readCostCentreExitRows(connection, period.from, period.to, costCentreOfChoice(choice), basis),
+                      {periodText(period.from, period.to), choice, valueHeading(standardValueBasis(), basis)},
+                      readGroupNames(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
+              });
 }
 
 } // namespace zelmar

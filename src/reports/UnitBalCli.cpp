@@ -22,12 +22,13 @@ void TFormBalCli::BitBtn2Click()
     using namespace reports;
     const ValueBasis basis = form_.basis();
     const QString choice = form_.choice();
-    form_.run(context_.dialogs, context_.connection(), this, [basis, choice](Connection& connection, const Period& period) {
-        return clientExitLayout(
-            readClientExitRows(connection, period.from, period.to, clientOfChoice(choice), basis),
-            {periodText(period.from, period.to), choice, valueHeading(clientValueBasis(), basis)},
-            {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    form_.run(context_.dialogs, context_.connection(), this,
+              [basis, choice](Connection& connection, const Period& period) {
+                  return clientExitLayout(
+                      readClientExitRows(connection, period.from, period.to, clientOfChoice(choice), basis),
+                      {periodText(period.from, period.to), choice, valueHeading(clientValueBasis(), basis)},
+                      {readCompanyRow(connection), QDateTime::currentDateTime()});
+              });
 }
 
 } // namespace zelmar

@@ -22,12 +22,13 @@ void TFormEstFor::BitBtn2Click()
     using namespace reports;
     const ValueBasis basis = form_.basis();
     const QString choice = form_.choice();
-    const bool shown = form_.run(context_.dialogs, context_.connection(), this,
-                                 [basis, choice](Connection& connection, const Period& period) {
-        return supplierMovementLayout(
-            readSupplierMovementRows(connection, period.from, period.to, supplierOfChoice(choice), basis),
-            {choice, valueHeading(standardValueBasis(), basis)}, {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    const bool shown = form_.run(
+        context_.dialogs, context_.connection(), this, [basis, choice](Connection& connection, const Period& period) {
+            return supplierMovementLayout(
+                readSupplierMovementRows(connection, period.from, period.to, supplierOfChoice(choice), basis),
+                {choice, valueHeading(standardValueBasis(), basis)},
+                {readCompanyRow(connection), QDateTime::currentDateTime()});
+        });
     if (shown)
         accept();
 }

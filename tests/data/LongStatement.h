@@ -13,7 +13,8 @@ namespace zelmar::test {
 inline QVariant runLongStatement(Connection& connection, std::atomic<bool>& started)
 {
     started.store(true);
-    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D"));
+    return connection.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D"));
 }
 
 } // namespace zelmar::test

@@ -49,7 +49,8 @@ private slots:
     void whatTheWorkThrowsReachesTheCaller()
     {
         TestApp app;
-        ReadAside aside(app.connection(), [](Connection& connection) { connection.scalar("SELECT NADA FROM PRODUTOS"); });
+        ReadAside aside(app.connection(),
+                        [](Connection& connection) { connection.scalar("SELECT NADA FROM PRODUTOS"); });
         QVERIFY_THROWS_EXCEPTION(ZelmarError, aside.wait());
     }
 

@@ -37,8 +37,12 @@ struct NamedLayout {
 inline std::vector<NamedLayout> everyReportLayout()
 {
     using namespace reports;
-    const CompanyRow company{"MERCEARIA E EMPORIO SAO JORGE LTDA", "RUA DAS FLORES, 1234", "SAO JOSE DOS CAMPOS", "SP",
-                             "12.345.678/0001-90", {}};
+    const CompanyRow company{"MERCEARIA E EMPORIO SAO JORGE LTDA",
+                             "RUA DAS FLORES, 1234",
+                             "SAO JOSE DOS CAMPOS",
+                             "SP",
+                             "12.345.678/0001-90",
+                             {}};
     const ListingHeader header{company, QDateTime(QDate(2026, 3, 31), QTime(17, 45, 12))};
     const GroupNames groups({{1, QStringLiteral("FERRAGENS E UTILIDADES DOMESTICAS")}});
     const QString group = QStringLiteral("000001");
@@ -64,9 +68,10 @@ inline std::vector<NamedLayout> everyReportLayout()
     return {
         {"monthly balance",
          [=](double v) {
-             return monthlyBalanceLayout({{"000123", "PARAFUSO SEXTAVADO ACO INOX 3/8", group, "73181500", "UN", v, v, v, 1},
-                                          {"000124", "PORCA SEXTAVADA ACO INOX 3/8", group, "73181600", "KG", 1, 0, 0, v}},
-                                         company, "01/03/26 a 31/03/26", "Custo");
+             return monthlyBalanceLayout(
+                 {{"000123", "PARAFUSO SEXTAVADO ACO INOX 3/8", group, "73181500", "UN", v, v, v, 1},
+                  {"000124", "PORCA SEXTAVADA ACO INOX 3/8", group, "73181600", "KG", 1, 0, 0, v}},
+                 company, "01/03/26 a 31/03/26", "Custo");
          }},
         {"stock position",
          [=](double v) {
@@ -90,9 +95,10 @@ inline std::vector<NamedLayout> everyReportLayout()
          }},
         {"client exits",
          [=](double v) {
-             return clientExitLayout({{day, "000123", "PARAFUSO SEXTAVADO ACO INOX 3/8", "UN", "PRATE", "VENDA BALCAO", v, 1, group},
-                                      {day, "000124", "PORCA SEXTAVADA ACO INOX 3/8", "KG", "PRATE", "VENDA BALCAO", 1, v, group}},
-                                     {"Periodo de 01/03/26 a 31/03/26", "000007 - JOSE DA SILVA", "CUSTO"}, header);
+             return clientExitLayout(
+                 {{day, "000123", "PARAFUSO SEXTAVADO ACO INOX 3/8", "UN", "PRATE", "VENDA BALCAO", v, 1, group},
+                  {day, "000124", "PORCA SEXTAVADA ACO INOX 3/8", "KG", "PRATE", "VENDA BALCAO", 1, v, group}},
+                 {"Periodo de 01/03/26 a 31/03/26", "000007 - JOSE DA SILVA", "CUSTO"}, header);
          }},
         {"supplier movement",
          [=](double v) {
@@ -115,9 +121,10 @@ inline std::vector<NamedLayout> everyReportLayout()
         {"movement card",
          [=](double v) {
              const int number = int(std::min(v, 99999.0));
-             return movementCardLayout({{day, "COMPRA DE MERCADORIA PARA REVENDA", v, std::nullopt, number, number, number},
-                                        {day, "VENDA BALCAO", std::nullopt, v, number, number, number}},
-                                       company, "PRODUTO  : PARAFUSO SEXTAVADO ACO INOX 3/8", header.printedAt);
+             return movementCardLayout(
+                 {{day, "COMPRA DE MERCADORIA PARA REVENDA", v, std::nullopt, number, number, number},
+                  {day, "VENDA BALCAO", std::nullopt, v, number, number, number}},
+                 company, "PRODUTO  : PARAFUSO SEXTAVADO ACO INOX 3/8", header.printedAt);
          }},
         {"general list", [=](double v) { return generalListLayout(listed(v), groups, header); }},
         {"sale price table", [=](double v) { return salePriceLayout(listed(v), groups, header); }},
@@ -126,10 +133,10 @@ inline std::vector<NamedLayout> everyReportLayout()
         {"expired validity", [=](double v) { return expiredValidityLayout(listed(v), header); }},
         {"client addresses",
          [=](double) {
-             return addressListLayout({{"000007", "JOSE DA SILVA MATERIAIS DE CONSTRUCAO", "AV BRASIL, 1500",
-                                        "SAO JOSE DOS CAMPOS", "SP", "12245-000", "12.345.678/0001-90",
-                                        "123.456.789.110", "(12) 3456-7890", "(12) 3456-7891"}},
-                                      AddressBook::Clients, header);
+             return addressListLayout(
+                 {{"000007", "JOSE DA SILVA MATERIAIS DE CONSTRUCAO", "AV BRASIL, 1500", "SAO JOSE DOS CAMPOS", "SP",
+                   "12245-000", "12.345.678/0001-90", "123.456.789.110", "(12) 3456-7890", "(12) 3456-7891"}},
+                 AddressBook::Clients, header);
          }},
         {"log",
          [=](double) {

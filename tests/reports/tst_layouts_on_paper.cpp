@@ -40,7 +40,9 @@ QRectF inkOf(const ReportDocument& document, const Page& page, const PageItem& i
     font.setBold(spec.bold);
     font.setPixelSize(kProbePixels);
     const QFontMetricsF metrics(font);
-    const auto mm = [&](const QString& text) { return metrics.horizontalAdvance(text) / kProbePixels * spec.heightMm(); };
+    const auto mm = [&](const QString& text) {
+        return metrics.horizontalAdvance(text) / kProbePixels * spec.heightMm();
+    };
     // Blanks around a text take room but leave no ink.
     const QString text = page.text(item);
     const QString letters = text.trimmed();
@@ -51,14 +53,9 @@ QRectF inkOf(const ReportDocument& document, const Page& page, const PageItem& i
         measured = item.clipped ? item.width : std::max<double>(item.width, measured * kNarrowestFigure);
     double left = item.x;
     switch (item.align) {
-    case Align::Right:
-        left = item.x + item.width - measured;
-        break;
-    case Align::Centre:
-        left = item.x + item.width / 2 - measured / 2;
-        break;
-    case Align::Left:
-        break;
+    case Align::Right: left = item.x + item.width - measured; break;
+    case Align::Centre: left = item.x + item.width / 2 - measured / 2; break;
+    case Align::Left: break;
     }
     return QRectF(left + before, item.y, std::max(0.0, measured - before - after), item.height);
 }
@@ -81,7 +78,8 @@ struct PdfWord {
 
 std::vector<PdfWord> pdfWords(const QString& path)
 {
-    const QString html = QString::fromUtf8(output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    const QString html =
+        QString::fromUtf8(output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
     static const QRegularExpression tag(QStringLiteral(
         "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<PdfWord> words;
@@ -102,8 +100,9 @@ std::vector<PdfWord> pdfWords(const QString& path)
 std::vector<QImage> pdfPages(const QString& path, int dpi)
 {
     QTemporaryDir folder;
-    output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                        QStringLiteral("-png"), path, folder.filePath(QStringLiteral("page"))});
+    output(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"), path,
+            folder.filePath(QStringLiteral("page"))});
     std::vector<QImage> pages;
     for (const QString& file : QDir(folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
         pages.emplace_back(folder.filePath(file));
@@ -148,7 +147,8 @@ QStringList textsRunningTogether(const ReportDocument& document, double leastGap
                 const QRectF& second = texts[b].second;
                 const bool sameLine =
                     std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top()) > kLineOverlapMm;
-                const bool near = std::min(first.right(), second.right()) - std::max(first.left(), second.left()) > -leastGap;
+                const bool near =
+                    std::min(first.right(), second.right()) - std::max(first.left(), second.left()) > -leastGap;
                 if (sameLine && near)
                     together << QStringLiteral("\"%1\" and \"%2\" on page %3")
                                     .arg(page.text(*texts[a].first), page.text(*texts[b].first))
@@ -221,7 +221,8 @@ private slots:
         QFETCH(int, layout);
         const ReportDocument document = renderReport(everyReportLayout().at(std::size_t(layout)).make(1234.5));
         const QStringList together = textsRunningTogether(document, kLeastGapMm);
-        QVERIFY2(together.isEmpty(), qPrintable(QStringLiteral("run together: ") + together.join(QStringLiteral("; "))));
+        QVERIFY2(together.isEmpty(),
+                 qPrintable(QStringLiteral("run together: ") + together.join(QStringLiteral("; "))));
     }
 };
 

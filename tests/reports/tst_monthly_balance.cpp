@@ -186,8 +186,8 @@ private slots:
         const PageItem& exits = *(footer + 2);
         QCOMPARE(page.text(entries), QString("3,0"));
         QCOMPARE(page.text(exits), QString("1,0"));
-        const auto entriesOfALine = std::find_if(page.items.begin(), footer,
-                                                 [&](const PageItem& item) { return page.view(item) == u"3,0"; });
+        const auto entriesOfALine =
+            std::find_if(page.items.begin(), footer, [&](const PageItem& item) { return page.view(item) == u"3,0"; });
         QVERIFY(entriesOfALine != footer); // FEIJAO's entries
         QCOMPARE(entries.x, entriesOfALine->x);
         const float margin = 10;

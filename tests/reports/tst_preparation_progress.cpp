@@ -108,13 +108,16 @@ private slots:
         int runs = 0;
         QObject::connect(print, &QPushButton::clicked, &window, [&] {
             ++runs;
-            runReport(app.dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
-                rows = progress.readAside<int>(app.connection(), [&](Connection& connection, const RowProgress&) {
-                    runLongStatement(connection, started);
-                    return std::optional(1);
-                });
-                return std::nullopt;
-            }, &window);
+            runReport(
+                app.dialogs, print, ReportOutput::Preview,
+                [&]() -> std::optional<ReportLayout> {
+                    rows = progress.readAside<int>(app.connection(), [&](Connection& connection, const RowProgress&) {
+                        runLongStatement(connection, started);
+                        return std::optional(1);
+                    });
+                    return std::nullopt;
+                },
+                &window);
         });
         QVERIFY(showActive(window));
         print->setFocus();
