@@ -6,7 +6,9 @@
 #include "reports/UnitBalCen.h"
 #include "reports/UnitBalCli.h"
 #include "reports/UnitBalMen.h"
+#include "reports/UnitEstFor.h"
 #include "reports/UnitImpRap.h"
+#include "reports/UnitInve.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
@@ -29,7 +31,7 @@ struct ReportWindowCase {
     bool twoDates;       // a period, or one date
     QString printButton; // where Enter after the period leads
     bool staysOpen;      // open after the preview, for the next run
-    QString (*printed)(const QString& from, const QString& to); // the period as the sheet prints it
+    std::function<QString(const QString& from, const QString& to)> printed; // what the sheet prints of the period
 };
 
 template <class W> std::function<std::unique_ptr<Window>(AppContext&)> opens()
@@ -44,6 +46,11 @@ QString periodOfListing(const QString& from, const QString& to)
 }
 QString toOnly(const QString&, const QString& to) { return to; }
 QString fromOnly(const QString& from, const QString&) { return from; }
+// The supplier's sheet prints no period, only the totals of it: January's entry of 10, February's exit of 4.
+QString supplierTotals(const QString& from, const QString&)
+{
+    return from.startsWith(QLatin1String("01/01")) ? QStringLiteral("10,0") : QStringLiteral("4,0");
+}
 
 const std::vector<ReportWindowCase>& reportWindows()
 {
@@ -67,6 +74,15 @@ const std::vector<ReportWindowCase>& reportWindows()
          true,
          periodOfListing},
         {"exits by client", opens<TFormBalCli>(), {}, dates, true, QStringLiteral("BitBtn2"), true, periodOfListing},
+        {"exits by supplier", opens<TFormEstFor>(), {}, dates, true, QStringLiteral("BitBtn2"), false, supplierTotals},
+        {"inventory",
+         opens<TFormInve>(),
+         {},
+         QStringLiteral("MaskEdit2"),
+         false,
+         QStringLiteral("BitBtn2"),
+         false,
+         toOnly},
         {"entry listing",
          opens<TFormEntrada>(),
          {QStringLiteral("0")},
@@ -93,6 +109,8 @@ void addShop(TestApp& app)
     addProduct(app, {.code = QStringLiteral("000001"), .name = QStringLiteral("AGUA"), .cost = 2, .sale = 3});
     addLedger(app, {QStringLiteral("000001"), QDate(2024, 1, 10), 10.0, {}, 20, 7});
     addLedger(app, {QStringLiteral("000001"), QDate(2024, 2, 10), {}, 4.0, 8, 7});
+    app.exec(QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (1, 1, 'DISTRIBUIDORA')"));
+    app.exec(QStringLiteral("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (1, 1, '000001', 'DISTRIBUIDORA')"));
 }
 
 QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
@@ -189,6 +207,7 @@ private slots:
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 1);
         QVERIFY2(texts.contains(report.printed(QStringLiteral("01/02/24"), QStringLiteral("29/02/24"))),
                  qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.contains(report.printed(QStringLiteral("01/01/24"), QStringLiteral("31/01/24"))));
         QCOMPARE(boxText(*window, report.firstDate),
                  report.twoDates ? shown(QStringLiteral("010224")) : shown(QStringLiteral("290224")));
     }
