@@ -1,5 +1,6 @@
 #include "stock/ListPosting.h"
 
+#include "ledger/OrderReceipt.h"
 #include "ui/WriteRefusal.h"
 
 namespace zelmar {
@@ -11,14 +12,18 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
     while (lines.rowCount() > 0) {
         const PendingLine line = lines.row(0);
         try {
-            posting.post(requestFor(line));
+            const PostingRequest request = requestFor(line);
+            if (line.order)
+                postReceivingOrderItem(posting, request, *line.order);
+            else
+                posting.post(request);
         } catch (const ZelmarError& error) {
-            outcome.refusedLine = int(outcome.posted.size()) + 1;
+            outcome.refusedLine = outcome.postedLines + 1;
             outcome.refusal = error;
             return outcome;
         }
         lines.remove(0);
-        outcome.posted.push_back(line);
+        ++outcome.postedLines;
     }
     return outcome;
 }

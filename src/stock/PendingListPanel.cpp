@@ -98,6 +98,7 @@ PendingListPanel::PendingListPanel(AppContext& context, Window& window)
     dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbGrid1_->setTabKeyNavigation(false); // Tab leaves the list for the buttons below it
     dbGrid1_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     label11_ = makeLabel(&window, QString(), QStringLiteral("Label11"));
     label11_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include "data/KitDatasets.h"
 #include "data/StockLookups.h"
 #include "data/SystemLog.h"
+#include "ledger/KitMovement.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
 #include "ledger/SupplierLinks.h"
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -489,42 +489,21 @@ void TFormMovEst2::linkSupplier(const MovementInputs& inputs)
 
 void TFormMovEst2::confirmKit(const MovementInputs& inputs)
 {
-    const std::vector<KitItemCost> components = readKitItemCosts(context_.connection(), inputs.code);
-    const std::vector<PostingRequest> requests = kitMovement(inputs, components);
-    // The same movement confirmed again after a refusal posts only what is missing.
-    const QString movement = QStringList{inputs.code, edit3_->text(), maskEdit1_->text(), inputs.history,
-                                         inputs.direction, edit6_->text(), edit7_->text(), edit5_->text()}
-                                 .join(QLatin1Char('\x1f'));
-    if (!partialKit_ || partialKit_->movement != movement)
-        partialKit_ = PartialKit{movement, {}};
-    for (int i = 0; i < int(requests.size()); ++i) {
-        if (partialKit_->posted.count(i))
-            continue;
-        std::optional<PostingResult> result;
-        try {
-            result = StockPosting(context_.connection()).post(requests[std::size_t(i)]);
-        } catch (const ZelmarError& error) {
-            QStringList posted;
-            QStringList missing;
-            for (int j = 0; j < int(components.size()); ++j)
-                (partialKit_->posted.count(j) ? posted : missing) << components[std::size_t(j)].productCode;
-            tellWriteRefused(
-                context_.dialogs, this,
-                QStringLiteral("A movimentação do kit %1 não foi lançada por inteiro.\nLançados: %2\nNão lançados: %3\n"
-                               "Confirmando de novo, só os não lançados serão lançados.")
-                    .arg(inputs.code, posted.isEmpty() ? QStringLiteral("nenhum") : posted.join(QStringLiteral(", ")),
-                         missing.join(QStringLiteral(", "))),
-                error);
-            return;
-        }
-        partialKit_->posted.insert(i);
-        writeLog(movementLogText(quantityText(inputs.direction, componentQuantity(requests[std::size_t(i)].quantity)),
-                                 label2_->text()));
-        if (result->minimumWarning)
-            context_.dialogs.message(this, result->minimumWarning->message());
+    std::vector<PostingResult> components;
+    try {
+        StockPosting posting(context_.connection());
+        components = postKitMovement(posting, kitMovement(inputs, label2_->text(), context_.session.operatorName));
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("A movimentação do kit %1 não foi lançada: nenhum dos seus itens foi lançado.")
+                             .arg(inputs.code),
+                         error);
+        return;
     }
-    partialKit_.reset();
-    if (requests.empty())
+    for (const PostingResult& component : components)
+        if (component.minimumWarning)
+            context_.dialogs.message(this, component.minimumWarning->message());
+    if (components.empty())
         return;
     readyForNext();
 }
@@ -539,7 +518,6 @@ void TFormMovEst2::readyForNext()
 
 void TFormMovEst2::BitBtn3Click()
 {
-    partialKit_.reset();
     edit1_->clear();
     edit2_->clear();
     edit3_->clear();

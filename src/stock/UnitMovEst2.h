@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <optional>
-#include <set>
 
 class QComboBox;
 class QLabel;
@@ -22,8 +21,9 @@ struct PostingRequest;
 struct PostingResult;
 
 // Posts one movement of one product, or of every component of a kit ("/" + kit code): the ledger rows through
-// the posting service, a log line for each posted row, and on entries the supplier link. A movement the database
-// refuses is said and logged nowhere; what was typed stays for another confirmation.
+// the posting service, a log line for each posted row, and on entries the supplier link. A kit is posted whole,
+// its log lines with it, or not at all. A movement the database refuses is said and logged nowhere; what was
+// typed stays for another confirmation.
 class TFormMovEst2 : public Window {
     Q_OBJECT
 public:
@@ -87,13 +87,6 @@ private:
     QPushButton* bitBtn2_;
 
     int productSupplier_ = 0; // the product's usual supplier, put back for an unknown one
-    // A kit movement that was posted only in part: the components already posted are not posted again when the
-    // same movement is confirmed once more.
-    struct PartialKit {
-        QString movement;
-        std::set<int> posted;
-    };
-    std::optional<PartialKit> partialKit_;
 };
 
 } // namespace zelmar

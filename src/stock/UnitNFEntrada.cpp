@@ -2,7 +2,6 @@
 
 #include "core/DateText.h"
 #include "core/RegisterCode.h"
-#include "core/ZelmarError.h"
 #include "data/PurchaseOrders.h"
 #include "data/StockLookups.h"
 #include "ledger/PurchaseRules.h"
@@ -19,7 +18,6 @@
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
-#include "ui/WriteRefusal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,6 +38,13 @@ int wholeNumberOrZero(QLineEdit* box)
     if (!number)
         box->setText(QStringLiteral("0"));
     return number.value_or(0);
+}
+
+// What importing an order says when some of its items were received before.
+QString receivedBeforeText(int received)
+{
+    return received == 1 ? QStringLiteral("1 item deste pedido já foi recebido")
+                         : QStringLiteral("%1 itens deste pedido já foram recebidos").arg(received);
 }
 
 } // namespace
@@ -163,8 +168,10 @@ void TFormNFEntrada::BitBtn5Click()
                             .quantity = item.quantity,
                             .cost = receivedUnitCost(item.cost, item.ipi),
                             .salePrice = std::nullopt,
-                            .order = number});
+                            .order = ReceivedOrderItem{.order = number, .item = item.id}});
     giveFocus(edit7_);
+    if (const int received = receivedItemCount(context_.connection(), number); received > 0)
+        context_.dialogs.message(this, receivedBeforeText(received));
 }
 
 void TFormNFEntrada::BitBtn7Click()
@@ -198,26 +205,10 @@ void TFormNFEntrada::BitBtn3Click()
         request.unitCost = line.cost;
         request.salePrice = line.salePrice;
     });
-    deleteReceivedOrders(outcome);
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();
     giveFocus(edit7_);
-}
-
-void TFormNFEntrada::deleteReceivedOrders(const ListPostingOutcome& outcome)
-{
-    for (const int order : ordersFullyPosted(outcome.posted, panel_->lines().rows())) {
-        try {
-            deleteOrder(context_.connection(), order);
-        } catch (const ZelmarError& error) {
-            tellWriteRefused(context_.dialogs, this,
-                             QStringLiteral("Os itens do pedido %1 foram lançados, mas o pedido não foi excluído: "
-                                            "exclua-o no controle de compras para não recebê-lo de novo.")
-                                 .arg(order),
-                             error, RefusedWrite::Delete);
-        }
-    }
 }
 
 void TFormNFEntrada::clearHeader()

@@ -72,6 +72,7 @@ private slots:
         QVERIFY2(upgraded.contains(QStringLiteral("coluna TESSINA.SENHA alargada de 10 para 128 caracteres")),
                  qPrintable(upgraded.join(u'\n')));
         QVERIFY(upgraded.contains(QStringLiteral("3 senha(s) de operador gravada(s) como hash")));
+        QVERIFY(upgraded.contains(QStringLiteral("coluna COMPPED.RECEBIDO criada")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
@@ -91,6 +92,7 @@ private slots:
                      .toInt(),
                  0);
         QCOMPARE(passwordWidth(connection), 128);
+        QVERIFY(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE RECEBIDO IS NULL")).isValid());
 
         // Everything a new database has, and the data as it was.
         Connection fresh;

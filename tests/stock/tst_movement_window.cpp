@@ -274,7 +274,9 @@ private slots:
         QCOMPARE(boxText(window, "Edit3"), QString("4"));
     }
 
-    void kitPostedInPartIsFinishedWithoutDoubles()
+    // A kit is posted whole or not at all: a refused component leaves no row and no log line of the kit, the
+    // window keeps the typing, and confirming again posts every component once.
+    void kitRefusedInPartPostsNothingUntilWhole()
     {
         auto [app, window] = desk_.parts();
         refuseLedgerRows(app, "NEW.CODIGO = '000002'");
@@ -283,10 +285,12 @@ private slots:
         click(window, "BitBtn1");
         QCOMPARE(app.dialogs.errors().size(), 1);
         const QString said = app.dialogs.errors().first();
-        QVERIFY2(said.contains("Lançados: 000001") && said.contains("Não lançados: 000002, 000003"), qPrintable(said));
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE SAIDA IS NOT NULL"), 1);
-        QCOMPARE(logLines(app), 1);
+        QVERIFY2(said.contains("kit CAIP") && said.contains("nenhum dos seus itens foi lançado"), qPrintable(said));
+        QVERIFY2(said.contains("movimento recusado"), qPrintable(said));
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE SAIDA IS NOT NULL"), 0);
+        QCOMPARE(logLines(app), 0);
         QCOMPARE(boxText(window, "Edit1"), QString("/CAIP"));
+        QCOMPARE(boxText(window, "Edit3"), QString("2"));
 
         app.exec("DROP TRIGGER REFUSE_LEDGER");
         click(window, "BitBtn1");
