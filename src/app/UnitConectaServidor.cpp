@@ -74,8 +74,8 @@ TFormConectaServidor::TFormConectaServidor(const Settings& settings, Dialogs& di
     chainEnter({edit4_, buttons.first()});
     connect(edit2_, &QLineEdit::textChanged, this, [this](const QString& path) { Edit2Change(path); });
 
-    progressLabel_ = makeLabel(this, QStringLiteral("Conectando ao servidor..."), QStringLiteral("LabelProgresso"));
-    progressLabel_->setVisible(false);
+    // Empty until a join is tried, so that the window keeps its size.
+    progressLabel_ = makeLabel(this, QString(), QStringLiteral("LabelProgresso"));
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -140,19 +140,19 @@ void TFormConectaServidor::BitBtn1Click()
     if (!boxesFilled())
         return;
     const QString database = databaseNameFor(edit1_->text().trimmed(), edit2_->text().trimmed());
-    progressLabel_->setVisible(true);
+    progressLabel_->setText(QStringLiteral("Conectando ao servidor..."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
         joinServerDatabase(settings_, database, {edit3_->text().trimmed(), edit4_->text()});
     } catch (const JoinRefused& refused) {
-        progressLabel_->setVisible(false);
+        progressLabel_->clear();
         // A refused password is typed again from the start.
         if (refused.cause() == JoinRefused::Cause::PasswordRefused)
             edit4_->clear();
         tellRefused(refused.text(), boxToMend(refused.cause()));
         return;
     } catch (const ZelmarError& e) {
-        progressLabel_->setVisible(false);
+        progressLabel_->clear();
         dialogs_.error(this, e.text());
         return;
     }

@@ -49,9 +49,9 @@ PasswordOf passwordOwnerFor(const QString& databaseName)
 
 bool isServerNotAnswering(const QString& message)
 {
-    return mentionsAny(message, {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
-                                 QStringLiteral("Failed to establish a connection"),
-                                 QStringLiteral("Connection timed out")});
+    return mentionsAny(message,
+                       {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
+                        QStringLiteral("Failed to establish a connection"), QStringLiteral("Connection timed out")});
 }
 
 QString firebirdFailureAdvice(const QString& message, const FailureContext& context)
