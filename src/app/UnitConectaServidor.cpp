@@ -98,6 +98,7 @@ void TFormConectaServidor::Edit2Change(const QString& path)
 bool TFormConectaServidor::tellRefused(const QString& text, QLineEdit* box)
 {
     dialogs_.error(this, text);
+    takeKeyboardBack(this);
     giveFocus(box);
     return false;
 }

@@ -132,9 +132,8 @@ void TFormNovaBase::BitBtnServidorClick()
     QWidget* focused = focusWidget();
     TFormConectaServidor join(settings_, dialogs_, this);
     if (dialogs_.exec(join) != QDialog::Accepted) {
-        // Back where the operator was, even where closing the child left no window active.
-        activateWindow();
-        giveFocus(focused);
+        takeKeyboardBack(this);
+        giveFocus(focused); // back where the operator was
         return;
     }
     outcome_ = ConnectionPrompts::FirstStart::ServerJoined;
