@@ -2,14 +2,13 @@
 
 #include "data/DatabaseError.h"
 #include "data/FieldInfo.h"
+#include "data/FirebirdHandle.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlRecord>
-
-#include <ibase.h>
 
 namespace zelmar {
 
@@ -97,9 +96,7 @@ void Connection::abandonAttachment()
     QSqlDatabase db = database();
     if (!db.isValid() || !db.isOpen())
         return;
-    const QVariant handle = db.driver()->handle();
-    if (handle.metaType() == QMetaType::fromType<isc_db_handle>()) {
-        isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
+    if (isc_db_handle attachment = attachmentHandle(db)) {
         ISC_STATUS_ARRAY status;
         fb_cancel_operation(status, &attachment, fb_cancel_abort);
     }

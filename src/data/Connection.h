@@ -16,6 +16,7 @@
 
 namespace zelmar {
 
+class ProtectedWriteTransaction;
 class Transaction;
 
 // The one database connection (auto-commit outside an explicit transaction).
@@ -74,6 +75,7 @@ public:
     const std::vector<FieldInfo>& tableFields(const QString& table);
 
 private:
+    friend class ProtectedWriteTransaction;
     friend class Transaction;
     void transactionStarted(Transaction* transaction);
     void transactionEnding(Transaction* transaction);

@@ -40,6 +40,7 @@ RowProgress PreparationProgress::start()
     running_ = true;
     cancelled_ = false;
     sinceEvents_.start();
+    showWaiting(false);
     if (bar_)
         bar_->setValue(0);
     return [this](int recordNumber, int recordCount) { return step(recordNumber, recordCount); };
@@ -49,8 +50,9 @@ void PreparationProgress::finish() { running_ = false; }
 
 bool PreparationProgress::step(int recordNumber, int recordCount)
 {
+    showWaiting(recordCount == 0);
     // The bar is painted again only when its value changes: the operator sees the same bar for far less.
-    if (bar_) {
+    if (bar_ && recordCount > 0) {
         const auto value = progressValue(recordNumber, recordCount);
         if (value && *value != bar_->value())
             showProgress(bar_, recordNumber, recordCount);
@@ -60,6 +62,15 @@ bool PreparationProgress::step(int recordNumber, int recordCount)
         sinceEvents_.restart();
     }
     return !cancelled_;
+}
+
+// A bar without a range moves to and fro: the run goes on, but there is nothing to count yet.
+void PreparationProgress::showWaiting(bool waiting)
+{
+    if (!bar_ || (bar_->maximum() == 0) == waiting)
+        return;
+    bar_->setRange(0, waiting ? 0 : 100);
+    bar_->setFormat(waiting ? QStringLiteral("Aguardando os lançamentos de outras estações") : QStringLiteral("%p%"));
 }
 
 bool PreparationProgress::eventFilter(QObject* watched, QEvent* event)

@@ -11,12 +11,13 @@ class QProgressBar;
 
 namespace zelmar::reports {
 
-// Told after row n (from 1) of count while a report prepares its rows; false stops the preparation.
+// Told after row n (from 1) of count while a report prepares its rows, and (0, 0) while the preparation waits
+// for other workstations; false stops the preparation.
 using RowProgress = std::function<bool(int recordNumber, int recordCount)>;
 
-// A long preparation in a report window: the progress bar follows the rows, the window repaints and answers
-// the operator, and while it lasts the window's close button, Esc and the window frame cancel the run instead
-// of closing the window.
+// A long preparation in a report window: the progress bar follows the rows (and runs without a value while the
+// preparation waits), the window repaints and answers the operator, and while it lasts the window's close
+// button, Esc and the window frame cancel the run instead of closing the window.
 class PreparationProgress : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ protected:
 
 private:
     bool step(int recordNumber, int recordCount);
+    void showWaiting(bool waiting);
 
     QPointer<QDialog> window_;
     QPointer<QProgressBar> bar_;
