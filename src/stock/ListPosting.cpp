@@ -1,5 +1,6 @@
 #include "stock/ListPosting.h"
 
+#include "core/TerminationSignals.h"
 #include "ui/WriteRefusal.h"
 
 namespace zelmar {
@@ -9,6 +10,10 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
 {
     ListPostingOutcome outcome;
     while (lines.rowCount() > 0) {
+        if (TerminationSignals::requested()) {
+            outcome.interrupted = true;
+            return outcome;
+        }
         const PendingLine line = lines.row(0);
         try {
             posting.post(requestFor(line));
