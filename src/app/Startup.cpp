@@ -41,6 +41,7 @@ int runApplication(Application& app)
     QDir().mkpath(settings.installationFolder());
     QtDialogs dialogs;
     app.setErrorSink([&dialogs](const QString& message) { dialogs.error(nullptr, message); });
+    app.setNoticeSink([&dialogs](QWidget* box, const QString& message) { dialogs.notice(box, message); });
     // A logout or `kill` ends every event loop, modal windows' too; a list being posted stops after its line.
     const TerminationSignals terminationSignals;
 
