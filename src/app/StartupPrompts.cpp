@@ -1,6 +1,7 @@
 #include "app/StartupPrompts.h"
 
 #include "app/UnitErro.h"
+#include "app/UnitNovaBase.h"
 #include "ui/Dialogs.h"
 
 namespace zelmar {
@@ -15,6 +16,13 @@ bool StartupPrompts::connectLocally(const QString& serverAddress)
     TFormErro failure(serverAddress);
     dialogs_.exec(failure);
     return !failure.aborted();
+}
+
+ConnectionPrompts::FirstStart StartupPrompts::firstStart(const Settings& settings, const QString& databasePath)
+{
+    TFormNovaBase window(settings, dialogs_, databasePath);
+    dialogs_.exec(window);
+    return window.outcome();
 }
 
 } // namespace zelmar

@@ -14,6 +14,7 @@
 #include "data/SystemLog.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/Window.h"
 #include "ui/WindowParts.h"
 
@@ -148,7 +149,7 @@ void TForm1::createPictureButtons()
         bar->addWidget(button);
         // The operator starts on the first picture button: Enter runs it, Tab moves on.
         if (number == 1)
-            button->setFocus(Qt::OtherFocusReason);
+            giveFocus(button);
     }
 }
 

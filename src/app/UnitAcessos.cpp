@@ -5,6 +5,7 @@
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
@@ -64,7 +65,7 @@ void TFormAcessos::BitBtn1Click()
     if (!matches.empty())
         return;
     context_.dialogs.message(this, QStringLiteral("Usuário ou Senha -> Está Incorreta"));
-    edit1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit1_);
 }
 
 } // namespace zelmar

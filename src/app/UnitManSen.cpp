@@ -7,6 +7,7 @@
 #include "ui/BoxTable.h"
 #include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/PasswordBinding.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
@@ -165,7 +166,7 @@ void TFormManSen::BitBtn2Click()
 void TFormManSen::BitBtn3Click()
 {
     tabSenha_.append();
-    dbEdit1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(dbEdit1_);
     loadCheckBoxes();
 }
 
@@ -173,7 +174,7 @@ void TFormManSen::BitBtn4Click()
 {
     if (tabSenha_.state() == DatasetState::Insert && !password_->holdsPassword()) {
         context_.dialogs.message(this, QString::fromUtf8(kNewOperatorNeedsPassword));
-        dbEdit2_->setFocus(Qt::OtherFocusReason);
+        giveFocus(dbEdit2_);
         return;
     }
     int rights = 0;

@@ -9,6 +9,7 @@
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QComboBox>
@@ -142,7 +143,7 @@ void TFormProtecao::BitBtn1Click()
 
     ++refusals_;
     context_.dialogs.message(this, QStringLiteral("Usuário ou Senha -> Está Incorreta"));
-    comboBox1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(comboBox1_);
     if (refusals_ > kAllowedRefusals) {
         context_.dialogs.beep();
         context_.dialogs.message(this, QStringLiteral("Número de tentativas esgotadas."));

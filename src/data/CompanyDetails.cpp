@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <iterator>
+
 namespace zelmar {
 
 namespace {
@@ -26,6 +28,7 @@ const CompanyField kFields[] = {
     {"ENDERECO", "o endereço", 40, &CompanyDetails::address},
     {"CIDADE", "a cidade", 20, &CompanyDetails::city},
     {"ESTADO", "o estado", 2, &CompanyDetails::state},
+    {"CNPJ", "o CNPJ", 20, &CompanyDetails::cnpj},
 };
 
 } // namespace
@@ -51,10 +54,11 @@ QString companyDetailsProblem(const CompanyDetails& details)
 
 CompanyDetails readCompanyDetails(Connection& connection)
 {
-    QSqlQuery query = connection.execute(QStringLiteral("SELECT FIRST 1 EMPRESA, ENDERECO, CIDADE, ESTADO FROM EMPRESA"));
-    CompanyDetails details{QString(), QString(), QString(), QString()};
+    QSqlQuery query =
+        connection.execute(QStringLiteral("SELECT FIRST 1 EMPRESA, ENDERECO, CIDADE, ESTADO, CNPJ FROM EMPRESA"));
+    CompanyDetails details{QString(), QString(), QString(), QString(), QString()};
     if (query.next())
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < int(std::size(kFields)); ++i)
             details.*kFields[i].member = query.value(i).toString();
     if (query.lastError().isValid())
         throw DatabaseError::from(query.lastError());

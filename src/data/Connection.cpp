@@ -2,6 +2,7 @@
 
 #include "core/TerminationSignals.h"
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 #include "data/FieldInfo.h"
 #include "data/FirebirdHandle.h"
 
@@ -50,6 +51,7 @@ FieldKind kindOf(int firebirdType, int subType)
 
 Connection::Connection() : name_(QStringLiteral("zelmar-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
+    useEmbeddedLockFolder();
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name_);
 }
 
@@ -82,7 +84,7 @@ bool Connection::tryOpen(QString* errorText)
         return true;
     }
     if (errorText)
-        *errorText = DatabaseError::from(db.lastError()).text();
+        *errorText = DatabaseError::from(db.lastError()).engineText();
     return false;
 }
 
@@ -165,7 +167,7 @@ QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
         if (transaction_ || !nothingWritten)
             throw changeNotSaved(error);
         if (attempt > 1)
-            throw connectionNotRestored(error.text());
+            throw connectionNotRestored(error.engineText());
     }
 }
 

@@ -1,10 +1,12 @@
 #include "data/DatabaseUpgrade.h"
 
 #include "core/PasswordHash.h"
+#include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
+#include "data/HelpTopics.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -103,6 +105,43 @@ void widenPasswordColumn(Connection& connection, const QStringList& schema, QStr
     done << QStringLiteral("coluna TESSINA.SENHA alargada de %1 para %2 caracteres").arg(width).arg(wanted);
 }
 
+// Columns this system added to the earlier system's tables; a database without one gets it as the schema declares it.
+const QStringList& addedColumns()
+{
+    static const QStringList columns{QStringLiteral("COMPPED.RECEBIDO")};
+    return columns;
+}
+
+QString schemaColumnType(const QStringList& schema, const QString& table, const QString& column)
+{
+    const QRegularExpression declared(QStringLiteral("^\\s*%1\\s+([^,\\n]+?)\\s*,?\\s*$").arg(column),
+                                      QRegularExpression::MultilineOption);
+    for (const QString& statement : schema)
+        if (createdObject(statement).name == table)
+            if (const auto match = declared.match(statement); match.hasMatch())
+                return match.captured(1);
+    throw ZelmarError(QStringLiteral("O esquema não declara a coluna %1.%2").arg(table, column));
+}
+
+void addMissingColumns(Connection& connection, const QStringList& schema, QStringList& done)
+{
+    for (const QString& added : addedColumns()) {
+        const QString table = added.section(u'.', 0, 0);
+        const QString column = added.section(u'.', 1);
+        const bool present =
+            connection
+                .scalar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
+                                       "WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA"),
+                        {{QStringLiteral("TABELA"), table}, {QStringLiteral("COLUNA"), column}})
+                .isValid();
+        if (present)
+            continue;
+        connection.execute(
+            QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column, schemaColumnType(schema, table, column)));
+        done << QStringLiteral("coluna %1 criada").arg(added);
+    }
+}
+
 bool isHash(const QString& stored) { return stored.trimmed().startsWith(QLatin1String("$argon2")); }
 
 // A row is found by its ID and the password it holds, so that rows without an ID, or sharing one, are
@@ -181,8 +220,12 @@ QStringList upgradeDatabase(Connection& connection)
     QStringList done;
     // The wider column is committed first: Firebird applies a column's new type only at commit.
     widenPasswordColumn(connection, schema, done);
+    addMissingColumns(connection, schema, done);
     hashClearPasswords(connection, done);
     addMissingObjects(connection, schema, done);
+    // The help describes this system's windows; the installation's own password for the delivered operator.
+    if (replaceEarlierHelpTopics(connection, Settings().defaultOperatorPassword()))
+        done << QStringLiteral("tópicos da ajuda trocados pelos deste sistema");
     return done;
 }
 

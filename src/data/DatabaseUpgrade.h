@@ -10,9 +10,10 @@ class Connection;
 
 // Brings a database of this system's tables, as the shop's earlier system kept them, to what this system
 // needs, and changes nothing else: the operators' password column is widened and every clear-text password
-// becomes its hash; the generators, indexes and triggers of the schema that it lacks are added (a new
-// generator starts after the largest ID of the table it numbers). Returns what it did, one line each; a
-// database that needs nothing gives none. Refuses a database that lacks a table of the schema.
+// becomes its hash; the columns this system added (an order item's RECEBIDO), the generators, indexes and
+// triggers of the schema that it lacks are added (a new generator starts after the largest ID of the table it
+// numbers); the help topics become this system's. Returns what it did, one line each; a database that needs
+// nothing gives none. Refuses a database that lacks a table of the schema.
 QStringList upgradeDatabase(Connection& connection);
 
 // Restores a shop's backup (restoreDatabase's rules) and upgrades it before it takes its place; a failed

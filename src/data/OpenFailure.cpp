@@ -1,6 +1,7 @@
 #include "data/OpenFailure.h"
 
 #include "data/DatabaseError.h"
+#include "data/EmbeddedLock.h"
 
 #include <QStringList>
 
@@ -36,8 +37,19 @@ QString whatToDo(const QString& message)
 }
 } // namespace
 
+QString serverNotConfiguredText(const QString& databaseUser)
+{
+    return QStringLiteral("Esta estação trabalha num banco de um servidor (usuário %1 no zelmar.ini), mas nenhum "
+                          "servidor está configurado; nenhuma base local foi criada no lugar da do servidor.\n"
+                          "Junte a estação ao servidor com: zelmar-admin join servidor:caminho")
+        .arg(databaseUser);
+}
+
 QString openFailureText(const QString& databaseName, const QString& databaseMessage)
 {
+    // The file is not at fault then: the engine could not start on it.
+    if (isLockFolderFailure(databaseMessage))
+        return QStringLiteral("%1\n\nMensagem da base de dados:\n%2").arg(lockFolderFailureText(), databaseMessage.trimmed());
     return QStringLiteral("Não foi possível abrir a base de dados\n%1\n\nMensagem da base de dados:\n%2\n\n%3")
         .arg(databaseName, databaseMessage.trimmed(), whatToDo(databaseMessage));
 }

@@ -97,12 +97,12 @@ std::optional<int> orderSupplier(Connection& connection, int orderNumber)
 
 std::vector<OrderItem> readOrderItems(Connection& connection, int orderNumber)
 {
-    QSqlQuery query =
-        connection.execute(QStringLiteral("SELECT I.ID, I.CODIGO, I.QUANT, I.CUSTO, I.IPI, I.ICM, "
-                                          "(SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO), "
-                                          "(SELECT FIRST 1 P.UNIDADE FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO) "
-                                          "FROM COMPPED I WHERE I.CODPED = :CODPED ORDER BY I.ID"),
-                           {{QStringLiteral("CODPED"), orderNumber}});
+    QSqlQuery query = connection.execute(
+        QStringLiteral("SELECT I.ID, I.CODIGO, I.QUANT, I.CUSTO, I.IPI, I.ICM, "
+                       "(SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO), "
+                       "(SELECT FIRST 1 P.UNIDADE FROM PRODUTOS P WHERE P.CODIGO = I.CODIGO) "
+                       "FROM COMPPED I WHERE I.CODPED = :CODPED AND I.RECEBIDO IS NULL ORDER BY I.ID"),
+        {{QStringLiteral("CODPED"), orderNumber}});
     std::vector<OrderItem> items;
     while (query.next())
         items.push_back({.id = query.value(0).toInt(),
@@ -116,6 +116,47 @@ std::vector<OrderItem> readOrderItems(Connection& connection, int orderNumber)
     requireFetched(query);
     query.finish();
     return items;
+}
+
+int receivedItemCount(Connection& connection, int orderNumber)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE CODPED = :CODPED AND RECEBIDO IS NOT NULL"),
+                {{QStringLiteral("CODPED"), orderNumber}})
+        .toInt();
+}
+
+void receiveOrderItem(Connection& connection, int orderNumber, int itemId, int ledgerId)
+{
+    const QVariantMap number{{QStringLiteral("CODIGO"), orderNumber}};
+    QSqlQuery header =
+        connection.execute(QStringLiteral("SELECT ID FROM COMPRAS WHERE CODIGO = :CODIGO WITH LOCK"), number);
+    const bool found = header.next();
+    requireFetched(header);
+    header.finish();
+    if (!found)
+        throw ZelmarError(
+            QStringLiteral("O pedido %1 não está mais no controle de compras: retire as linhas dele da lista com "
+                           "Estornar.")
+                .arg(orderNumber));
+    QSqlQuery marked = connection.execute(QStringLiteral("UPDATE COMPPED SET RECEBIDO = :RECEBIDO "
+                                                         "WHERE ID = :ID AND CODPED = :CODPED AND RECEBIDO IS NULL"),
+                                          {{QStringLiteral("RECEBIDO"), ledgerId},
+                                           {QStringLiteral("ID"), itemId},
+                                           {QStringLiteral("CODPED"), orderNumber}});
+    if (marked.numRowsAffected() != 1)
+        throw ZelmarError(
+            QStringLiteral("O item já foi recebido ou saiu do pedido %1 e não é recebido de novo: retire a linha da "
+                           "lista com Estornar.")
+                .arg(orderNumber));
+    const int waiting =
+        connection
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE CODPED = :CODIGO AND RECEBIDO IS NULL"), number)
+            .toInt();
+    if (waiting == 0) {
+        connection.execute(QStringLiteral("DELETE FROM COMPPED WHERE CODPED = :CODIGO"), number);
+        connection.execute(QStringLiteral("DELETE FROM COMPRAS WHERE CODIGO = :CODIGO"), number);
+    }
 }
 
 void insertOrderItem(Connection& connection, int orderNumber, const OrderItemValues& values)

@@ -47,11 +47,19 @@ int drawOrderNumber(Connection& connection);
 // The supplier of an order; nullopt when there is no such order, an unset supplier as 0.
 std::optional<int> orderSupplier(Connection& connection, int orderNumber);
 
+// The items of the order still waiting to be received, in table order.
 std::vector<OrderItem> readOrderItems(Connection& connection, int orderNumber);
+// How many items of the order were received already (the order is still there, so some wait).
+int receivedItemCount(Connection& connection, int orderNumber);
+// Inside the transaction that posts the item's ledger row: marks the item received by that row and, when it was the
+// order's last item waiting, deletes the order. The order's header is locked first, so that workstations receiving
+// the same order take turns and the last one sees every other receipt. Throws ZelmarError when the order or the item
+// waits no more (received already, removed from the order, the order deleted), and DatabaseError on a conflict.
+void receiveOrderItem(Connection& connection, int orderNumber, int itemId, int ledgerId);
 void insertOrderItem(Connection& connection, int orderNumber, const OrderItemValues& values);
 void updateOrderItem(Connection& connection, int itemId, const OrderItemValues& values);
 void deleteOrderItem(Connection& connection, int itemId);
-// The order's items and its header, all or nothing.
+// The order's items, received or not, and its header, all or nothing.
 void deleteOrder(Connection& connection, int orderNumber);
 
 } // namespace zelmar

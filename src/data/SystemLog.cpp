@@ -30,8 +30,12 @@ QString cutToColumn(Connection& connection, const QString& column, const QString
 
 void writeLogLine(TLOGON& logon, const QString& text, const QString& operatorName)
 {
-    // One statement, numbered by the generator in the database, committed at once.
-    Connection& connection = logon.Logon();
+    writeLogLine(logon.Logon(), text, operatorName);
+}
+
+void writeLogLine(Connection& connection, const QString& text, const QString& operatorName)
+{
+    // One statement, numbered by the generator in the database.
     connection.execute(QStringLiteral("INSERT INTO LOGS (ID, DATA, HISTORICO, USUARIO) "
                                       "VALUES (GEN_ID(LOGS, 1), :DATA, :HISTORICO, :USUARIO)"),
                        {{QStringLiteral("DATA"), cutToColumn(connection, QStringLiteral("DATA"),

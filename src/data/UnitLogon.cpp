@@ -6,7 +6,25 @@
 #include "core/ZelmarError.h"
 #include "data/OpenFailure.h"
 
+#include <QFileInfo>
+
 namespace zelmar {
+
+namespace {
+// A database path someone wrote into zelmar.ini is never replaced by a new database: a missing file there is
+// reported (a disk not mounted, a mistyped path).
+bool isNewInstallation(const Settings& settings, const QString& serverAddress)
+{
+    return serverAddress.trimmed().isEmpty() && settings.value(QStringLiteral("database/path")).isEmpty()
+           && !QFileInfo::exists(settings.databasePath());
+}
+// zelmar.ini names a server's workstation user, but no server is configured and there is no database here.
+bool isWorkstationWithoutServer(const Settings& settings, const QString& serverAddress)
+{
+    return serverAddress.trimmed().isEmpty() && settings.databaseUser().toUpper() != QLatin1String("SYSDBA")
+           && !QFileInfo::exists(settings.databasePath());
+}
+} // namespace
 
 TLOGON::TLOGON() : tabLogs_(logon_, QStringLiteral("LOGS"))
 {
@@ -28,6 +46,20 @@ TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Connectio
         prompts.error(resolved.fileError);
 
     const QString localPath = settings.databasePath();
+    if (isNewInstallation(settings, serverAddress)) {
+        switch (prompts.firstStart(settings, localPath)) {
+        case ConnectionPrompts::FirstStart::Closed:
+            return StartResult::Aborted;
+        case ConnectionPrompts::FirstStart::ServerAddressSet:
+            return DataModuleCreate(settings, prompts, serverAddress);
+        case ConnectionPrompts::FirstStart::DatabaseMade:
+            break;
+        }
+    }
+    if (isWorkstationWithoutServer(settings, serverAddress)) {
+        prompts.error(serverNotConfiguredText(settings.databaseUser()));
+        return StartResult::Unconnected;
+    }
     logon_.setUserName(settings.databaseUser());
     logon_.setPassword(settings.databasePassword());
     logon_.setDatabaseName(databaseNameFor(serverAddress, localPath));

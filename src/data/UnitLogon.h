@@ -16,6 +16,10 @@ public:
     virtual void error(const QString& text) = 0;
     // The server named by the address cannot be reached: true tries the local database, false ends the run.
     virtual bool connectLocally(const QString& serverAddress) = 0;
+    enum class FirstStart { DatabaseMade, ServerAddressSet, Closed };
+    // A new installation: no server is named and there is no database at the default path yet. The operator
+    // makes one there (empty or a sample shop) or names a server.
+    virtual FirstStart firstStart(const Settings& settings, const QString& databasePath) = 0;
 };
 
 // The connection data module: the one connection, the draw query and the log dataset.
@@ -28,7 +32,8 @@ public:
 
     enum class StartResult { Connected, Unconnected, Aborted };
     // Resolves the server address and connects, with the failure window and the local fallback; a database
-    // that cannot be opened is explained through the prompts.
+    // that cannot be opened is explained through the prompts. A new installation first gets its database or
+    // its server address through them.
     StartResult DataModuleCreate(const Settings& settings, ConnectionPrompts& prompts, QString& serverAddress);
 
 private:

@@ -4,6 +4,7 @@
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
@@ -73,7 +74,7 @@ void GeometryWindow::BitBtn2Click()
         if (!integer) {
             context_.dialogs.message(this, QStringLiteral("\"%1\" precisa de um número inteiro.\nNada foi gravado.")
                                                .arg(geometry_.lines[std::size_t(i)].caption));
-            boxes_[i]->setFocus();
+            giveFocus(boxes_[i]);
             return;
         }
         lines << text;

@@ -7,6 +7,7 @@
 #include "reports/ReportRun.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QFormLayout>
@@ -121,7 +122,7 @@ std::optional<reports::ReportLayout> TFormEtiqueta2::labels()
     const int copies = edit3_->text().toInt();
     if (copies < 1) {
         context_.dialogs.message(this, QStringLiteral("Informe a quantidade de etiquetas de cada produto: 1 ou mais."));
-        edit3_->setFocus();
+        giveFocus(edit3_);
         return layout;
     }
     const auto products = productsToLabel(context_, this, edit1_->text().trimmed(), edit2_->text().trimmed());

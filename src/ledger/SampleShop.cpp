@@ -1,6 +1,7 @@
 #include "ledger/SampleShop.h"
 
 #include "core/ZelmarError.h"
+#include "data/CompanyDetails.h"
 #include "data/Connection.h"
 #include "data/ForcedWrites.h"
 #include "ledger/PostingRules.h"
@@ -80,6 +81,10 @@ public:
 
     void write()
     {
+        // The report headers print the company row.
+        storeCompanyDetails(connection_, {QStringLiteral("FERRAGENS BOA VISTA LTDA"), QStringLiteral("RUA DAS FLORES, 120"),
+                                          QStringLiteral("CAMPINAS"), QStringLiteral("SP"),
+                                          QStringLiteral("11.222.333/0001-81")});
         writeGroupsAndCostCentres();
         writeSuppliers();
         writeClients();

@@ -131,20 +131,31 @@ QString insertLedgerRowSql()
 
 StockPosting::StockPosting(Connection& connection, int maxAttempts) : connection_(connection), maxAttempts_(maxAttempts) {}
 
-PostingResult StockPosting::post(const PostingRequest& request)
+PostingResult StockPosting::post(const PostingRequest& request, const WrittenWithPostings& alsoWrite)
 {
-    std::optional<int> ledgerId;
+    return postTogether({request}, alsoWrite).front();
+}
+
+std::vector<PostingResult> StockPosting::postTogether(const std::vector<PostingRequest>& requests,
+                                                      const WrittenWithPostings& alsoWrite)
+{
+    std::vector<int> ledgerIds;
     for (int attempt = 1;; ++attempt) {
         try {
             Transaction transaction(connection_);
             // Drawn inside the posting's transaction (the generator moves on whatever happens to it), once:
-            // a posting that starts again keeps its number.
-            if (!ledgerId)
-                ledgerId = connection_.drawId(QStringLiteral("EstFic"));
-            PostingResult result = postOnce(request, *ledgerId);
+            // a posting that starts again keeps its numbers.
+            while (ledgerIds.size() < requests.size())
+                ledgerIds.push_back(connection_.drawId(QStringLiteral("EstFic")));
+            std::vector<PostingResult> results;
+            for (std::size_t i = 0; i < requests.size(); ++i)
+                results.push_back(postOnce(requests[i], ledgerIds[i]));
+            if (alsoWrite)
+                alsoWrite(results);
             transaction.commit();
-            result.attempts = attempt;
-            return result;
+            for (PostingResult& result : results)
+                result.attempts = attempt;
+            return results;
         } catch (const DatabaseError& error) {
             if (!error.isUpdateConflict() || attempt >= maxAttempts_)
                 throw;

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace zelmar {
 
@@ -34,6 +36,11 @@ struct PostingResult {
     int attempts = 0;                                 // transactions it took
 };
 
+// What else a posting stands for, written in its transaction after its ledger rows (an order item it receives,
+// the log lines of a kit), given the postings' results. A throw takes back the whole posting; on a conflict it
+// runs again with the posting.
+using WrittenWithPostings = std::function<void(const std::vector<PostingResult>&)>;
+
 // Posts movements to the ledger and the product counters. Each posting is one transaction: the product
 // row is locked, S is read, the ledger row inserted and the counters updated from the values just read,
 // then committed; when another workstation changed the product first, the whole posting starts again.
@@ -42,9 +49,14 @@ class StockPosting {
 public:
     explicit StockPosting(Connection& connection, int maxAttempts = 200);
 
-    // Throws DatabaseError when the database refuses the posting, or still conflicts after maxAttempts;
-    // nothing of the posting is then written.
-    PostingResult post(const PostingRequest& request);
+    // Throws DatabaseError when the database refuses the posting, or still conflicts after maxAttempts,
+    // and whatever `alsoWrite` throws; nothing of the posting is then written.
+    PostingResult post(const PostingRequest& request, const WrittenWithPostings& alsoWrite = {});
+    // Several movements as one, in order in one transaction: all of them are written or none.
+    std::vector<PostingResult> postTogether(const std::vector<PostingRequest>& requests,
+                                            const WrittenWithPostings& alsoWrite = {});
+
+    Connection& connection() const { return connection_; }
 
 private:
     PostingResult postOnce(const PostingRequest& request, int ledgerId);

@@ -116,7 +116,7 @@ OrderItemWindow::OrderItemWindow(AppContext& context, int orderNumber, std::opti
             label5_->setText(formatNumber(QStringLiteral("0.00"), facts->cost));
         }
     }
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void OrderItemWindow::Edit1Exit()
@@ -128,7 +128,7 @@ void OrderItemWindow::Edit1Exit()
     const std::optional<ProductFacts> product = findProduct(context_.connection(), code);
     if (!product) {
         context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-        edit1_->setFocus(Qt::OtherFocusReason);
+        giveFocus(edit1_);
         return;
     }
     label2_->setText(product->name);
@@ -146,7 +146,7 @@ void OrderItemWindow::SpeedButton1Click()
         return;
     edit1_->setText(picked);
     Edit1Exit();
-    edit3_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit3_);
 }
 
 std::optional<OrderItemValues> OrderItemWindow::typedValues() const
@@ -166,7 +166,7 @@ void OrderItemWindow::BitBtn1Click()
     const std::optional<OrderItemValues> values = typedValues();
     if (!values) {
         context_.dialogs.message(this, kBadItem);
-        edit1_->setFocus(Qt::OtherFocusReason);
+        giveFocus(edit1_);
         return;
     }
     try {

@@ -13,6 +13,7 @@
 #include "stock/UnitVerPedComp.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
@@ -105,7 +106,7 @@ TFormCompras::TFormCompras(AppContext& context, QWidget* parent)
                            .column = QStringLiteral("OBS"),
                            .rules = {.upperCase = true}}});
     dbEdit5_ = boxes.at(0);
-    dbEdit1_ = boxes.at(1);
+    dbEdit1_ = static_cast<DateEdit*>(boxes.at(1)); // made as a date box above
     dbEdit2_ = boxes.at(4);
     dbEdit5_->setFocusPolicy(Qt::NoFocus);
     dbText1_ = makeLabel(this, QString(), QStringLiteral("DBText1"));
@@ -200,7 +201,7 @@ TFormCompras::TFormCompras(AppContext& context, QWidget* parent)
     connect(tabCompras_, &Dataset::afterScroll, this, [this] { showItems(); });
     connect(tabCompras_, &Dataset::rowsChanged, this, [this] { showItems(); });
     showItems();
-    dbEdit1_->setFocus();
+    giveFocus(dbEdit1_);
 }
 
 void TFormCompras::done(int result)
@@ -242,8 +243,12 @@ void TFormCompras::showSupplierName()
     dbText1_->setText(code ? supplierName(context_.connection(), *code).value_or(QString()) : QString());
 }
 
-bool TFormCompras::postHeader()
+bool TFormCompras::postHeader(HeaderDate date)
 {
+    // A date typed in part, or one that does not exist, is never kept as none; a confirmed order has its date.
+    const bool checked = date == HeaderDate::Required || !dbEdit1_->isBlank();
+    if (currentOrder() && checked && !dateInBox(dbEdit1_, context_.dialogs, this))
+        return false;
     try {
         tabCompras_->post();
         return true;
@@ -263,7 +268,7 @@ void TFormCompras::DBEdit2Exit()
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
-    dbEdit2_->setFocus(Qt::OtherFocusReason);
+    giveFocus(dbEdit2_);
 }
 
 void TFormCompras::SpeedButton1Click()
@@ -299,9 +304,7 @@ void TFormCompras::BitBtn1Click()
         return;
     }
     showItems();
-    // The whole date selected, so that typing fills it from the start whenever the window gets the focus back.
-    dbEdit1_->setFocus(Qt::TabFocusReason);
-    dbEdit1_->selectAll();
+    giveFocus(dbEdit1_, Qt::TabFocusReason);
 }
 
 void TFormCompras::BitBtn2Click()
@@ -336,10 +339,10 @@ void TFormCompras::BitBtn3Click()
 
 void TFormCompras::BitBtn6Click()
 {
-    if (!currentOrder() || !postHeader())
+    if (!currentOrder() || !postHeader(HeaderDate::Required))
         return;
     showItems();
-    bitBtn4_->setFocus(Qt::OtherFocusReason);
+    giveFocus(bitBtn4_);
 }
 
 void TFormCompras::BitBtn4Click()

@@ -15,6 +15,7 @@ namespace zelmar {
 
 struct AppContext;
 class Dataset;
+class DateEdit;
 
 // Purchase orders: creates, browses, edits, deletes and prints them. The header is edited in the window's boxes;
 // the items of the order shown are listed below with the order's totals and are written by the item windows.
@@ -42,14 +43,16 @@ private:
     // The items of the current order and the three totals.
     void showItems();
     void showSupplierName();
-    // Writes the header being edited; false when the database refused it (said).
-    bool postHeader();
+    // Whether the header's "Data pedido" may still be empty: an order being confirmed has its date.
+    enum class HeaderDate { MayBeEmpty, Required };
+    // Writes the header being edited; false when its date is refused or the database refused it (said).
+    bool postHeader(HeaderDate date = HeaderDate::MayBeEmpty);
 
     AppContext& context_;
     Dataset* tabCompras_;
     RowTableModel<OrderItem>* items_;
     QLineEdit* dbEdit5_;
-    QLineEdit* dbEdit1_;
+    DateEdit* dbEdit1_;
     QLineEdit* dbEdit2_;
     QLabel* dbText1_;
     QTableView* dbGrid1_;

@@ -8,6 +8,7 @@
 #include "ui/BoxTable.h"
 #include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
@@ -132,7 +133,7 @@ void CodeNameRegister::BitBtnNovoClick()
     dataset_->last();
     // The table's largest code, so that a code taken at another workstation is not proposed again.
     edit1_->setText(codeText(largestCode(context_.connection(), dataset_->table()) + 1, kind_.sixDigitCodes));
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void CodeNameRegister::BitBtnConfirmeClick()

@@ -6,6 +6,7 @@
 #include "data/LargestCode.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
@@ -119,7 +120,7 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
 
     showCode();
     showCount();
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void PartyRegister::done(int result)
@@ -149,13 +150,13 @@ void PartyRegister::Edit1Exit()
         }
     } else if (!code || *code == 0) {
         edit1_->setText(QStringLiteral("0"));
-        edit1_->setFocus();
+        giveFocus(edit1_);
         return;
     }
     if (!dataset_->locate(codigo, *code)) {
         if (!context_.dialogs.question(this, kind_.createQuestion, QStringLiteral("Cadastra?"))) {
             edit1_->clear();
-            edit1_->setFocus();
+            giveFocus(edit1_);
             return;
         }
         dataset_->append();
@@ -166,7 +167,7 @@ void PartyRegister::Edit1Exit()
     } else {
         showCode();
     }
-    firstBox_->setFocus();
+    giveFocus(firstBox_);
 }
 
 void PartyRegister::BitBtnNovoClick()
@@ -178,7 +179,7 @@ void PartyRegister::BitBtnNovoClick()
         // The table's largest code, so that a code taken at another workstation is not proposed again.
         edit1_->setText(sixDigitCode(largestCode(context_.connection(), dataset_->table()) + 1));
     }
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void PartyRegister::BitBtnConfirmaClick()
@@ -206,7 +207,7 @@ void PartyRegister::BitBtnExcluirClick()
     }
     showCode();
     if (kind_.deleteFocusesCode)
-        edit1_->setFocus();
+        giveFocus(edit1_);
 }
 
 void PartyRegister::BitBtnLocalizarClick()

@@ -5,8 +5,10 @@
 #include "ledger/StockPosting.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
 
@@ -51,14 +53,14 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent),
     layout->addLayout(form);
     layout->addWidget(confirm, 0, Qt::AlignHCenter);
 
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void TFormEstIni::BitBtn1Click()
 {
-    const auto date = maskEdit1_->date();
+    const std::optional<QDate> date = dateInBox(maskEdit1_, context_.dialogs, this);
     if (!date)
-        throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit1_->text()));
+        return;
     context_.session.initialStockDate = *date;
     // What the database refused stays typed, to be corrected and confirmed again.
     if (postQuantity() == Posting::Refused)

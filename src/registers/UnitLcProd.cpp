@@ -74,7 +74,7 @@ void TFormLcPro::BitBtn1Click()
     // Only products with a name are listed; the text is matched as it stands, no character of it being a
     // wildcard, so no text makes the filter fail.
     tabProd_->setContainsFilter(QStringLiteral("NOME"), typed);
-    dbGrid1_->setFocus();
+    giveFocus(dbGrid1_);
     showCurrent();
 }
 

@@ -201,7 +201,7 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     showPhoto();
     fillGroups();
     fillSuppliers();
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 QGroupBox* TFormProd::buildFrame()
@@ -415,7 +415,7 @@ void TFormProd::connectBoxes()
     chainEnter({notesBox_, bitBtn1_});
     // Enter in the group box moves on and is not swallowed.
     connect(dbComboBox1_->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { nameBox_->setFocus(Qt::TabFocusReason); });
+            [this] { giveFocus(nameBox_, Qt::TabFocusReason); });
     onFocusIn(edit1_, [this] { Edit1Enter(); });
     onFocusOut(edit1_, [this] { Edit1Exit(); });
     onFocusIn(dbGrid1_, [this] {
@@ -571,7 +571,7 @@ bool TFormProd::eventFilter(QObject* watched, QEvent* event)
     const bool pickKey = watched == dbGrid2_ && type == QEvent::KeyPress
                          && !static_cast<QKeyEvent*>(event)->text().isEmpty();
     if (pickKey || (watched == dbGrid2_->viewport() && type == QEvent::MouseButtonRelease)) {
-        unitBox_->setFocus(Qt::OtherFocusReason);
+        giveFocus(unitBox_);
         return pickKey;
     }
     return QDialog::eventFilter(watched, event);
@@ -618,12 +618,12 @@ void TFormProd::Edit1Exit()
         tabProd_->setValue(QStringLiteral("CODIGO"), code);
         tabProd_->post();
         bitBtn5_->setEnabled(true);
-        referenceBox_->setFocus(Qt::OtherFocusReason);
+        giveFocus(referenceBox_);
     } else {
         labelMargem_->setText(noMargin);
         edit1_->setText(currentCode().trimmed());
         showMargin();
-        edit1_->setFocus(Qt::OtherFocusReason);
+        giveFocus(edit1_);
     }
     showPhoto();
     fillSuppliers();
@@ -635,7 +635,7 @@ void TFormProd::SpeedButton1Click()
     labelMedio_->clear();
     edit1_->clear();
     tabProd_->last();
-    edit1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit1_);
 }
 
 void TFormProd::SpeedButton6Click()
@@ -652,7 +652,7 @@ void TFormProd::SpeedButton6Click()
     // The walk over the products ends on the last one.
     tabProd_->last();
     edit1_->setText(formatNumber(QStringLiteral("#0"), double(largest + 1)));
-    edit1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit1_);
     showBalance();
 }
 
@@ -697,13 +697,13 @@ void TFormProd::BitBtn1Click()
     bitBtn5_->setEnabled(false);
     const QString code = edit1_->text();
     const QString name = nameBox_->text();
+    const bool wasNew = newProduct_;
     if (newProduct_) {
         if (!openInitialStock(code))
             return;
     } else {
         if (!postOrSayWhy())
             return;
-        edit1_->setFocus(Qt::OtherFocusReason);
     }
     // Only a saved product is logged.
     writeLogLine(context_.logon, QStringLiteral("Alt/Cad Produto ") + name, context_.session.operatorName);
@@ -711,6 +711,9 @@ void TFormProd::BitBtn1Click()
         openInitialStock(code);
     newProduct_ = false;
     showSavedProduct(code);
+    // Once the code box shows the saved code, so that the next code is typed over it.
+    if (!wasNew)
+        giveFocus(edit1_);
 }
 
 // The saved product has its place in the list already; the groups are read again (another window may have added one).
@@ -773,7 +776,7 @@ void TFormProd::BitBtn5Click()
             tabProd_->setValue(field, values[field]);
     tabProd_->post();
     tabProd_->locate(QStringLiteral("ID"), target);
-    referenceBox_->setFocus(Qt::OtherFocusReason);
+    giveFocus(referenceBox_);
 }
 
 // Suppliers, search and photo.
@@ -783,7 +786,7 @@ void TFormProd::SpeedButton9Click()
     tabForne_->open();
     dbGrid2_->show();
     dbGrid2_->raise();
-    dbGrid2_->setFocus(Qt::OtherFocusReason);
+    giveFocus(dbGrid2_);
 }
 
 void TFormProd::DBGrid2Exit()

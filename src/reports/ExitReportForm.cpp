@@ -86,7 +86,7 @@ bool ExitReportForm::run(Dialogs& dialogs, QWidget* parent, const std::function<
         return layout;
     }, parent);
     // Off during the run, the button lost the focus to "&Retorna": give it back, so Enter runs again.
-    print->setFocus(Qt::OtherFocusReason);
+    giveFocus(print);
     return shown;
 }
 

@@ -74,7 +74,7 @@ void LedgerListingWindow::BitBtn2Click()
             if (!isNumber) {
                 context_.dialogs.message(this,
                                          QStringLiteral("Informar o número da nota fiscal, ou 0 (zero) para todas"));
-                edit1_->setFocus();
+                giveFocus(edit1_);
                 return std::nullopt;
             }
             const LedgerListingRequest request{side_, period->from, period->to,

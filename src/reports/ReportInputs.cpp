@@ -44,7 +44,7 @@ std::optional<QDate> readReportDate(DateEdit* edit, DateMessage style, Dialogs& 
         break;
     case DateMessage::ErrorInDates:
         dialogs.message(parent, QStringLiteral("Erro em uma das datas") + QStringLiteral("'%1' is not a valid date").arg(edit->text()));
-        (firstDate ? firstDate : edit)->setFocus();
+        giveFocus(firstDate ? firstDate : edit);
         break;
     case DateMessage::Silent:
         break;

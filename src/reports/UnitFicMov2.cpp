@@ -109,7 +109,7 @@ void TFormFicMov2::Edit1Exit()
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void TFormFicMov2::BitBtn1Click()
@@ -121,7 +121,7 @@ void TFormFicMov2::BitBtn1Click()
         edit1_->setText(picked);
         edit2_->setText(*name);
     }
-    maskEdit1_->setFocus();
+    giveFocus(maskEdit1_);
 }
 
 int TFormFicMov2::partyCode(QLineEdit* box) const

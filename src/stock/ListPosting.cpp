@@ -1,6 +1,7 @@
 #include "stock/ListPosting.h"
 
 #include "core/TerminationSignals.h"
+#include "ledger/OrderReceipt.h"
 #include "ui/WriteRefusal.h"
 
 namespace zelmar {
@@ -16,14 +17,18 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
         }
         const PendingLine line = lines.row(0);
         try {
-            posting.post(requestFor(line));
+            const PostingRequest request = requestFor(line);
+            if (line.order)
+                postReceivingOrderItem(posting, request, *line.order);
+            else
+                posting.post(request);
         } catch (const ZelmarError& error) {
-            outcome.refusedLine = int(outcome.posted.size()) + 1;
+            outcome.refusedLine = outcome.postedLines + 1;
             outcome.refusal = error;
             return outcome;
         }
         lines.remove(0);
-        outcome.posted.push_back(line);
+        ++outcome.postedLines;
     }
     return outcome;
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
@@ -16,7 +15,7 @@ class Dialogs;
 
 // How one processing of a pending list went.
 struct ListPostingOutcome {
-    std::vector<PendingLine> posted; // in list order
+    int postedLines = 0;
     // The line the database refused, counted from 1 in the list as it stood, with the refusal; it and the lines
     // after it are still in the list.
     int refusedLine = 0;
@@ -27,8 +26,9 @@ struct ListPostingOutcome {
 };
 
 // Posts the lines in list order, each in its own posting. A posted line leaves the list at once, so that
-// processing again never posts it twice; the first refusal stops the run, and so does a request to end the
-// program, after the line under way.
+// processing again never posts it twice; a line imported from a purchase order receives its order item in its
+// posting, so that no later import lists it again; the first refusal stops the run, and so does a request to
+// end the program, after the line under way.
 ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
                                     const std::function<PostingRequest(const PendingLine&)>& requestFor);
 

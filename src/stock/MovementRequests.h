@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/KitDatasets.h"
+#include "ledger/KitMovement.h"
+#include "ledger/MovementLog.h"
 #include "ledger/StockPosting.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace zelmar {
 
@@ -32,13 +32,10 @@ bool linksSupplier(const QString& direction);
 // The posting of a product movement: an entry carries the supplier and the cost, an exit the cost centre and the
 // cost shown; both the client. No document number: the window has none.
 PostingRequest productMovement(const MovementInputs& inputs);
-// One posting per kit component, in the kit's order, each of the component quantity times the kit quantity.
-std::vector<PostingRequest> kitMovement(const MovementInputs& inputs, const std::vector<KitItemCost>& components);
+// The kit movement of a kit's code (without its "/"), logged under `name` for `operatorName`.
+KitMovement kitMovement(const MovementInputs& inputs, const QString& name, const QString& operatorName);
 
-// "Entrada Qt <quantity>" or "Saida Qt <quantity>"; a kit component's quantity with three decimals.
+// The quantity text of the log line, for the direction typed.
 QString quantityText(const QString& direction, const QString& quantity);
-QString componentQuantity(double quantity);
-// The log line of one posted ledger row.
-QString movementLogText(const QString& quantityText, const QString& name);
 
 } // namespace zelmar

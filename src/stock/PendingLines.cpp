@@ -1,7 +1,5 @@
 #include "stock/PendingLines.h"
 
-#include <algorithm>
-
 namespace zelmar {
 
 PendingLinesModel* makePendingLinesModel(QObject* parent)
@@ -28,21 +26,6 @@ double pendingTotal(const std::vector<PendingLine>& lines)
     for (const PendingLine& line : lines)
         total += line.total();
     return total;
-}
-
-std::vector<int> ordersFullyPosted(const std::vector<PendingLine>& posted, const std::vector<PendingLine>& remaining)
-{
-    std::vector<int> done;
-    for (const PendingLine& line : posted) {
-        if (!line.order)
-            continue;
-        const int order = *line.order;
-        const bool pending = std::any_of(remaining.begin(), remaining.end(),
-                                         [order](const PendingLine& left) { return left.order == order; });
-        if (!pending && std::find(done.begin(), done.end(), order) == done.end())
-            done.push_back(order);
-    }
-    return done;
 }
 
 } // namespace zelmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/OrderReceipt.h"
 #include "ui/RowTableModel.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ struct PendingLine {
     QString code;
     QString name; // as shown when the line was added
     double quantity = 0;
-    double cost = 0;                 // Valor, the unit cost
-    std::optional<double> salePrice; // Vendedor: the product's new sale price; none on lines taken from an order
-    std::optional<int> order;        // the purchase order the line was imported from
+    double cost = 0;                        // Valor, the unit cost
+    std::optional<double> salePrice;        // Vendedor: the product's new sale price; none on lines taken from an order
+    std::optional<ReceivedOrderItem> order; // the purchase order item the line was imported from
     double total() const { return quantity * cost; } // Tot
 };
 
@@ -27,9 +28,5 @@ PendingLinesModel* makePendingLinesModel(QObject* parent);
 
 // "Total Custo": the sum of the lines' totals.
 double pendingTotal(const std::vector<PendingLine>& lines);
-
-// The orders received in full: some of their lines were just posted and none is left in the list. Lines the
-// operator removed do not hold an order back, as a receipt takes a whole order.
-std::vector<int> ordersFullyPosted(const std::vector<PendingLine>& posted, const std::vector<PendingLine>& remaining);
 
 } // namespace zelmar

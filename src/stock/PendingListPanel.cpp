@@ -6,9 +6,9 @@
 #include "registers/UnitLcProd.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
 #include "ui/InputRules.h"
 #include "ui/Window.h"
 #include "ui/WindowParts.h"
@@ -23,8 +23,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace zelmar {
 
@@ -41,11 +39,11 @@ QList<BoxRow> documentAndDateRows(const QString& documentLabel)
              .makeBox = [](QWidget* owner) -> QLineEdit* { return new DateEdit(owner); }}};
 }
 
-QDate postingDate(DateEdit* box)
+std::optional<QDate> postingDate(DateEdit* box, Dialogs& dialogs, QWidget* parent)
 {
-    if (!box->date())
+    if (box->isBlank())
         box->setDate(QDate::currentDate());
-    return *box->date();
+    return dateInBox(box, dialogs, parent);
 }
 
 PendingListPanel::PendingListPanel(AppContext& context, Window& window)
@@ -100,6 +98,7 @@ PendingListPanel::PendingListPanel(AppContext& context, Window& window)
     dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbGrid1_->setTabKeyNavigation(false); // Tab leaves the list for the buttons below it
     dbGrid1_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     label11_ = makeLabel(&window, QString(), QStringLiteral("Label11"));
     label11_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,10 +124,11 @@ PendingListPanel::PendingListPanel(AppContext& context, Window& window)
 
 bool PendingListPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entering the product box starts a new line; the window coming back to it after a message does not.
+    // Entering the product box starts a new line; the window giving the focus back to it (after a message, a
+    // line added) does not: it clears the line itself where it starts a new one.
     if (watched == edit1_ && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
             clearProduct();
     }
     return QObject::eventFilter(watched, event);
@@ -155,7 +155,7 @@ void PendingListPanel::Edit1Exit()
     const std::optional<ProductFacts>& product = product_;
     if (!product) {
         context_.dialogs.message(&window_, kNotFound);
-        edit1_->setFocus(Qt::OtherFocusReason);
+        giveFocus(edit1_);
         return;
     }
     label2_->setText(product->name);
@@ -179,32 +179,38 @@ void PendingListPanel::SpeedButton1Click()
         return;
     edit1_->setText(picked);
     Edit1Exit();
-    edit3_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit3_);
 }
 
 void PendingListPanel::BitBtn1Click()
 {
     // A price that is no number is refused with a message naming its box, rather than taken as 0.
-    const double sale = numberOfBox(edit4_->text(), QStringLiteral("Venda"));
-    const double cost = numberOfBox(edit5_->text(), QStringLiteral("Custo"));
+    const std::optional<double> sale = numberInBox(edit4_, context_.dialogs, &window_);
+    if (!sale)
+        return;
+    const std::optional<double> cost = numberInBox(edit5_, context_.dialogs, &window_);
+    if (!cost)
+        return;
     const QString code = productCode();
-    const std::optional<double> quantity = parseNumber(edit3_->text());
-    if (code.isEmpty() || !quantity || !std::isfinite(*quantity)) {
+    // A line of 0 would post a movement of nothing.
+    const std::optional<double> quantity = boxNumber(edit3_->text());
+    if (code.isEmpty() || !quantity || *quantity == 0) {
         context_.dialogs.message(&window_, kBadLine);
         return;
     }
     if (!findProduct(context_.connection(), code)) {
         context_.dialogs.message(&window_, kNotFound);
-        edit1_->setFocus(Qt::OtherFocusReason);
+        giveFocus(edit1_);
         return;
     }
     appendLine({.code = code,
                 .name = label2_->text(),
                 .quantity = *quantity,
-                .cost = cost,
-                .salePrice = sale,
+                .cost = *cost,
+                .salePrice = *sale,
                 .order = std::nullopt});
-    edit1_->setFocus(Qt::OtherFocusReason);
+    clearProduct();
+    giveFocus(edit1_);
 }
 
 void PendingListPanel::appendLine(PendingLine line)

@@ -22,13 +22,15 @@ namespace zelmar {
 
 struct AppContext;
 class DateEdit;
+class Dialogs;
 class Window;
 
 // The header boxes both windows open with: Edit7, the document number under `documentLabel`, and MaskEdit1
 // "Data", a date box.
 QList<BoxRow> documentAndDateRows(const QString& documentLabel);
-// The date the list is posted on: the date box's, a blank box taking today's.
-QDate postingDate(DateEdit* box);
+// The date the list is posted on: the date box's, a blank box taking today's; an impossible date is refused
+// (dateInBox) and gives nullopt.
+std::optional<QDate> postingDate(DateEdit* box, Dialogs& dialogs, QWidget* parent);
 
 // The part the goods receipt and the goods issue share: the product, quantity, cost and sale boxes, the
 // "&Confirme" button that adds a line to the pending list, the list's grid, "Total Custo" and "&Estornar".

@@ -112,7 +112,7 @@ void TFormAltLan::Edit1Exit()
     }
     edit2_->clear();
     context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-    edit1_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit1_);
 }
 
 void TFormAltLan::BitBtn1Click()

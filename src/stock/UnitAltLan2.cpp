@@ -6,6 +6,7 @@
 #include "ledger/LedgerBalance.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DatasetGridView.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
@@ -17,6 +18,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,10 +45,13 @@ TFormAltLan2::TFormAltLan2(AppContext& context, Dataset& qFic, const QString& pr
     onFocusIn(dbGrid1_, [this] { stopAltering(); });
 
     auto* navigator = new QHBoxLayout;
-    addNavigationButtons(navigator, this, qFic_, [] {});
+    const QList<QPushButton*> steps = addNavigationButtons(navigator, this, qFic_, [] {});
+    QPushButton* lastRow = steps.last();
+    lastRow->setToolTip(QStringLiteral("Último lançamento"));
+    addButtonShortcut(this, lastRow, QKeySequence(Qt::ALT | Qt::Key_U));
     // Entering the navigator drops what was typed, before a button moves the cursor (a move would write it).
-    for (int i = 0; i < navigator->count(); ++i)
-        onFocusIn(navigator->itemAt(i)->widget(), [this] { stopAltering(); });
+    for (QPushButton* step : steps)
+        onFocusIn(step, [this] { stopAltering(); });
     navigator->addStretch(1);
 
     const InputRules quantity{.dotToComma = true};
@@ -65,6 +70,7 @@ TFormAltLan2::TFormAltLan2(AppContext& context, Dataset& qFic, const QString& pr
                           {.objectName = QStringLiteral("DBEdit6"), .label = QStringLiteral("C. Custo"),
                            .column = QStringLiteral("CCUSTO")}});
     boxes_ = boxes.boxes();
+    dbEdit2_ = static_cast<DateEdit*>(boxes.at(1)); // made as a date box above
     dbEdit4_ = boxes.at(3);
     dbEdit5_ = boxes.at(4);
 
@@ -123,11 +129,14 @@ void TFormAltLan2::BitBtn4Click()
     rememberedExit_ = qFic_.number(QStringLiteral("SAIDA"));
     setBoxesEnabled(true);
     // The code is never altered: the first box that takes typing.
-    boxes_.at(1)->setFocus(Qt::OtherFocusReason);
+    giveFocus(dbEdit2_);
 }
 
 void TFormAltLan2::BitBtn1Click()
 {
+    // A row without its date would drop out of every balance to a date.
+    if (!dateInBox(dbEdit2_, context_.dialogs, this))
+        return;
     const double entry = numberOrZero(dbEdit4_->text());
     const double exit = numberOrZero(dbEdit5_->text());
     if (rememberedEntry_ + rememberedExit_ + entry + exit == 0) {

@@ -10,6 +10,7 @@ class QLineEdit;
 namespace zelmar {
 
 class DatasetGridView;
+class DateEdit;
 struct AppContext;
 class Dataset;
 
@@ -33,6 +34,7 @@ private:
     Dataset& qFic_;
     QString productCode_;
     QList<QLineEdit*> boxes_;
+    DateEdit* dbEdit2_;
     QLineEdit* dbEdit4_;
     QLineEdit* dbEdit5_;
     DatasetGridView* dbGrid1_;

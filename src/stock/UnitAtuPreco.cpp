@@ -5,8 +5,8 @@
 #include "data/GroupList.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
 
@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace zelmar {
 
@@ -94,11 +92,12 @@ void TFormAtuPreco::BitBtn3Click()
 void TFormAtuPreco::update(QLineEdit* percentBox, PriceColumn column, const QString& updated)
 {
     percentBox->setText(percentBox->text().trimmed());
-    const double percent = numberOfBox(percentBox->text(), percentLabel);
-    if (!std::isfinite(percent))
-        throw ZelmarError(QStringLiteral("\"%1\" é grande demais para um percentual.").arg(percentBox->text()));
+    // Refused as every stock window refuses a number: said naming the box, which gets the focus back.
+    const std::optional<double> percent = numberInBox(percentBox, context_.dialogs, this);
+    if (!percent)
+        return;
     try {
-        updatePrices(context_.connection(), column, percent, comboBox1_->currentText().left(6));
+        updatePrices(context_.connection(), column, *percent, comboBox1_->currentText().left(6));
     } catch (const ZelmarError& error) {
         tellWriteRefused(context_.dialogs, this, QStringLiteral("Nenhum preço foi alterado."), error);
         return;

@@ -15,9 +15,10 @@
 #include "stock/UnitVerKits.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
+#include "ui/InputRules.h"
 #include "ui/NavigationButtons.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -74,9 +76,11 @@ TFormKit::TFormKit(AppContext& context, QWidget* parent)
 
     // The kit: first, previous, next, last, new and delete.
     auto* top = new QHBoxLayout;
-    top->addWidget(makeButton(this, {.objectName = QStringLiteral("BtnNovoKit"),
-                                     .caption = QStringLiteral("Novo Kit"),
-                                     .onClick = [this] { BtnNovoKitClick(); }}));
+    QPushButton* newKit = makeButton(this, {.objectName = QStringLiteral("BtnNovoKit"),
+                                            .caption = QStringLiteral("Novo Kit"),
+                                            .onClick = [this] { BtnNovoKitClick(); }});
+    top->addWidget(newKit);
+    addButtonShortcut(this, newKit, QKeySequence(Qt::ALT | Qt::Key_K));
     addNavigationButtons(top, this, kits_, [this] { showKit(); });
     top->addWidget(makeButton(this, {.objectName = QStringLiteral("BtnExcluirKit"),
                                      .caption = QStringLiteral("Excluir"),
@@ -124,6 +128,7 @@ TFormKit::TFormKit(AppContext& context, QWidget* parent)
         makeButtons(this, {{QStringLiteral("BtnNovoProd"), QStringLiteral("Novo Prod"), [this] { BtnNovoProdClick(); }},
                            {QStringLiteral("BtnExcluirProd"), QStringLiteral("Excluir"), [this] { BtnExcluirProdClick(); }},
                            {QStringLiteral("BtnConfirma"), QStringLiteral("Confirma"), [this] { BtnConfirmaClick(); }}});
+    btnNovoProd_ = itemButtons.at(0);
     auto* itemRow = new QHBoxLayout;
     for (int i = 0; i < itemBoxes.size(); ++i) {
         itemRow->addWidget(itemBoxes.labelAt(i));
@@ -229,7 +234,7 @@ void TFormKit::BtnNovoKitClick()
     edit4_->clear();
     edit5_->clear();
     edit6_->setText(QStringLiteral("0"));
-    edit4_->setFocus();
+    giveFocus(edit4_);
     showCost(0);
 }
 
@@ -244,10 +249,13 @@ void TFormKit::BtnConfirmarClick()
         showKit();
         return;
     }
+    const std::optional<double> value = numberInBox(edit6_, context_.dialogs, this);
+    if (!value)
+        return;
     kits_.append();
     kits_.setValue(codigo, code);
     kits_.setValue(nome, edit5_->text());
-    kits_.setValue(valot, numberOrZero(edit6_->text()));
+    kits_.setValue(valot, *value);
     try {
         kits_.post(); // the new kit is current, in code order
     } catch (const ZelmarError& error) {
@@ -258,7 +266,7 @@ void TFormKit::BtnConfirmarClick()
     }
     panelNovo_->hide();
     showKit();
-    kitName_->setFocus();
+    giveFocus(kitName_);
 }
 
 void TFormKit::BtnExcluirKitClick()
@@ -282,7 +290,7 @@ void TFormKit::BtnExcluirKitClick()
 void TFormKit::BtnNovoProdClick()
 {
     clearItemBoxes();
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 bool TFormKit::eventFilter(QObject* watched, QEvent* event)
@@ -308,7 +316,7 @@ void TFormKit::Edit1Exit()
     }
     edit2_->clear();
     context_.dialogs.message(this, QStringLiteral("         Produto não localizado          "));
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void TFormKit::SpeedButton1Click()
@@ -316,7 +324,7 @@ void TFormKit::SpeedButton1Click()
     edit1_->setText(pickProductCode(context_, this));
     Edit1Exit();
     if (!edit2_->text().isEmpty())
-        edit3_->setFocus();
+        giveFocus(edit3_);
 }
 
 void TFormKit::BtnConfirmaClick()
@@ -339,6 +347,7 @@ void TFormKit::BtnConfirmaClick()
     }
     showKit();
     clearItemBoxes();
+    giveFocus(btnNovoProd_); // Enter starts the next item
 }
 
 void TFormKit::BtnExcluirProdClick()

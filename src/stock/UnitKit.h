@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 namespace zelmar {
@@ -51,6 +52,7 @@ private:
     Dataset& kits_;
     Dataset& items_;
     QLineEdit* kitName_;
+    QPushButton* btnNovoProd_;
     QLineEdit* edit1_; // item product code
     QLineEdit* edit2_; // item product name
     QLineEdit* edit3_; // item quantity

@@ -6,6 +6,7 @@
 #include "data/KitDatasets.h"
 #include "data/StockLookups.h"
 #include "data/SystemLog.h"
+#include "ledger/KitMovement.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
 #include "ledger/SupplierLinks.h"
@@ -18,9 +19,9 @@
 #include "stock/UnitNFSaida.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
-#include "ui/FieldBinding.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 #include "ui/WriteRefusal.h"
@@ -29,10 +30,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,11 +63,10 @@ bool isWholeNumber(const QString& text)
     return ok;
 }
 
-// Puts "0" in a box that does not hold a number of that kind.
-void zeroUnlessNumber(QLineEdit* box, bool whole)
+// Puts "0" in a code box that does not hold a whole number: no cost centre, no client.
+void zeroUnlessWholeNumber(QLineEdit* box)
 {
-    const bool number = whole ? isWholeNumber(box->text()) : parseNumber(box->text()).has_value();
-    if (!number)
+    if (!isWholeNumber(box->text()))
         box->setText(QStringLiteral("0"));
 }
 
@@ -153,6 +153,8 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
                {QStringLiteral("BitBtn5"), QStringLiteral("Saida Varios Itens"), [this] { BitBtn5Click(); }}});
     bitBtn1_ = buttons.at(0);
     bitBtn2_ = buttons.at(2);
+    addButtonShortcut(this, buttons.at(3), QKeySequence(Qt::ALT | Qt::Key_E));
+    addButtonShortcut(this, buttons.at(4), QKeySequence(Qt::ALT | Qt::Key_S));
 
     auto* grid = new QGridLayout;
     const auto row = [&](int line, int box, QList<QWidget*> after) {
@@ -209,7 +211,7 @@ TFormMovEst2::TFormMovEst2(AppContext& context, QWidget* parent) : Window(parent
     maskEdit1_->setDate(QDate::currentDate());
     comboBox2_->addItem(QStringLiteral("Fornecedores"));
     Edit1Enter();
-    edit1_->setFocus();
+    giveFocus(edit1_);
     setMinimumWidth(640);
 }
 
@@ -241,7 +243,7 @@ bool TFormMovEst2::Edit1Exit()
     bool found = false;
     if (!code.startsWith(kitPrefix)) {
         if (code.isEmpty()) {
-            bitBtn2_->setFocus();
+            giveFocus(bitBtn2_);
             return false;
         }
         comboBox2_->clear();
@@ -269,7 +271,7 @@ bool TFormMovEst2::Edit1Exit()
     if (!found) {
         label2_->clear();
         context_.dialogs.message(this, productNotFound);
-        edit1_->setFocus();
+        giveFocus(edit1_);
     }
     return found;
 }
@@ -290,33 +292,40 @@ void TFormMovEst2::MaskEdit2Exit()
         speedButton2_->show();
         showCostCentre(true);
     } else {
-        maskEdit2_->setFocus();
+        giveFocus(maskEdit2_);
     }
 }
 
 void TFormMovEst2::Edit3EnterKey()
 {
     if (isEntry(maskEdit2_->text()))
-        edit4_->setFocus();
+        giveFocus(edit4_);
     else
-        comboBox1_->setFocus();
+        giveFocus(comboBox1_);
 }
 
 void TFormMovEst2::Edit6Exit()
 {
-    zeroUnlessNumber(edit6_, true);
-    // 0 names no supplier: a movement need not have one.
-    const int code = wholeNumber(edit6_->text());
-    if (code == 0 || supplierName(context_.connection(), code))
+    // Blank or 0 names no supplier: a movement need not have one; anything else must name a registered one.
+    const QString typed = edit6_->text().trimmed();
+    if (typed.isEmpty())
         return;
+    const int code = wholeNumber(typed);
+    if (isWholeNumber(typed) && (code == 0 || supplierName(context_.connection(), code)))
+        return;
+    refuseSupplier();
+}
+
+void TFormMovEst2::refuseSupplier()
+{
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
     edit6_->setText(QString::number(productSupplier_));
-    edit6_->setFocus();
+    giveFocus(edit6_);
 }
 
 void TFormMovEst2::Edit7Exit()
 {
-    zeroUnlessNumber(edit7_, true);
+    zeroUnlessWholeNumber(edit7_);
     const std::optional<QString> name = costCentreName(context_.connection(), wholeNumber(edit7_->text()));
     label16_->setText(name.value_or(QString()));
     if (!name)
@@ -325,7 +334,7 @@ void TFormMovEst2::Edit7Exit()
 
 void TFormMovEst2::Edit5Exit()
 {
-    zeroUnlessNumber(edit5_, true);
+    zeroUnlessWholeNumber(edit5_);
     const int code = wholeNumber(edit5_->text());
     label15_->clear();
     if (code == 0)
@@ -342,7 +351,7 @@ void TFormMovEst2::SpeedButton1Click()
 {
     edit1_->setText(pickProductCode(context_, this));
     if (Edit1Exit())
-        maskEdit1_->setFocus();
+        giveFocus(maskEdit1_);
 }
 
 void TFormMovEst2::SpeedButton2Click()
@@ -352,7 +361,7 @@ void TFormMovEst2::SpeedButton2Click()
         context_.dialogs.exec(search);
     }
     edit6_->setText(context_.session.selectedCode);
-    edit6_->setFocus();
+    giveFocus(edit6_);
 }
 
 void TFormMovEst2::SpeedButton3Click()
@@ -366,22 +375,37 @@ void TFormMovEst2::SpeedButton3Click()
     label15_->setText(name.value_or(QString()));
 }
 
-MovementInputs TFormMovEst2::readInputs(const QString& code)
+std::optional<MovementInputs> TFormMovEst2::readInputs(const QString& code)
 {
-    for (QLineEdit* box : {edit3_, edit4_})
-        zeroUnlessNumber(box, false);
-    for (QLineEdit* box : {edit7_, edit5_, edit6_})
-        zeroUnlessNumber(box, true);
+    // Nothing typed is replaced by 0 here: a box that holds no number, or no date, is refused and gets the focus.
+    const std::optional<QDate> date = dateInBox(maskEdit1_, context_.dialogs, this);
+    if (!date)
+        return std::nullopt;
+    const std::optional<double> quantity = numberInBox(edit3_, context_.dialogs, this, NumberRule::NotZero);
+    if (!quantity)
+        return std::nullopt;
+    // An entry's cost becomes the product's cost; an exit's is the one shown, its box closed to typing.
+    const bool entry = isEntry(maskEdit2_->text());
+    const std::optional<double> cost =
+        numberInBox(edit4_, context_.dialogs, this, entry ? NumberRule::Required : NumberRule::BlankIsZero);
+    if (!cost)
+        return std::nullopt;
+    if (!isWholeNumber(edit6_->text()) && !edit6_->text().trimmed().isEmpty()) {
+        refuseSupplier();
+        return std::nullopt;
+    }
+    for (QLineEdit* box : {edit7_, edit5_})
+        zeroUnlessWholeNumber(box);
     speedButton2_->hide();
-    return {code,
-            maskEdit1_->date(),
-            edit2_->text(),
-            maskEdit2_->text(),
-            numberOrZero(edit3_->text()),
-            numberOrZero(edit4_->text()),
-            wholeNumber(edit6_->text()),
-            wholeNumber(edit7_->text()),
-            wholeNumber(edit5_->text())};
+    return MovementInputs{code,
+                          date,
+                          edit2_->text(),
+                          maskEdit2_->text(),
+                          *quantity,
+                          *cost,
+                          wholeNumber(edit6_->text()),
+                          wholeNumber(edit7_->text()),
+                          wholeNumber(edit5_->text())};
 }
 
 void TFormMovEst2::BitBtn1Click()
@@ -391,19 +415,21 @@ void TFormMovEst2::BitBtn1Click()
     if (code.startsWith(kitPrefix)) {
         if (!readKit(context_.connection(), kitCodeOf(code))) {
             context_.dialogs.message(this, productNotFound);
-            edit1_->setFocus();
+            giveFocus(edit1_);
             return;
         }
-        confirmKit(readInputs(kitCodeOf(code)));
+        if (const std::optional<MovementInputs> inputs = readInputs(kitCodeOf(code)))
+            confirmKit(*inputs);
         return;
     }
     // No movement is posted for a code that is not in the register.
     if (code.isEmpty() || !findProduct(context_.connection(), code)) {
         context_.dialogs.message(this, productNotFound);
-        edit1_->setFocus();
+        giveFocus(edit1_);
         return;
     }
-    confirmProduct(readInputs(code));
+    if (const std::optional<MovementInputs> inputs = readInputs(code))
+        confirmProduct(*inputs);
 }
 
 std::optional<PostingResult> TFormMovEst2::post(const PostingRequest& request, const QString& what)
@@ -462,42 +488,21 @@ void TFormMovEst2::linkSupplier(const MovementInputs& inputs)
 
 void TFormMovEst2::confirmKit(const MovementInputs& inputs)
 {
-    const std::vector<KitItemCost> components = readKitItemCosts(context_.connection(), inputs.code);
-    const std::vector<PostingRequest> requests = kitMovement(inputs, components);
-    // The same movement confirmed again after a refusal posts only what is missing.
-    const QString movement = QStringList{inputs.code, edit3_->text(), maskEdit1_->text(), inputs.history,
-                                         inputs.direction, edit6_->text(), edit7_->text(), edit5_->text()}
-                                 .join(QLatin1Char('\x1f'));
-    if (!partialKit_ || partialKit_->movement != movement)
-        partialKit_ = PartialKit{movement, {}};
-    for (int i = 0; i < int(requests.size()); ++i) {
-        if (partialKit_->posted.count(i))
-            continue;
-        std::optional<PostingResult> result;
-        try {
-            result = StockPosting(context_.connection()).post(requests[std::size_t(i)]);
-        } catch (const ZelmarError& error) {
-            QStringList posted;
-            QStringList missing;
-            for (int j = 0; j < int(components.size()); ++j)
-                (partialKit_->posted.count(j) ? posted : missing) << components[std::size_t(j)].productCode;
-            tellWriteRefused(
-                context_.dialogs, this,
-                QStringLiteral("A movimentação do kit %1 não foi lançada por inteiro.\nLançados: %2\nNão lançados: %3\n"
-                               "Confirmando de novo, só os não lançados serão lançados.")
-                    .arg(inputs.code, posted.isEmpty() ? QStringLiteral("nenhum") : posted.join(QStringLiteral(", ")),
-                         missing.join(QStringLiteral(", "))),
-                error);
-            return;
-        }
-        partialKit_->posted.insert(i);
-        writeLog(movementLogText(quantityText(inputs.direction, componentQuantity(requests[std::size_t(i)].quantity)),
-                                 label2_->text()));
-        if (result->minimumWarning)
-            context_.dialogs.message(this, result->minimumWarning->message());
+    std::vector<PostingResult> components;
+    try {
+        StockPosting posting(context_.connection());
+        components = postKitMovement(posting, kitMovement(inputs, label2_->text(), context_.session.operatorName));
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("A movimentação do kit %1 não foi lançada: nenhum dos seus itens foi lançado.")
+                             .arg(inputs.code),
+                         error);
+        return;
     }
-    partialKit_.reset();
-    if (requests.empty())
+    for (const PostingResult& component : components)
+        if (component.minimumWarning)
+            context_.dialogs.message(this, component.minimumWarning->message());
+    if (components.empty())
         return;
     readyForNext();
 }
@@ -507,19 +512,18 @@ void TFormMovEst2::readyForNext()
     edit1_->clear();
     edit3_->clear();
     edit4_->clear();
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void TFormMovEst2::BitBtn3Click()
 {
-    partialKit_.reset();
     edit1_->clear();
     edit2_->clear();
     edit3_->clear();
     edit4_->clear();
     maskEdit1_->clear();
     maskEdit2_->clear();
-    edit1_->setFocus();
+    giveFocus(edit1_);
 }
 
 void TFormMovEst2::BitBtn4Click()

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <optional>
-#include <set>
 
 class QComboBox;
 class QLabel;
@@ -22,8 +21,9 @@ struct PostingRequest;
 struct PostingResult;
 
 // Posts one movement of one product, or of every component of a kit ("/" + kit code): the ledger rows through
-// the posting service, a log line for each posted row, and on entries the supplier link. A movement the database
-// refuses is said and logged nowhere; what was typed stays for another confirmation.
+// the posting service, a log line for each posted row, and on entries the supplier link. A kit is posted whole,
+// its log lines with it, or not at all. A movement the database refuses is said and logged nowhere; what was
+// typed stays for another confirmation.
 class TFormMovEst2 : public Window {
     Q_OBJECT
 public:
@@ -35,6 +35,8 @@ private:
     void MaskEdit2Exit();
     void Edit3EnterKey();
     void Edit6Exit();
+    // "Fornecedor não Localizado": the product's usual supplier is put back and the box gets the focus.
+    void refuseSupplier();
     void Edit7Exit();
     void Edit5Exit();
     void SpeedButton1Click();
@@ -51,8 +53,9 @@ private:
     std::optional<PostingResult> post(const PostingRequest& request, const QString& what);
     void writeLog(const QString& text);
     void linkSupplier(const MovementInputs& inputs);
-    // Reads the boxes for a confirmation: what is not a number becomes "0", in the box too.
-    MovementInputs readInputs(const QString& code);
+    // Reads the boxes for a confirmation; nullopt, after saying why, when the date, the quantity, the cost or the
+    // supplier cannot be stored as typed.
+    std::optional<MovementInputs> readInputs(const QString& code);
     void readyForNext();
     void showSupplierBox(bool shown);
     void showCostCentre(bool shown);
@@ -84,13 +87,6 @@ private:
     QPushButton* bitBtn2_;
 
     int productSupplier_ = 0; // the product's usual supplier, put back for an unknown one
-    // A kit movement that was posted only in part: the components already posted are not posted again when the
-    // same movement is confirmed once more.
-    struct PartialKit {
-        QString movement;
-        std::set<int> posted;
-    };
-    std::optional<PartialKit> partialKit_;
 };
 
 } // namespace zelmar

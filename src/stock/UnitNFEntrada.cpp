@@ -2,7 +2,6 @@
 
 #include "core/DateText.h"
 #include "core/RegisterCode.h"
-#include "core/ZelmarError.h"
 #include "data/PurchaseOrders.h"
 #include "data/StockLookups.h"
 #include "ledger/PurchaseRules.h"
@@ -19,10 +18,10 @@
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"
-#include "ui/WriteRefusal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +38,13 @@ int wholeNumberOrZero(QLineEdit* box)
     if (!number)
         box->setText(QStringLiteral("0"));
     return number.value_or(0);
+}
+
+// What importing an order says when some of its items were received before.
+QString receivedBeforeText(int received)
+{
+    return received == 1 ? QStringLiteral("1 item deste pedido já foi recebido")
+                         : QStringLiteral("%1 itens deste pedido já foram recebidos").arg(received);
 }
 
 } // namespace
@@ -110,9 +116,10 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     orderRow->addStretch(1);
 
     panel_->layOutWindow(QStringLiteral("| Entrada de Nota Fiscal |"), headerForm, orderRow, buttons);
+    addButtonShortcut(this, buttons.at(0), QKeySequence(Qt::ALT | Qt::Key_I)); // "Imprimir Saida"
     resize(820, 600);
 
-    edit7_->setFocus();
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::Edit6Exit()
@@ -126,7 +133,7 @@ void TFormNFEntrada::Edit6Exit()
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
     const auto& product = panel_->currentProduct();
     edit6_->setText(product ? QString::number(product->supplier) : QString());
-    edit6_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit6_);
 }
 
 void TFormNFEntrada::SpeedButton2Click()
@@ -160,8 +167,10 @@ void TFormNFEntrada::BitBtn5Click()
                             .quantity = item.quantity,
                             .cost = receivedUnitCost(item.cost, item.ipi),
                             .salePrice = std::nullopt,
-                            .order = number});
-    edit7_->setFocus(Qt::OtherFocusReason);
+                            .order = ReceivedOrderItem{.order = number, .item = item.id}});
+    giveFocus(edit7_);
+    if (const int received = receivedItemCount(context_.connection(), number); received > 0)
+        context_.dialogs.message(this, receivedBeforeText(received));
 }
 
 void TFormNFEntrada::BitBtn7Click()
@@ -175,12 +184,19 @@ void TFormNFEntrada::BitBtn7Click()
 
 void TFormNFEntrada::BitBtn3Click()
 {
+    // A supplier that is no code is not taken as none.
+    if (!edit6_->text().trimmed().isEmpty() && !codeNumber(edit6_->text())) {
+        Edit6Exit();
+        return;
+    }
     const int supplier = wholeNumberOrZero(edit6_);
-    const QDate date = postingDate(maskEdit1_);
+    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+    if (!date)
+        return;
     const QString document = edit7_->text();
     PostingRequest receipt;
     receipt.kind = PostingKind::ReceiptLine;
-    receipt.date = date;
+    receipt.date = *date;
     receipt.history = receiptHistory(document, edit2_->text());
     receipt.supplier = supplier;
     receipt.document = codeNumber(document);
@@ -188,26 +204,10 @@ void TFormNFEntrada::BitBtn3Click()
         request.unitCost = line.cost;
         request.salePrice = line.salePrice;
     });
-    deleteReceivedOrders(outcome);
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();
-    edit7_->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormNFEntrada::deleteReceivedOrders(const ListPostingOutcome& outcome)
-{
-    for (const int order : ordersFullyPosted(outcome.posted, panel_->lines().rows())) {
-        try {
-            deleteOrder(context_.connection(), order);
-        } catch (const ZelmarError& error) {
-            tellWriteRefused(context_.dialogs, this,
-                             QStringLiteral("Os itens do pedido %1 foram lançados, mas o pedido não foi excluído: "
-                                            "exclua-o no controle de compras para não recebê-lo de novo.")
-                                 .arg(order),
-                             error, RefusedWrite::Delete);
-        }
-    }
+    giveFocus(edit7_);
 }
 
 void TFormNFEntrada::clearHeader()

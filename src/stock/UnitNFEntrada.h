@@ -9,12 +9,13 @@ namespace zelmar {
 struct AppContext;
 class DateEdit;
 class PendingListPanel;
-struct ListPostingOutcome;
 
 // The goods receipt: a supplier's delivery of many products at once. Lines are collected in the pending list,
 // typed or imported from a purchase order, and processed into ledger entries. Each line is posted on its own
 // and leaves the list once posted; a line the database refuses is said and stays in the list with the lines
-// after it. An imported order is deleted once all of its lines are posted. Closing the window posts nothing.
+// after it. A line imported from an order receives its order item as it is posted, so an order imported again
+// brings only the items still waiting (the window says how many were received), and the order is deleted with
+// its last item. Closing the window posts nothing.
 class TFormNFEntrada : public Window {
     Q_OBJECT
 public:
@@ -27,7 +28,6 @@ private:
     void BitBtn5Click();
     void BitBtn7Click();
     void BitBtn3Click();
-    void deleteReceivedOrders(const ListPostingOutcome& outcome);
     void clearHeader();
 
     AppContext& context_;

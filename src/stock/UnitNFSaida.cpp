@@ -110,7 +110,7 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
     panel_->layOutWindow(QStringLiteral("| Saida de Mercadoria l |"), headerForm, nullptr, buttons);
     resize(860, 600);
 
-    edit7_->setFocus();
+    giveFocus(edit7_);
 }
 
 void TFormNFSaida::Edit9Exit()
@@ -139,7 +139,7 @@ void TFormNFSaida::Edit6Exit()
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Cliente não Localizado          "));
-    edit6_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit6_);
 }
 
 void TFormNFSaida::SpeedButton2Click()
@@ -176,11 +176,13 @@ void TFormNFSaida::BitBtn3Click()
     const std::optional<int> clientCode = codeNumber(edit6_->text());
     if (!clientCode)
         edit6_->setText(QStringLiteral("0"));
-    const QDate date = postingDate(maskEdit1_);
+    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+    if (!date)
+        return;
     const QString document = edit7_->text();
     PostingRequest issue;
     issue.kind = PostingKind::IssueLine;
-    issue.date = date;
+    issue.date = *date;
     issue.history = issueHistory(document, edit2_->text());
     issue.client = clientCode.value_or(0);
     issue.costCentre = costCentre;
@@ -194,7 +196,7 @@ void TFormNFSaida::BitBtn3Click()
     label4_->setText(QStringLiteral("Cliente"));
     edit7_->clear();
     maskEdit1_->setDate(QDate());
-    edit7_->setFocus(Qt::OtherFocusReason);
+    giveFocus(edit7_);
 }
 
 } // namespace zelmar

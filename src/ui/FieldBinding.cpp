@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
 #include "core/ZelmarError.h"
+#include "ui/BoxValues.h"
 #include "ui/DateEdit.h"
 #include "ui/InputRules.h"
 
@@ -18,17 +19,9 @@ double numberOfBox(const QString& text, const QString& boxName)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    QString withComma = text;
-    withComma.replace(u'.', u',');
-    if (const std::optional<double> number = parseNumber(withComma))
+    if (const std::optional<double> number = boxNumber(text))
         return *number;
-    if (const std::optional<double> number = parseNumber(text))
-        return *number;
-    QString name = boxName;
-    name.replace(u'\n', u' ');
-    throw ZelmarError(QStringLiteral("\"%1\" não é um número válido em \"%2\".\nDigite só algarismos, com vírgula "
-                                     "(ou ponto) antes dos decimais.")
-                          .arg(text.trimmed(), name));
+    throw ZelmarError(notANumberText(text, boxName));
 }
 
 namespace {
@@ -146,7 +139,7 @@ void FieldBinding::updateRecord()
             break;
         const auto date = parseShortDate(text);
         if (!date)
-            throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(text));
+            throw ZelmarError(notADateText(text, name));
         value = *date;
         break;
     }

@@ -3,6 +3,7 @@
 #include "core/StorableText.h"
 #include "ui/Application.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,9 +18,11 @@ namespace {
 class EventHook : public QObject {
 public:
     using Test = std::function<bool(QEvent*)>;
-    EventHook(QObject* parent, Test test, std::function<void()> action, bool swallow)
+    // What becomes of the event once the action ran.
+    enum class After { PassOn, Swallow, SwallowWhenRefocused };
+    EventHook(QObject* parent, Test test, std::function<void()> action, After after)
         : QObject(parent), watchedType_(parent->metaObject()), test_(std::move(test)), action_(std::move(action)),
-          swallow_(swallow)
+          after_(after)
     {
         parent->installEventFilter(this);
     }
@@ -32,14 +35,23 @@ protected:
         if (watched->metaObject() != watchedType_ || !test_(event))
             return false;
         action_();
-        return swallow_;
+        switch (after_) {
+        case After::PassOn: return false;
+        case After::Swallow: return true;
+        case After::SwallowWhenRefocused: {
+            // The widget is its window's focus widget again: it was given the focus back while being left.
+            auto* widget = static_cast<QWidget*>(watched);
+            return widget->window()->focusWidget() == widget;
+        }
+        }
+        return false;
     }
 
 private:
     const QMetaObject* watchedType_;
     Test test_;
     std::function<void()> action_;
-    bool swallow_;
+    After after_;
 };
 
 bool isEnter(QEvent* event)
@@ -118,14 +130,32 @@ void applyInputRules(QLineEdit* edit, const InputRules& rules)
         edit->setValidator(new RewritingValidator(rules, edit));
 }
 
+void giveFocus(QWidget* widget, Qt::FocusReason reason)
+{
+    if (!widget)
+        return;
+    widget->setFocus(reason);
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        box = combo->lineEdit(); // an editable list: its text, as a box's
+    if (!box)
+        return;
+    if (box->inputMask().isEmpty()) {
+        box->selectAll();
+    } else {
+        box->deselect();
+        box->setCursorPosition(0);
+    }
+}
+
 void onEnterKey(QWidget* from, std::function<void()> action)
 {
-    new EventHook(from, isEnter, std::move(action), true);
+    new EventHook(from, isEnter, std::move(action), EventHook::After::Swallow);
 }
 
 void moveOnEnter(QWidget* from, QWidget* to)
 {
-    onEnterKey(from, [to] { to->setFocus(Qt::TabFocusReason); });
+    onEnterKey(from, [to] { giveFocus(to, Qt::TabFocusReason); });
 }
 
 void onFocusOut(QWidget* widget, std::function<void()> action)
@@ -137,12 +167,13 @@ void onFocusOut(QWidget* widget, std::function<void()> action)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    }, std::move(action), false);
+    }, std::move(action), EventHook::After::SwallowWhenRefocused);
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action), false);
+    new EventHook(widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action),
+                  EventHook::After::PassOn);
 }
 
 } // namespace zelmar

@@ -8,7 +8,8 @@
 
 namespace zelmar {
 
-void addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset, std::function<void()> navigate)
+QList<QPushButton*> addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset,
+                                         std::function<void()> navigate)
 {
     struct Step {
         const char* objectName;
@@ -21,6 +22,7 @@ void addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset,
         {"BitBtnProximo", QStyle::SP_MediaSeekForward, [](Dataset& rows) { rows.next(); }},
         {"BitBtnUltimo", QStyle::SP_MediaSkipForward, [](Dataset& rows) { rows.last(); }},
     };
+    QList<QPushButton*> buttons;
     for (const Step& step : steps) {
         auto* button = new QPushButton(parent);
         button->setObjectName(QLatin1String(step.objectName));
@@ -30,7 +32,9 @@ void addNavigationButtons(QBoxLayout* layout, QWidget* parent, Dataset& dataset,
             navigate();
         });
         layout->addWidget(button);
+        buttons << button;
     }
+    return buttons;
 }
 
 } // namespace zelmar

@@ -1,5 +1,7 @@
 #include "ui/Window.h"
 
+#include "ui/InputRules.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -111,13 +113,15 @@ void Window::fitCaption()
 void Window::placeFocus()
 {
     if (usable(initialFocus_, this)) {
-        initialFocus_->setFocus(Qt::OtherFocusReason);
+        giveFocus(initialFocus_);
         return;
     }
-    if (QWidget* chosen = focusWidget(); chosen && chosen != this)
-        return; // the window put it somewhere itself
+    if (QWidget* chosen = focusWidget(); chosen && chosen != this) {
+        giveFocus(chosen); // where the window put it itself, ready for typing over what it shows
+        return;
+    }
     if (QWidget* box = firstTypingBox(this))
-        box->setFocus(Qt::OtherFocusReason);
+        giveFocus(box);
 }
 
 void centreWindow(QWidget* window, QWidget* over)

@@ -1,8 +1,10 @@
 #include "ui/WindowParts.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace zelmar {
@@ -44,6 +46,28 @@ QList<QPushButton*> makeButtons(QWidget* parent, const QList<ButtonRow>& entries
     for (const ButtonRow& entry : entries)
         buttons << makeButton(parent, entry);
     return buttons;
+}
+
+void addButtonShortcut(QWidget* window, QAbstractButton* button, const QKeySequence& keys)
+{
+    auto* shortcut = new QShortcut(keys, window);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (!button->isVisible() || !button->isEnabled())
+            return;
+        // As an accelerator in the caption does: the focus goes to the button (the box typed in is left), then
+        // the button is pressed.
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    const QString keyText = keys.toString(QKeySequence::NativeText);
+    const QString caption = button->text().remove(u'&');
+    const QString named = caption.isEmpty() ? button->toolTip() : caption;
+    button->setToolTip(button->toolTip().isEmpty() ? keyText : button->toolTip() + QStringLiteral(" (") + keyText + u')');
+    const QString line = keyText + QStringLiteral(": ") + named;
+    window->setToolTip(window->toolTip().isEmpty() ? QStringLiteral("Atalhos do teclado:\n") + line
+                                                   : window->toolTip() + u'\n' + line);
 }
 
 QHBoxLayout* makeButtonRow(const QList<QPushButton*>& buttons, RowAlignment alignment)

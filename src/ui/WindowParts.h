@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QKeySequence;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -40,6 +41,11 @@ QToolButton* makeToolButton(QWidget* parent, const ButtonRow& entry);
 // Gives a button of any kind, a window's own button class too, what its entry says. `handlerOwner` keeps the
 // handler's connection alive no longer than itself.
 void applyButtonRow(QAbstractButton* button, const ButtonRow& entry, QObject* handlerOwner);
+
+// `keys` (an Alt combination) press `button` from anywhere in `window`, as an accelerator in its caption would,
+// while the caption stays as it is. The button's hint and the window's hint name the keys, so the operator finds
+// them where the mouse rests.
+void addButtonShortcut(QWidget* window, QAbstractButton* button, const QKeySequence& keys);
 
 // Where a row of buttons leaves its free space.
 enum class RowAlignment { Fill, Left, Right, Centre };

@@ -1,6 +1,7 @@
 // What a new installation shows: the help topics the database is created with, the company details set
 // after installation, the application's icon on every window.
 #include "app/AppIdentity.h"
+#include "app/MainCommands.h"
 #include "app/UnitAjuda.h"
 #include "app/UnitSetupRede.h"
 #include "core/Settings.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -51,6 +54,49 @@ private slots:
             QVERIFY2(topic.title.size() <= 25, qPrintable(topic.title));
             QVERIFY2(!topic.text.isEmpty(), qPrintable(topic.title));
         }
+    }
+
+    // Every item of the main window's menus and every picture button is named by some topic, so the help
+    // reaches every area the operator sees.
+    void everyMainWindowAreaHasATopic_data()
+    {
+        QTest::addColumn<QString>("caption");
+        for (const MainMenu& menu : mainMenus())
+            for (const MenuItem& item : menu.items)
+                if (!item.command.isEmpty())
+                    QTest::newRow(qPrintable(menu.title + " / " + item.caption)) << item.caption;
+        for (const PictureButton& button : pictureButtons())
+            QTest::newRow(qPrintable("button " + button.caption)) << button.caption;
+    }
+
+    void everyMainWindowAreaHasATopic()
+    {
+        QFETCH(QString, caption);
+        const QString named = QString(caption).remove('&').trimmed();
+        const auto topics = deliveredTopics();
+        QVERIFY2(std::any_of(topics.cbegin(), topics.cend(),
+                             [&](const HelpTopic& topic) { return topic.text.contains(named); }),
+                 qPrintable(named));
+    }
+
+    // The backup topic names the commands that make and restore a backup, not the menu item that points back
+    // to the help.
+    void backupTopicNamesTheCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"zelmar-admin backup", "zelmar-admin restore", "zelmar-admin verify"})
+            QTest::newRow(command) << QString(command);
+    }
+
+    void backupTopicNamesTheCommands()
+    {
+        QFETCH(QString, command);
+        const auto topics = deliveredTopics();
+        const auto backup = std::find_if(topics.cbegin(), topics.cend(), [](const HelpTopic& topic) {
+            return topic.title == QString::fromUtf8("Cópia de segurança");
+        });
+        QVERIFY(backup != topics.cend());
+        QVERIFY2(backup->text.contains(command), qPrintable(backup->text));
     }
 
     // A database as the installation tool creates it: the help window lists its topics for this product.

@@ -160,7 +160,8 @@ private slots:
         }
     }
 
-    void missingLocalDatabaseStartsUnconnectedWithTheReason()
+    // A new installation offers its first-start window; closing it ends the start without a connection.
+    void missingLocalDatabaseOffersTheFirstStartAndClosingItEnds()
     {
         QTemporaryDir home;
         Settings settings(home.path());
@@ -168,8 +169,9 @@ private slots:
         TLOGON logon;
         StartupPrompts prompts(dialogs);
         QString serverAddress;
-        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Unconnected);
-        QCOMPARE(dialogs.errors().size(), 1);
+        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Aborted);
+        QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Window), QStringList{"TFormNovaBase"});
+        QVERIFY(dialogs.errors().isEmpty());
         Dataset products(logon.Logon(), "PRODUTOS");
         QVERIFY_THROWS_EXCEPTION(ZelmarError, products.open());
     }

@@ -7,11 +7,13 @@
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseUpgrade.h"
 #include "data/Dataset.h"
+#include "data/HelpTopics.h"
 #include "data/OperatorMatch.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -70,6 +72,7 @@ private slots:
         QVERIFY2(upgraded.contains(QStringLiteral("coluna TESSINA.SENHA alargada de 10 para 128 caracteres")),
                  qPrintable(upgraded.join(u'\n')));
         QVERIFY(upgraded.contains(QStringLiteral("3 senha(s) de operador gravada(s) como hash")));
+        QVERIFY(upgraded.contains(QStringLiteral("coluna COMPPED.RECEBIDO criada")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
@@ -89,6 +92,7 @@ private slots:
                      .toInt(),
                  0);
         QCOMPARE(passwordWidth(connection), 128);
+        QVERIFY(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE RECEBIDO IS NULL")).isValid());
 
         // Everything a new database has, and the data as it was.
         Connection fresh;
@@ -109,8 +113,54 @@ private slots:
 
     void aDatabaseOfThisSystemNeedsNothing()
     {
-        TestApp app;
-        QVERIFY(upgradeDatabase(app.connection()).isEmpty());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nova.fdb"));
+        createDatabase(path, Settings());
+        Connection connection;
+        openDatabase(connection, path);
+        const QStringList upgraded = upgradeDatabase(connection);
+        QVERIFY2(upgraded.isEmpty(), qPrintable(upgraded.join(u'\n')));
+    }
+
+    // The earlier system's help describes its own windows (a backup item that points back to the help): the
+    // imported database gets this system's topics, and the other product lines' rows stay.
+    void importedDatabaseGetsThisSystemsHelp()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sistema-anterior.fbk"));
+        TestDatabase earlier;
+        {
+            Connection connection;
+            openDatabase(connection, earlier.path());
+            fillShop(connection);
+            makeEarlierShape(connection);
+            connection.execute(QStringLiteral("INSERT INTO AJUDA (ID, PRODUTO, LINHA, TOPICO, HISTORICO) VALUES "
+                                              "(1, 'ZELMAR', 1, 'Backup', 'Use o menu Copia de Seguranca')"));
+            connection.execute(QStringLiteral("INSERT INTO AJUDA (ID, PRODUTO, LINHA, TOPICO, HISTORICO) VALUES "
+                                              "(2, 'CAIXA', 1, 'Caixa', 'Abra o caixa')"));
+            connection.close();
+        }
+        backupDatabase(earlier.path(), password(), file);
+        const QString target = folder.filePath(QStringLiteral("importada.fdb"));
+        const QStringList upgraded = importBackup({file, target, password(), false});
+        QVERIFY2(upgraded.contains(QString::fromUtf8("tópicos da ajuda trocados pelos deste sistema")),
+                 qPrintable(upgraded.join(u'\n')));
+
+        Connection imported;
+        openDatabase(imported, target);
+        QFile delivered(QStringLiteral(":/db/help-topics.txt"));
+        QVERIFY(delivered.open(QIODevice::ReadOnly));
+        const auto topics = parseHelpTopics(QString::fromUtf8(delivered.readAll()));
+        QCOMPARE(imported.scalar(QStringLiteral("SELECT COUNT(*) FROM AJUDA WHERE PRODUTO = 'ZELMAR'")).toInt(),
+                 int(topics.size()));
+        QCOMPARE(imported.scalar(QStringLiteral("SELECT TOPICO FROM AJUDA WHERE PRODUTO = 'ZELMAR' AND LINHA = 1"))
+                     .toString(),
+                 topics.front().title);
+        QCOMPARE(imported.scalar(QStringLiteral("SELECT COUNT(*) FROM AJUDA WHERE TOPICO = 'Backup'")).toInt(), 0);
+        QCOMPARE(imported.scalar(QStringLiteral("SELECT HISTORICO FROM AJUDA WHERE ID = 2")).toString(),
+                 QStringLiteral("Abra o caixa"));
+        // Once is enough.
+        QVERIFY(upgradeDatabase(imported).isEmpty());
     }
 
     void aDatabaseWithoutOurTablesIsRefusedAndNothingIsLeft()

@@ -40,6 +40,24 @@ class SampleShopTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The report headers print the company row: none of its lines is left blank.
+    void companyRowFilledForTheReportHeaders_data()
+    {
+        QTest::addColumn<QString>("column");
+        for (const char* column : {"EMPRESA", "ENDERECO", "CIDADE", "ESTADO", "CNPJ"})
+            QTest::newRow(column) << QString(column);
+    }
+
+    void companyRowFilledForTheReportHeaders()
+    {
+        QFETCH(QString, column);
+        TestApp app;
+        generateSampleShop(app.connection(), {.products = 3, .ledgerRows = 10});
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM EMPRESA"), 1);
+        const QString value = app.scalar(QString("SELECT %1 FROM EMPRESA").arg(column)).toString().trimmed();
+        QVERIFY2(!value.isEmpty(), qPrintable(column));
+    }
+
     void shopFollowsThePostingRules_data()
     {
         QTest::addColumn<int>("products");

@@ -83,7 +83,12 @@ private slots:
         QVERIFY(showActive(form.window));
         typeInto(form.date(), "3102");
         form.confirm();
-        QCOMPARE(app.dialogs.errors().size(), 1);
+        // Refused naming the box, which gets the focus back with its cursor at the start.
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY2(app.dialogs.messages().first().contains("não é uma data válida em \"Data\""),
+                 qPrintable(app.dialogs.messages().first()));
+        QCOMPARE(QApplication::focusWidget(), form.date());
+        QCOMPARE(form.date()->cursorPosition(), 0);
         QVERIFY(form.window.isVisible());
         QCOMPARE(ledgerRows(app), 0);
         form.window.close();

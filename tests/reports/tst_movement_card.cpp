@@ -137,6 +137,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 0);
     }
+
+    // After "Erro em uma das datas" the first date has the focus ready to be typed over: the period printed is
+    // the one typed again, not the one refused.
+    void periodIsTypedAgainAfterAWrongDate()
+    {
+        TestApp app;
+        seedShop(app);
+        TFormFicMov2 window(app.context);
+        QVERIFY(showActive(window));
+        typeOnFocus("123");
+        pressEnterOnFocus();
+        QCOMPARE(typeEachWithEnter({"010426", "3103"}), (QStringList{"MaskEdit2", "BitBtn2"}));
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY(app.dialogs.messages().first().startsWith("Erro em uma das datas"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
+        QCOMPARE(typeEachWithEnter({"010326", "310326"}), (QStringList{"MaskEdit2", "BitBtn2"}));
+        const QStringList texts = previewOnEnter(app);
+        QVERIFY(texts.contains("COMPRA A"));
+        QVERIFY(!texts.contains("FORA"));
+    }
 };
 
 ZELMAR_TEST_MAIN(MovementCardTest)

@@ -2,6 +2,7 @@
 // processing through the posting service, the consumed order, refusals and the entry order.
 #include "PreviewPage.h"
 #include "ShopWindow.h"
+#include "data/Connection.h"
 #include "registers/ProductRows.h"
 #include "stock/OrderRows.h"
 #include "stock/UnitNFEntrada.h"
@@ -79,6 +80,14 @@ void importOrder(QWidget& window, const QString& number)
 {
     typeInto(window, "Edit8", number);
     click(window, "BitBtn5");
+}
+
+// Tab from the focused widget on until `name` has the focus; false when it never gets it.
+bool tabTo(const QString& name)
+{
+    for (int step = 0; step < 30 && focusedName() != name; ++step)
+        pressKeyOnFocus(Qt::Key_Tab);
+    return focusedName() == name;
 }
 
 } // namespace
@@ -324,8 +333,10 @@ private slots:
         auto [app, window] = desk_.parts();
         typeLine(window, "1", "3", "dois");
         QCOMPARE(listed(window), 0);
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY2(app.dialogs.errors().first().contains("Custo"), qPrintable(app.dialogs.errors().first()));
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY2(app.dialogs.messages().first().contains("\"dois\" não é um número válido em \"Custo\""),
+                 qPrintable(app.dialogs.messages().first()));
+        QCOMPARE(QApplication::focusWidget(), box(window, "Edit5"));
     }
 
     void unknownSupplierPutsBackTheProductsOwn()
@@ -370,12 +381,19 @@ private slots:
         QCOMPARE(column(app, "000001", "ESTGERAL"), 0.0);
     }
 
-    void anInvalidDateBecomesToday()
+    // A date that does not exist is refused, not replaced by today's; a blank one takes today's.
+    void anImpossibleDateIsRefusedABlankOneIsToday()
     {
         QVERIFY(desk_.open());
         auto [app, window] = desk_.parts();
         typeInto(window, "MaskEdit1", "3199");
         typeLine(window, "1", "2");
+        click(window, "BitBtn3");
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 0);
+        QVERIFY2(app.dialogs.messages().value(0).contains("não é uma data válida em \"Data\""),
+                 qPrintable(app.dialogs.messages().value(0)));
+        QCOMPARE(QApplication::focusWidget(), box(window, "MaskEdit1"));
+        typeInto(window, "MaskEdit1", "");
         click(window, "BitBtn3");
         QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE CODIGO = '000001'").toDate(), QDate::currentDate());
     }
@@ -424,6 +442,69 @@ private slots:
         QCOMPARE(column(app, "000001", "ESTGERAL"), 2.0);
         QCOMPARE(column(app, "000002", "ESTGERAL"), 3.0);
         QCOMPARE(listed(window), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 9"), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 0);
+    }
+
+    // An order received in part, by the keyboard: another workstation takes an item out of the order after it
+    // was imported, so its line is refused in the middle of the run; the window is closed, as after a crash, and
+    // the order imported again brings exactly the item still waiting and says how many were received.
+    void anOrderReceivedInPartImportsOnlyWhatWaits()
+    {
+        TestApp& app = desk_.app();
+        addOrder(app, 9, 5);
+        addOrderItem(app, 9, "000001", 2, 2.0, 0);
+        addOrderItem(app, 9, "000003", 4, 1.0, 0);
+        addOrderItem(app, 9, "000002", 3, 10.0, 0);
+        addOrderItem(app, 9, "000003", 5, 1.0, 0);
+        QVERIFY(desk_.open());
+        const auto importByKeyboard = [&] {
+            QCOMPARE(focusedName(), QString("Edit7"));
+            for (const char* next : {"MaskEdit1", "Edit2", "Edit6", "Edit8"}) {
+                pressKeyOnFocus(Qt::Key_Tab);
+                QCOMPARE(focusedName(), QString(next));
+            }
+            typeOnFocus("9");
+            pressEnterOnFocus();
+            QCOMPARE(focusedName(), QString("BitBtn5"));
+            pressEnterOnFocus();
+            QCOMPARE(focusedName(), QString("Edit7"));
+        };
+        importByKeyboard();
+        QCOMPARE(listed(desk_.window()), 4);
+        QVERIFY(app.dialogs.messages().isEmpty());
+
+        Connection other;
+        other.setDatabaseName(app.database.path());
+        other.setPassword(app.settings.databasePassword());
+        other.open();
+        other.execute("DELETE FROM COMPPED WHERE CODPED = 9 AND CODIGO = '000002'");
+        other.close();
+        QVERIFY(tabTo("BitBtn3"));
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        const QString said = app.dialogs.errors().first();
+        QVERIFY2(said.startsWith("A linha 3 da lista (produto 000002) não foi lançada.")
+                     && said.contains("saiu do pedido 9"),
+                 qPrintable(said));
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 2);
+        QCOMPARE(ledgerRows(app, "000002"), 0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9 AND RECEBIDO IS NOT NULL"), 2);
+
+        QVERIFY(desk_.open());
+        TFormNFEntrada& window = desk_.window();
+        importByKeyboard();
+        QCOMPARE(app.dialogs.messages(), QStringList{"2 itens deste pedido já foram recebidos"});
+        QCOMPARE(listed(window), 1);
+        QCOMPARE(cell(window, 0, 0), QString("000003"));
+        QCOMPARE(cell(window, 0, 2), QString("5"));
+        QVERIFY(tabTo("BitBtn3"));
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(listed(window), 0);
+        QCOMPARE(column(app, "000001", "ESTGERAL"), 2.0);
+        QCOMPARE(column(app, "000003", "ESTGERAL"), 9.0);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), 3);
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPRAS WHERE CODIGO = 9"), 0);
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM COMPPED WHERE CODPED = 9"), 0);
     }

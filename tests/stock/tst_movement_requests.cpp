@@ -48,32 +48,32 @@ private slots:
         QCOMPARE(linksSupplier(direction), links);
     }
 
-    void kitMovementPostsEachComponent_data()
+    void kitMovementCarriesTheBoxes_data()
     {
         QTest::addColumn<QString>("direction");
-        QTest::addColumn<PostingKind>("kind");
-        QTest::newRow("kit exit") << "0" << PostingKind::KitExit;
-        QTest::newRow("kit entry") << "1" << PostingKind::KitEntry;
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("kit exit") << "0" << false;
+        QTest::newRow("kit entry") << "1" << true;
+        QTest::newRow("blank direction is an entry") << "" << true;
     }
 
-    void kitMovementPostsEachComponent()
+    void kitMovementCarriesTheBoxes()
     {
         QFETCH(QString, direction);
-        QFETCH(PostingKind, kind);
-        MovementInputs kit = inputs(direction);
-        kit.code = "CAIP";
-        kit.quantity = 2;
-        const std::vector<PostingRequest> requests =
-            kitMovement(kit, {{"000001", "LIMAO", 0.75, 1.0}, {"000002", "CACHACA", 0.1, {}}, {"000003", "GELO", 3, 0.2}});
-        QCOMPARE(requests.size(), std::size_t(3));
-        const QStringList codes{"000001", "000002", "000003"};
-        const QList<double> quantities{1.5, 0.2, 6};
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(requests[std::size_t(i)].kind, kind);
-            QCOMPARE(requests[std::size_t(i)].productCode, codes[i]);
-            QCOMPARE(requests[std::size_t(i)].quantity, quantities[i]);
-        }
-        QVERIFY(kitMovement(kit, {}).empty());
+        QFETCH(bool, entry);
+        MovementInputs typed = inputs(direction);
+        typed.code = "CAIP";
+        const KitMovement kit = kitMovement(typed, "[KIT] CAIPIRINHA", "TESSINA");
+        QCOMPARE(kit.kitCode, QString("CAIP"));
+        QCOMPARE(kit.entry, entry);
+        QCOMPARE(kit.quantity, 4.0);
+        QCOMPARE(kit.date, std::optional<QDate>(QDate(2026, 12, 18)));
+        QCOMPARE(kit.history, QString("VENDA BALCAO"));
+        QCOMPARE(kit.supplier, 7);
+        QCOMPARE(kit.costCentre, 3);
+        QCOMPARE(kit.client, 45);
+        QCOMPARE(kit.name, QString("[KIT] CAIPIRINHA"));
+        QCOMPARE(kit.operatorName, QString("TESSINA"));
     }
 
     void logTexts_data()

@@ -135,8 +135,7 @@ private slots:
         typeOnFocus("10");
         pressEnterOnFocus();
         QCOMPARE(focusName(), QString("Edit4"));
-        box(window, "Edit4")->selectAll();
-        typeOnFocus("2.5");
+        typeOnFocus("2.5"); // over the product's cost the box shows
         pressEnterOnFocus();
         QCOMPARE(focusName(), QString("Edit6"));
         pressEnterOnFocus();
@@ -275,7 +274,9 @@ private slots:
         QCOMPARE(boxText(window, "Edit3"), QString("4"));
     }
 
-    void kitPostedInPartIsFinishedWithoutDoubles()
+    // A kit is posted whole or not at all: a refused component leaves no row and no log line of the kit, the
+    // window keeps the typing, and confirming again posts every component once.
+    void kitRefusedInPartPostsNothingUntilWhole()
     {
         auto [app, window] = desk_.parts();
         refuseLedgerRows(app, "NEW.CODIGO = '000002'");
@@ -284,10 +285,12 @@ private slots:
         click(window, "BitBtn1");
         QCOMPARE(app.dialogs.errors().size(), 1);
         const QString said = app.dialogs.errors().first();
-        QVERIFY2(said.contains("Lançados: 000001") && said.contains("Não lançados: 000002, 000003"), qPrintable(said));
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE SAIDA IS NOT NULL"), 1);
-        QCOMPARE(logLines(app), 1);
+        QVERIFY2(said.contains("kit CAIP") && said.contains("nenhum dos seus itens foi lançado"), qPrintable(said));
+        QVERIFY2(said.contains("movimento recusado"), qPrintable(said));
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE SAIDA IS NOT NULL"), 0);
+        QCOMPARE(logLines(app), 0);
         QCOMPARE(boxText(window, "Edit1"), QString("/CAIP"));
+        QCOMPARE(boxText(window, "Edit3"), QString("2"));
 
         app.exec("DROP TRIGGER REFUSE_LEDGER");
         click(window, "BitBtn1");
@@ -297,7 +300,7 @@ private slots:
         QCOMPARE(logLines(app), 3);
     }
 
-    void notConfirmingClearsAndABlankDatePostsWithoutOne()
+    void notConfirmingClearsAndABlankDateIsRefused()
     {
         auto [app, window] = desk_.parts();
         typeHead("12", "ajuste", "1");
@@ -309,14 +312,22 @@ private slots:
         QCOMPARE(focusName(), QString("Edit1"));
         QCOMPARE(ledgerRows(app), 1);
 
-        // Blank direction: an entry, without a supplier link; quantity and cost not numbers: 0.
+        // A row without its date would drop out of every balance to a date: refused, the date box named.
         typeInto(window, "Edit1", "12");
-        typeInto(window, "Edit3", "abc");
-        typeInto(window, "Edit4", "");
+        typeInto(window, "Edit3", "3");
         click(window, "BitBtn1");
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE DATA IS NULL AND ENTRADA = 0 AND VALOR = 0 AND PEDIDO = 7"), 1);
+        QCOMPARE(app.dialogs.messages(), QStringList{"Digite a data em \"Data\" (dd/mm/aa)."});
+        QCOMPARE(focusName(), QString("MaskEdit1"));
+        QCOMPARE(ledgerRows(app), 1);
+        QCOMPARE(logLines(app), 0);
+
+        // Blank direction: an entry, without a supplier link.
+        typeOnFocus(QDate::currentDate().toString("ddMMyy"));
+        click(window, "BitBtn1");
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE DATA = CURRENT_DATE AND ENTRADA = 3 AND VALOR = 1.5 "
+                            "AND PEDIDO = 7"), 1);
         QCOMPARE(count(app, "SELECT COUNT(*) FROM FORNEPROD"), 0);
-        QCOMPARE(logTexts(app), QStringList{"Movimentou Produdo Entrada Qt 0 ARROZ"});
+        QCOMPARE(logTexts(app), QStringList{"Movimentou Produdo Entrada Qt 3 ARROZ"});
     }
 
     void unknownCodesAreSaid()

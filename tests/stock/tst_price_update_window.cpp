@@ -100,9 +100,10 @@ private slots:
         QVERIFY(showActive(window));
         typeInto(window, "Edit1", "dez");
         click(window, "BitBtn1");
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY(app.dialogs.errors().first().contains("dez"));
-        QVERIFY(app.dialogs.messages().isEmpty());
+        QCOMPARE(app.dialogs.messages(),
+                 QStringList{"\"dez\" não é um número válido em \"Entre com o percentual\".\nDigite só algarismos, com "
+                             "vírgula (ou ponto) antes dos decimais."});
+        QCOMPARE(QApplication::focusWidget(), box(window, "Edit1"));
         QCOMPARE(productColumn(app, "000001", "VALOR").toDouble(), 10.0);
     }
 

@@ -140,6 +140,13 @@ private slots:
                      .toInt(),
                  0);
         QCOMPARE(connection.scalar("SELECT COUNT(*) FROM ESTFIC WHERE ENTRADA <> :Q", {{"Q", kQuantity}}).toInt(), 0);
+        // The order items of the posted lines, and only those, are received.
+        QCOMPARE(connection.scalar("SELECT COUNT(*) FROM COMPPED WHERE RECEBIDO IS NOT NULL").toInt(), posted);
+        QCOMPARE(connection
+                     .scalar("SELECT COUNT(*) FROM COMPPED C WHERE C.RECEBIDO IS NOT NULL "
+                             "AND NOT EXISTS (SELECT 1 FROM ESTFIC E WHERE E.CODIGO = C.CODIGO)")
+                     .toInt(),
+                 0);
         connection.close();
     }
 

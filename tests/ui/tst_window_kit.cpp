@@ -4,10 +4,12 @@
 #include "support/WindowDriver.h"
 #include "ui/BoxTable.h"
 #include "ui/DateEdit.h"
+#include "ui/InputRules.h"
 #include "ui/Window.h"
 #include "ui/WindowParts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -180,6 +182,57 @@ private slots:
         QCOMPARE(heading->text(), QString("Dados do produto"));
         QVERIFY(heading->font().bold());
         QVERIFY(!makeLabel(&window, "Codigo")->font().bold());
+    }
+
+    // However the focus arrives, typing replaces what a box shows: the text selected, a date box's cursor at
+    // the start, a box given the focus back by its own leave handler (a value refused) left selected.
+    void givenFocusIsTypedOver_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain box") << "plain" << "7" << "7";
+        QTest::newRow("box that has the focus already") << "focused" << "7" << "7";
+        QTest::newRow("date box") << "date" << "0502" << "05/02/24";
+        QTest::newRow("editable list") << "combo" << "7" << "7";
+        QTest::newRow("given back by its leave handler") << "refused" << "7" << "7";
+    }
+
+    void givenFocusIsTypedOver()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Window window;
+        auto* other = new QLineEdit(&window);
+        other->setObjectName("Other");
+        auto* plain = new QLineEdit(QStringLiteral("123"), &window);
+        auto* date = new DateEdit(&window);
+        date->setDate(QDate(2024, 1, 2));
+        auto* combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->setEditText(QStringLiteral("123"));
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* widget : QList<QWidget*>{other, plain, date, combo})
+            layout->addWidget(widget);
+        showActive(window);
+        QLineEdit* target = how == "date" ? date : how == "combo" ? combo->lineEdit() : plain;
+        if (how == "focused") {
+            plain->setFocus();
+            plain->setCursorPosition(3);
+        }
+        if (how == "refused") {
+            // Leaving the box refuses what it holds and gives the focus back.
+            onFocusOut(plain, [plain] { giveFocus(plain); });
+            giveFocus(plain);
+            plain->setCursorPosition(3);
+            other->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), plain);
+        } else {
+            giveFocus(how == "combo" ? static_cast<QWidget*>(combo) : target);
+        }
+        typeOnFocus(typed);
+        QCOMPARE(target->text(), shown);
     }
 };
 

@@ -1,9 +1,12 @@
 #include "AdminCommand.h"
 
+#include "AdminPassword.h"
+#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
+#include "data/EmbeddedLock.h"
 
 namespace zelmar {
 
@@ -33,15 +36,23 @@ int reportingFailure(const CommandRun& run, const std::function<int()>& work)
     try {
         return work();
     } catch (const ZelmarError& e) {
+        if (isLockFolderFailure(e.text()))
+            run.err << lockFolderFailureText() << "\n\n";
         run.err << e.text() << Qt::endl;
         return 1;
     }
 }
 
+QString toolPassword(const CommandRun& run, const QString& databaseName)
+{
+    const DatabaseLocation location = splitDatabaseName(databaseName);
+    return location.host.isEmpty() ? run.settings.databasePassword() : serverAdminPassword(location.host, run.err);
+}
+
 RestoreRequest restoreRequestOf(const CommandRun& run)
 {
-    return {run.args[0], run.args.value(1, run.settings.databasePath()), run.settings.databasePassword(),
-            run.options.contains(QLatin1String("--replace"))};
+    const QString database = run.args.value(1, configuredDatabaseName(run.settings));
+    return {run.args[0], database, toolPassword(run, database), run.options.contains(QLatin1String("--replace"))};
 }
 
 void openAsInstallation(Connection& connection, const Settings& settings, const QString& databaseName)

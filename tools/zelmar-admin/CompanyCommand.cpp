@@ -13,12 +13,12 @@ AdminCommand companyCommand()
     return {QStringLiteral("company"),
             QStringLiteral("company [BANCO]"),
             {QStringLiteral("grava o nome (--name T), o endereço (--address T), a cidade"),
-             QStringLiteral("(--city T) e o estado (--state UF) da empresa; sem opções,"),
-             QStringLiteral("mostra os gravados")},
+             QStringLiteral("(--city T), o estado (--state UF) e o CNPJ (--cnpj T) da"),
+             QStringLiteral("empresa; sem opções, mostra os gravados")},
             0,
             1,
             {QStringLiteral("--name T"), QStringLiteral("--address T"), QStringLiteral("--city T"),
-             QStringLiteral("--state UF")},
+             QStringLiteral("--state UF"), QStringLiteral("--cnpj T")},
             [](const CommandRun& run) {
                 return reportingFailure(run, [&] {
                     // Kept in capitals, as the registers keep their texts.
@@ -31,6 +31,7 @@ AdminCommand companyCommand()
                     details.address = capitals("--address");
                     details.city = capitals("--city");
                     details.state = capitals("--state");
+                    details.cnpj = capitals("--cnpj");
                     Connection connection;
                     openAsInstallation(connection, run.settings, run.args.value(0, configuredDatabaseName(run.settings)));
                     storeCompanyDetails(connection, details);
@@ -38,7 +39,8 @@ AdminCommand companyCommand()
                     run.out << "Empresa:  " << *stored.name << "\n"
                             << "Endereço: " << *stored.address << "\n"
                             << "Cidade:   " << *stored.city << "\n"
-                            << "Estado:   " << *stored.state << Qt::endl;
+                            << "Estado:   " << *stored.state << "\n"
+                            << "CNPJ:     " << *stored.cnpj << Qt::endl;
                     return 0;
                 });
             }};

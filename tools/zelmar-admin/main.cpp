@@ -4,6 +4,7 @@
 #include "core/TerminationSignals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ const std::vector<zelmar::AdminCommand>& commands()
 {
     static const std::vector<zelmar::AdminCommand> table{
         zelmar::createCommand(),
+        zelmar::joinCommand(),
         zelmar::pathCommand(),
         zelmar::backupCommand(),
         zelmar::restoreCommand(),
@@ -88,6 +90,9 @@ int main(int argc, char** argv)
         if (!splitArguments(command, given, args, options, values))
             return showUsage(err);
         const zelmar::Settings settings;
+        // The commands write into the installation folder (the database, zelmar.ini, backups); a new
+        // installation has none until the first of them runs.
+        QDir().mkpath(settings.installationFolder());
         return command.run({args, options, values, settings, out, err});
     }
     return showUsage(err);
