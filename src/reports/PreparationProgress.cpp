@@ -1,11 +1,14 @@
 #include "reports/PreparationProgress.h"
 
+#include "data/ReadAside.h"
 #include "reports/ReportInputs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace zelmar::reports {
 
@@ -40,7 +43,6 @@ RowProgress PreparationProgress::start()
     running_ = true;
     cancelled_ = false;
     sinceEvents_.start();
-    showWaiting(false);
     if (bar_)
         bar_->setValue(0);
     return [this](int recordNumber, int recordCount) { return step(recordNumber, recordCount); };
@@ -50,9 +52,8 @@ void PreparationProgress::finish() { running_ = false; }
 
 bool PreparationProgress::step(int recordNumber, int recordCount)
 {
-    showWaiting(recordCount == 0);
     // The bar is painted again only when its value changes: the operator sees the same bar for far less.
-    if (bar_ && recordCount > 0) {
+    if (bar_) {
         const auto value = progressValue(recordNumber, recordCount);
         if (value && *value != bar_->value())
             showProgress(bar_, recordNumber, recordCount);
@@ -64,13 +65,50 @@ bool PreparationProgress::step(int recordNumber, int recordCount)
     return !cancelled_;
 }
 
-// A bar without a range moves to and fro: the run goes on, but there is nothing to count yet.
-void PreparationProgress::showWaiting(bool waiting)
+void PreparationProgress::runAside(Connection& connection,
+                                   const std::function<void(Connection&, const RowProgress&)>& read)
 {
-    if (!bar_ || (bar_->maximum() == 0) == waiting)
-        return;
-    bar_->setRange(0, waiting ? 0 : 100);
-    bar_->setFormat(waiting ? QStringLiteral("Aguardando os lançamentos de outras estações") : QStringLiteral("%p%"));
+    struct Run {
+        PreparationProgress& progress;
+        explicit Run(PreparationProgress& p) : progress(p) { progress.start(); }
+        ~Run()
+        {
+            progress.finish();
+            if (progress.bar_)
+                progress.bar_->setRange(0, 100);
+        }
+    } const run(*this);
+    if (bar_)
+        bar_->setRange(0, 0); // busy until the rows are counted
+    std::atomic<int> done{0};
+    std::atomic<int> count{0};
+    const RowProgress counted = [&](int recordNumber, int recordCount) {
+        count.store(recordCount);
+        done.store(recordNumber);
+        return !cancelled_.load();
+    };
+    ReadAside aside(connection, [&](Connection& own) { read(own, counted); });
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(int(kEventIntervalMs));
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (cancelled_)
+            aside.cancel();
+        if (aside.finished()) {
+            loop.quit();
+            return;
+        }
+        if (bar_ && count.load() > 0) {
+            if (bar_->maximum() == 0)
+                bar_->setRange(0, 100);
+            const auto value = progressValue(done.load(), count.load());
+            if (value && *value != bar_->value())
+                showProgress(bar_, done.load(), count.load());
+        }
+    });
+    tick.start();
+    loop.exec();
+    aside.wait();
 }
 
 bool PreparationProgress::eventFilter(QObject* watched, QEvent* event)
