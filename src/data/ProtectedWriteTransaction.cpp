@@ -97,8 +97,7 @@ struct Buffer {
     short null = 0;
 };
 
-template <typename T>
-T readAs(const char* data)
+template <typename T> T readAs(const char* data)
 {
     T value;
     std::memcpy(&value, data, sizeof value);
@@ -232,12 +231,8 @@ private:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::Bool:
-            store(SQL_INT64, ISC_INT64(value.toLongLong()));
-            return;
-        case QMetaType::Double:
-            store(SQL_DOUBLE, value.toDouble());
-            return;
+        case QMetaType::Bool: store(SQL_INT64, ISC_INT64(value.toLongLong())); return;
+        case QMetaType::Double: store(SQL_DOUBLE, value.toDouble()); return;
         case QMetaType::QDate: {
             const QDate date = value.toDate();
             std::tm parts{};
@@ -323,9 +318,8 @@ struct ProtectedWriteTransaction::State {
     }
 };
 
-std::unique_ptr<ProtectedWriteTransaction> ProtectedWriteTransaction::tryStart(Connection& connection,
-                                                                              const QStringList& tables,
-                                                                              int waitSeconds)
+std::unique_ptr<ProtectedWriteTransaction>
+ProtectedWriteTransaction::tryStart(Connection& connection, const QStringList& tables, int waitSeconds)
 {
     connection.reconnectIfNeeded();
     auto state = std::make_unique<State>();
@@ -349,15 +343,11 @@ std::unique_ptr<ProtectedWriteTransaction> ProtectedWriteTransaction::tryStart(C
 
 ProtectedWriteTransaction::ProtectedWriteTransaction(Connection& connection, std::unique_ptr<State> state)
     : connection_(connection), state_(std::move(state))
-{
-}
+{}
 
 ProtectedWriteTransaction::~ProtectedWriteTransaction() { end(false); }
 
-void ProtectedWriteTransaction::execute(const QString& sql, const QVariantMap& params)
-{
-    forEachRow(sql, params, {});
-}
+void ProtectedWriteTransaction::execute(const QString& sql, const QVariantMap& params) { forEachRow(sql, params, {}); }
 
 void ProtectedWriteTransaction::forEachRow(const QString& sql, const QVariantMap& params,
                                            const std::function<void(const QVariantList&)>& row)

@@ -27,7 +27,7 @@ public:
     // Starts it, waiting at most `waitSeconds` (1 or more) for the transactions writing to the tables;
     // nullptr when they still were. Call it outside any open transaction of the connection.
     static std::unique_ptr<ProtectedWriteTransaction> tryStart(Connection& connection, const QStringList& tables,
-                                                                int waitSeconds);
+                                                               int waitSeconds);
     ~ProtectedWriteTransaction(); // rolls back unless committed
     ProtectedWriteTransaction(const ProtectedWriteTransaction&) = delete;
     ProtectedWriteTransaction& operator=(const ProtectedWriteTransaction&) = delete;

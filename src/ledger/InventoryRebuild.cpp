@@ -35,12 +35,11 @@ std::vector<ProductKey> readProductKeys(ProtectedWriteTransaction& transaction)
 QHash<QString, double> ledgerBalances(ProtectedWriteTransaction& transaction, const QDate& date)
 {
     QHash<QString, double> balances;
-    transaction.forEachRow(ledgerSumsByProductSql(),
-                           {{QStringLiteral("INICIO"), ledgerStartDate()}, {QStringLiteral("FIM"), date}},
-                           [&](const QVariantList& row) {
-                               balances[row[0].toString().trimmed()] +=
-                                   LedgerSums{row[1].toDouble(), row[2].toDouble()}.balance();
-                           });
+    transaction.forEachRow(
+        ledgerSumsByProductSql(), {{QStringLiteral("INICIO"), ledgerStartDate()}, {QStringLiteral("FIM"), date}},
+        [&](const QVariantList& row) {
+            balances[row[0].toString().trimmed()] += LedgerSums{row[1].toDouble(), row[2].toDouble()}.balance();
+        });
     return balances;
 }
 

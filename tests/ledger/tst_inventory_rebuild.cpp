@@ -72,7 +72,7 @@ bool lockingAProduct(Connection& watcher, int attachment)
                        "AND MON$SQL_TEXT STARTING WITH :SQL",
                        {{"A", attachment}, {"SQL", lockText}})
                .toInt()
-           > 0;
+        > 0;
 }
 
 PostingRequest entryOfFive()
@@ -210,16 +210,17 @@ private slots:
         QVERIFY2(holderError.isEmpty(), qPrintable(holderError));
         int waitsTold = 0;
         QList<int> done;
-        const RebuildOutcome outcome = rebuildStockCounters(app.connection(), QDate::currentDate(), [&](int n, int total) {
-            if (total > 0) {
-                done << n;
-                return true;
-            }
-            // The rebuild says it is waiting: only the open posting can hold it back. It commits now.
-            if (++waitsTold == 1)
-                commit.release();
-            return !cancelWait;
-        });
+        const RebuildOutcome outcome =
+            rebuildStockCounters(app.connection(), QDate::currentDate(), [&](int n, int total) {
+                if (total > 0) {
+                    done << n;
+                    return true;
+                }
+                // The rebuild says it is waiting: only the open posting can hold it back. It commits now.
+                if (++waitsTold == 1)
+                    commit.release();
+                return !cancelWait;
+            });
         QVERIFY(other->wait(kWaitLimitMs));
         QVERIFY2(holderError.isEmpty(), qPrintable(holderError));
         QVERIFY(waitsTold >= 1);
@@ -268,7 +269,7 @@ private slots:
                 return;
             sawItWaiting = QTest::qWaitFor([&] { return postingEnded || lockingAProduct(watcher, postingAttachment); },
                                            kWaitLimitMs)
-                           && !postingEnded;
+                && !postingEnded;
             postedBeforeTheCommit = postingEnded;
         };
         const RebuildOutcome outcome = rebuildStockCounters(app.connection(), QDate::currentDate(), [&](int done, int) {
