@@ -24,14 +24,18 @@ TestApp::TestApp()
     connection().setDatabaseName(database.path());
     connection().setPassword(settings.databasePassword());
     connection().open();
-    if (auto* app = Application::instance())
+    if (auto* app = Application::instance()) {
         app->setErrorSink([this](const QString& text) { dialogs.error(nullptr, text); });
+        app->setNoticeSink([this](QWidget* box, const QString& text) { dialogs.notice(box, text); });
+    }
 }
 
 TestApp::~TestApp()
 {
-    if (auto* app = Application::instance())
+    if (auto* app = Application::instance()) {
         app->setErrorSink(nullptr);
+        app->setNoticeSink(nullptr);
+    }
 }
 
 QVariant TestApp::scalar(const QString& sql, const QVariantMap& params) { return connection().scalar(sql, params); }
