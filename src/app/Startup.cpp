@@ -4,6 +4,7 @@
 #include "app/StartupPrompts.h"
 #include "app/Unit1.h"
 #include "core/Settings.h"
+#include "core/TerminationSignals.h"
 #include "core/ZelmarError.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
@@ -40,6 +41,9 @@ int runApplication(Application& app)
     QDir().mkpath(settings.installationFolder());
     QtDialogs dialogs;
     app.setErrorSink([&dialogs](const QString& message) { dialogs.error(nullptr, message); });
+    app.setNoticeSink([&dialogs](QWidget* box, const QString& message) { dialogs.notice(box, message); });
+    // A logout or `kill` ends every event loop, modal windows' too; a list being posted stops after its line.
+    const TerminationSignals terminationSignals;
 
     TLOGON logon;
     QString serverAddress;
@@ -63,7 +67,11 @@ int runApplication(Application& app)
     if (!form.loggedIn())
         return 0;
     form.show();
-    return app.exec();
+    const int result = app.exec();
+    // The main window was not closed, so it did not write the exit line; nobody is there to read a refusal.
+    if (TerminationSignals::requested())
+        form.writeExitLine();
+    return result;
 }
 
 } // namespace zelmar

@@ -229,14 +229,21 @@ void TForm1::closeEvent(QCloseEvent* event)
     context_.dialogs.message(this, QStringLiteral("** Faça backup do sistema regularmente **\n"
                                                   "** Utilize o aplicativo instalado junto com o programa  **"));
     // Leaving never depends on the database: without the exit line the operator is told it is missing.
+    if (const auto refused = writeExitLine())
+        context_.dialogs.error(this, QStringLiteral("A saída do sistema não pôde ser registrada no histórico.\n"
+                                                    "O programa será fechado assim mesmo.\n\n")
+                                         + refused->text());
+    event->accept();
+}
+
+std::optional<ZelmarError> TForm1::writeExitLine()
+{
     try {
         writeLogLine(context_.logon, QStringLiteral("Saiu do sistema nessa data e hora "), context_.session.operatorName);
     } catch (const ZelmarError& error) {
-        context_.dialogs.error(this, QStringLiteral("A saída do sistema não pôde ser registrada no histórico.\n"
-                                                    "O programa será fechado assim mesmo.\n\n")
-                                         + error.text());
+        return error;
     }
-    event->accept();
+    return std::nullopt;
 }
 
 void TForm1::keyDown(int key)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/ZelmarError.h"
+
 #include <QLocale>
 #include <QMainWindow>
+
+#include <optional>
 
 class QLabel;
 
@@ -26,6 +30,8 @@ public:
     void runCommand(const MainCommand& command);
     void reloadLogo();
     void showAbout();
+    // The exit line of the log; the database's refusal when it could not be written.
+    std::optional<ZelmarError> writeExitLine();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,10 @@
 #include "data/Connection.h"
 
+#include "core/TerminationSignals.h"
 #include "data/DatabaseError.h"
 #include "data/EmbeddedLock.h"
 #include "data/FieldInfo.h"
+#include "data/FirebirdHandle.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -10,13 +12,13 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 
-#include <ibase.h>
-
 namespace zelmar {
 
 namespace {
 
 QAtomicInt connectionCounter;
+// How long the client library's shutdown waits for the attachments to end.
+constexpr unsigned int kShutdownWaitMs = 5000;
 
 void bindAll(QSqlQuery& query, const QVariantMap& params)
 {
@@ -93,6 +95,9 @@ bool Connection::tryOpen(QString* errorText)
     db.setPassword(password_);
     if (db.open()) {
         needsReconnect_ = false;
+        // The client library takes SIGTERM and SIGINT on its first attachment and would end every attachment
+        // at once, a posting under way included.
+        TerminationSignals::reclaim();
         return true;
     }
     if (errorText)
@@ -105,8 +110,14 @@ void Connection::close()
     statements_.clear();
     needsReconnect_ = false;
     QSqlDatabase db = database();
-    if (db.isValid() && db.isOpen())
-        db.close();
+    if (!db.isValid() || !db.isOpen())
+        return;
+    // After a termination signal the embedded engine's detach does not come back (it loops over its monitoring
+    // file); the client library's own shutdown ends every attachment of the program at once, which is what
+    // an ending program needs.
+    if (TerminationSignals::requested())
+        fb_shutdown(kShutdownWaitMs, fb_shutrsn_app_stopped);
+    db.close();
 }
 
 void Connection::abandonAttachment()
@@ -116,9 +127,7 @@ void Connection::abandonAttachment()
     QSqlDatabase db = database();
     if (!db.isValid() || !db.isOpen())
         return;
-    const QVariant handle = db.driver()->handle();
-    if (handle.metaType() == QMetaType::fromType<isc_db_handle>()) {
-        isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
+    if (isc_db_handle attachment = attachmentHandle(db)) {
         ISC_STATUS_ARRAY status;
         fb_cancel_operation(status, &attachment, fb_cancel_abort);
     }

@@ -16,6 +16,7 @@
 
 namespace zelmar {
 
+class ProtectedWriteTransaction;
 class Transaction;
 
 // Stops the statement under way on one attachment, from any thread, for as long as the attachment lasts.
@@ -86,6 +87,7 @@ public:
     const std::vector<FieldInfo>& tableFields(const QString& table);
 
 private:
+    friend class ProtectedWriteTransaction;
     friend class Transaction;
     void transactionStarted(Transaction* transaction);
     void transactionEnding(Transaction* transaction);

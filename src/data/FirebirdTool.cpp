@@ -1,6 +1,7 @@
 #include "data/FirebirdTool.h"
 
 #include "core/ServerAddress.h"
+#include "core/TerminationSignals.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseError.h"
 #include "data/EmbeddedLock.h"
@@ -135,8 +136,13 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
         }
     };
     while (process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(-1);
+        // A while at a time, so that a request to end the program ends the tool as well.
+        process.waitForReadyRead(250);
         readLines();
+        if (TerminationSignals::requested() && process.state() != QProcess::NotRunning) {
+            process.terminate();
+            process.waitForFinished(5000);
+        }
     }
     readLines();
     const QString rest = QString::fromLocal8Bit(process.readAll()).trimmed();

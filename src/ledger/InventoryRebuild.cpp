@@ -1,17 +1,12 @@
 #include "ledger/InventoryRebuild.h"
 
-#include "data/Connection.h"
-#include "data/DatabaseError.h"
+#include "data/ProtectedWriteTransaction.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/LedgerSumsByProduct.h"
 
 #include <QHash>
-#include <QRandomGenerator>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QThread>
 
-#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,74 +14,75 @@ namespace zelmar {
 
 namespace {
 
+// How long one wait for the products table lasts before the caller hears of it again.
+constexpr int kWaitReportSeconds = 1;
+
 struct ProductKey {
     int id = 0;
     QString code;
 };
 
-std::vector<ProductKey> readProductKeys(Connection& connection)
+std::vector<ProductKey> readProductKeys(ProtectedWriteTransaction& transaction)
 {
-    QSqlQuery query = connection.execute(QStringLiteral("SELECT ID, CODIGO FROM PRODUTOS"));
     std::vector<ProductKey> products;
-    while (query.next())
-        products.push_back({query.value(0).toInt(), query.value(1).toString().trimmed()});
-    if (query.lastError().isValid())
-        throw DatabaseError::from(query.lastError());
-    query.finish();
+    transaction.forEachRow(QStringLiteral("SELECT ID, CODIGO FROM PRODUTOS"), {}, [&](const QVariantList& row) {
+        products.push_back({row[0].toInt(), row[1].toString().trimmed()});
+    });
     return products;
 }
 
-// One attempt in the open transaction; false when the progress cancelled it.
-bool rebuildOnce(Connection& connection, const QDate& date, const RebuildProgress& progress, int& rebuilt)
+// Codes that differ only by blanks are one product's.
+QHash<QString, double> ledgerBalances(ProtectedWriteTransaction& transaction, const QDate& date)
 {
-    // Zeroing every counter first is the lock: from here no posting can change a product until the commit.
-    connection.execute(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
-    const std::vector<ProductKey> products = readProductKeys(connection);
     QHash<QString, double> balances;
-    for (const ProductLedgerSums& row : ledgerSumsByProduct(connection, ledgerStartDate(), date))
-        balances.insert(row.code, row.sums.balance());
+    transaction.forEachRow(
+        ledgerSumsByProductSql(), {{QStringLiteral("INICIO"), ledgerStartDate()}, {QStringLiteral("FIM"), date}},
+        [&](const QVariantList& row) {
+            balances[row[0].toString().trimmed()] += LedgerSums{row[1].toDouble(), row[2].toDouble()}.balance();
+        });
+    return balances;
+}
 
-    const QString update = QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = :ESTGERAL WHERE ID = :ID");
-    const int total = int(products.size());
-    rebuilt = 0;
-    for (const ProductKey& product : products) {
-        const double balance = balances.value(product.code, 0.0);
-        if (balance != 0.0)
-            connection.executeReused(update,
-                                     {{QStringLiteral("ESTGERAL"), balance}, {QStringLiteral("ID"), product.id}});
-        ++rebuilt;
-        if (progress && !progress(rebuilt, total))
-            return false;
+// The transaction once it holds the products table; nullptr when the caller cancelled the wait.
+std::unique_ptr<ProtectedWriteTransaction> holdProducts(Connection& connection, const RebuildProgress& progress)
+{
+    for (;;) {
+        auto transaction =
+            ProtectedWriteTransaction::tryStart(connection, {QStringLiteral("PRODUTOS")}, kWaitReportSeconds);
+        if (transaction)
+            return transaction;
+        if (progress && !progress(0, 0))
+            return nullptr;
     }
-    return true;
 }
 
 } // namespace
 
-RebuildOutcome rebuildStockCounters(Connection& connection, const QDate& date, const RebuildProgress& progress,
-                                    int maxAttempts)
+RebuildOutcome rebuildStockCounters(Connection& connection, const QDate& date, const RebuildProgress& progress)
 {
     RebuildOutcome outcome;
-    for (int attempt = 1;; ++attempt) {
-        outcome.attempts = attempt;
-        try {
-            Transaction transaction(connection);
-            if (!rebuildOnce(connection, date, progress, outcome.products)) {
-                transaction.rollback();
-                outcome.products = 0;
-                return outcome;
-            }
-            transaction.commit();
-            outcome.completed = true;
-            return outcome;
-        } catch (const DatabaseError& error) {
-            if (!error.isUpdateConflict() || attempt >= maxAttempts)
-                throw;
-        }
-        // A posting holds or has just changed a product: start again after a short random pause, so the
-        // rebuild arrives at a moment when nobody holds a row.
-        QThread::msleep(QRandomGenerator::global()->bounded(1 + 10 * std::min(attempt, 10)));
+    const std::unique_ptr<ProtectedWriteTransaction> transaction = holdProducts(connection, progress);
+    if (!transaction)
+        return outcome;
+    transaction->execute(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
+    const std::vector<ProductKey> products = readProductKeys(*transaction);
+    const QHash<QString, double> balances = ledgerBalances(*transaction, date);
+
+    const QString update = QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = :ESTGERAL WHERE ID = :ID");
+    const int total = int(products.size());
+    int rebuilt = 0;
+    for (const ProductKey& product : products) {
+        const double balance = balances.value(product.code, 0.0);
+        if (balance != 0.0)
+            transaction->execute(update, {{QStringLiteral("ESTGERAL"), balance}, {QStringLiteral("ID"), product.id}});
+        ++rebuilt;
+        if (progress && !progress(rebuilt, total))
+            return outcome; // rolled back with the transaction
     }
+    transaction->commit();
+    outcome.completed = true;
+    outcome.products = rebuilt;
+    return outcome;
 }
 
 } // namespace zelmar

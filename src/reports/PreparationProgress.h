@@ -17,7 +17,8 @@ class Connection;
 
 namespace zelmar::reports {
 
-// Told after row n (from 1) of count while a report prepares its rows; false stops the preparation.
+// Told after row n (from 1) of count while a report prepares its rows, and (0, 0) while the preparation waits
+// for other workstations (the bar then runs busy); false stops the preparation.
 using RowProgress = std::function<bool(int recordNumber, int recordCount)>;
 
 // A long preparation in a report window: the progress bar follows the rows, the window repaints and answers

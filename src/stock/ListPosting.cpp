@@ -1,5 +1,6 @@
 #include "stock/ListPosting.h"
 
+#include "core/TerminationSignals.h"
 #include "ledger/OrderReceipt.h"
 #include "ui/WriteRefusal.h"
 
@@ -10,6 +11,10 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
 {
     ListPostingOutcome outcome;
     while (lines.rowCount() > 0) {
+        if (TerminationSignals::requested()) {
+            outcome.interrupted = true;
+            return outcome;
+        }
         const PendingLine line = lines.row(0);
         try {
             const PostingRequest request = requestFor(line);

@@ -20,12 +20,15 @@ struct ListPostingOutcome {
     // after it are still in the list.
     int refusedLine = 0;
     std::optional<ZelmarError> refusal;
-    bool complete() const { return !refusal; }
+    // The program was told to end (TerminationSignals): the run stopped after the line it was posting.
+    bool interrupted = false;
+    bool complete() const { return !refusal && !interrupted; }
 };
 
 // Posts the lines in list order, each in its own posting. A posted line leaves the list at once, so that
 // processing again never posts it twice; a line imported from a purchase order receives its order item in its
-// posting, so that no later import lists it again; the first refusal stops the run.
+// posting, so that no later import lists it again; the first refusal stops the run, and so does a request to
+// end the program, after the line under way.
 ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
                                     const std::function<PostingRequest(const PendingLine&)>& requestFor);
 

@@ -271,7 +271,8 @@ bool PendingListPanel::tellIfRefused(const ListPostingOutcome& outcome)
 {
     if (outcome.complete())
         return false;
-    tellLineRefused(context_.dialogs, &window_, outcome, *lines_);
+    if (outcome.refusal) // an interrupted run says nothing: the program is ending
+        tellLineRefused(context_.dialogs, &window_, outcome, *lines_);
     return true;
 }
 

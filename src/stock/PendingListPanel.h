@@ -54,7 +54,7 @@ public:
     // line's product and quantity, with what `perLine` adds; then shows the total of the lines left.
     ListPostingOutcome post(const PostingRequest& common,
                             const std::function<void(PostingRequest&, const PendingLine&)>& perLine = {});
-    // A refused run is said (tellLineRefused); true when it was.
+    // A refused run is said (tellLineRefused); true when the run did not post the whole list.
     bool tellIfRefused(const ListPostingOutcome& outcome);
     void showTotal();
     // Product code, quantity, cost, product name and stock, as entering the product box leaves them.

@@ -11,6 +11,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) { ma
 
 Application* Application::instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 
+void Application::tellNotice(QWidget* box, const QString& message)
+{
+    if (noticeSink_)
+        noticeSink_(box, message);
+    else
+        reportError(message);
+}
+
 void Application::reportError(const QString& message)
 {
     if (errorSink_)

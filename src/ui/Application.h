@@ -14,6 +14,10 @@ public:
     // Where uncaught handler errors go; the production sink is the dialogs seam's error box.
     void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
     void reportError(const QString& message);
+    using NoticeSink = std::function<void(QWidget* box, const QString&)>;
+    // Where a box's notices go (the dialogs seam's notice); without a sink they are reported as errors.
+    void setNoticeSink(NoticeSink sink) { noticeSink_ = std::move(sink); }
+    void tellNotice(QWidget* box, const QString& message);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -21,6 +25,7 @@ public:
 
 private:
     ErrorSink errorSink_;
+    NoticeSink noticeSink_;
 };
 
 // Runs a handler the way the event loop would: a thrown error reaches the default error box instead of the caller.

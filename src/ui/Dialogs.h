@@ -19,6 +19,9 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The default error box: an error no handler caught.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A message beside a box that does not take the focus: what the operator types next still reaches the box.
+    // Dialogs without a place beside the box show it as a message.
+    virtual void notice(QWidget* box, const QString& text);
     // Yes/No question with the question icon and No preselected; true only on Yes.
     virtual bool question(QWidget* parent, const QString& text, const QString& title = QString()) = 0;
     // The modal input box; nullopt when cancelled.

@@ -94,7 +94,8 @@ private:
         return result;
     }
 
-    // Said once the key or paste is handled, not from inside the box's own editing.
+    // Said once the key or paste is handled, not from inside the box's own editing, and beside the box: a
+    // message box would take the focus, and the keys typed after the refused one would reach it, not the box.
     void tellRefused(char32_t character) const
     {
         if (noticePending_)
@@ -107,7 +108,7 @@ private:
         QMetaObject::invokeMethod(const_cast<RewritingValidator*>(this), [this, text] {
             noticePending_ = false;
             if (auto* app = Application::instance())
-                app->reportError(text);
+                app->tellNotice(edit_, text);
         }, Qt::QueuedConnection);
     }
 

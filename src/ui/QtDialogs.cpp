@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/BoxNotice.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ void QtDialogs::error(QWidget* parent, const QString& text)
 {
     showBox(QMessageBox::Critical, parent, applicationTitle(), text);
 }
+
+void QtDialogs::notice(QWidget* box, const QString& text) { showBoxNotice(box, text); }
 
 bool QtDialogs::question(QWidget* parent, const QString& text, const QString& title)
 {

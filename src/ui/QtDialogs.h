@@ -9,6 +9,7 @@ class QtDialogs : public Dialogs {
 public:
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    void notice(QWidget* box, const QString& text) override;
     bool question(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                  const QString& defaultText) override;

@@ -10,7 +10,12 @@
 #include "support/ProductRows.h"
 #include "support/TestMain.h"
 
+#include "ui/Application.h"
+#include "ui/QtDialogs.h"
+
 #include <QClipboard>
+#include <QLabel>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -84,6 +89,22 @@ void typeIntoFocusedBox(QLineEdit* box, const QString& text)
     }
 }
 
+// Whether a window on screen says that a character was refused: a message box or a notice beside the box.
+bool refusalOnScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QList<QLabel*> labels = window->findChildren<QLabel*>();
+        if (auto* label = qobject_cast<QLabel*>(window))
+            labels << label;
+        for (const QLabel* label : labels)
+            if (label->text().contains("não aceita o caractere"))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class RegisterStorableTextTest : public QObject {
@@ -121,12 +142,56 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(edit->text(), "SÃO 1 2");
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY2(app.dialogs.errors().first().contains(QString("O campo \"%1\" não aceita o caractere %2").arg(c.label, refused)),
-                 qPrintable(app.dialogs.errors().first()));
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY2(app.dialogs.notices().first().contains(QString("O campo \"%1\" não aceita o caractere %2").arg(c.label, refused)),
+                 qPrintable(app.dialogs.notices().first()));
         c.save(*window);
         QCOMPARE(app.scalar(c.storedSql).toString(), "SÃO 1 2");
-        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY(app.dialogs.errors().isEmpty());
+    }
+
+    // The operator types on without looking: "ő", then the right arrow and "Y" while the refusal appears. Both
+    // keys reach the box, whatever is shown about the refused character.
+    void keysTypedWhileTheRefusalAppearsReachTheBox()
+    {
+        TestApp app;
+        app.exec("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (100001, 1, 'VELHO')");
+        TFormCliente window(app.context);
+        QVERIFY(showActive(window));
+        // What the operator would see: the real message boxes and notices, not the script.
+        QtDialogs onScreen;
+        Application::instance()->setErrorSink([&](const QString& text) { onScreen.error(nullptr, text); });
+        Application::instance()->setNoticeSink([&](QWidget* at, const QString& text) { onScreen.notice(at, text); });
+        QLineEdit* edit = box(window, "DBEdit1");
+        edit->setFocus(Qt::MouseFocusReason);
+        pressKeyOnFocus(Qt::Key_Home);
+
+        // As soon as the refusal is on screen the next keys go to whatever has the focus; a message box that
+        // came with it is closed after them.
+        bool typedOn = false;
+        QString typedInto; // the focused widget's class, when it was not the box
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, &watcher, [&] {
+            if (typedOn || !refusalOnScreen())
+                return;
+            typedOn = true;
+            if (QWidget* focused = QApplication::focusWidget(); focused != edit)
+                typedInto = focused ? QString(focused->metaObject()->className()) : QString("nothing");
+            pressKeyOnFocus(Qt::Key_Right);
+            typeOnFocus("Y");
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watcher.start();
+        const QString refused = QString::fromUtf8("\xC5\x91"); // "ő": not in the database's character set
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, refused, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, refused, Qt::NoModifier);
+        QVERIFY2(QTest::qWaitFor([&] { return typedOn; }, 60000), "the refusal is never shown");
+        watcher.stop();
+        QVERIFY2(typedInto.isEmpty(), qPrintable("the keys went to " + typedInto));
+        QCOMPARE(edit->text(), QString("VYELHO"));
     }
 };
 

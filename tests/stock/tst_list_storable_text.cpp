@@ -51,16 +51,17 @@ private slots:
         box(*window, "Edit2")->setFocus(Qt::MouseFocusReason);
         pressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY2(app.dialogs.errors().first().contains(QString("O campo \"%1\" não aceita o caractere").arg(label)),
-                 qPrintable(app.dialogs.errors().first()));
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY2(app.dialogs.notices().first().contains(QString("O campo \"%1\" não aceita o caractere").arg(label)),
+                 qPrintable(app.dialogs.notices().first()));
 
         typeInto(*window, "Edit1", "1");
         pressEnterOnFocus();
         typeInto(*window, "Edit3", "2");
         click(*window, "BitBtn1");
         click(*window, "BitBtn3");
-        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY(app.dialogs.errors().isEmpty());
         QCOMPARE(app.scalar("SELECT HISTORICO FROM ESTFIC WHERE CODIGO = '000001'").toString(), history);
     }
 };

@@ -393,14 +393,15 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(boxText(window, "Edit2"), QString("SÃO 1"));
-        QCOMPARE(app.dialogs.errors().size(), 1);
-        QVERIFY2(app.dialogs.errors().first().contains("O campo \"Historico\" não aceita o caractere"),
-                 qPrintable(app.dialogs.errors().first()));
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY2(app.dialogs.notices().first().contains("O campo \"Historico\" não aceita o caractere"),
+                 qPrintable(app.dialogs.notices().first()));
         typeInto(window, "MaskEdit2", "1");
         typeInto(window, "Edit3", "2");
         click(window, "BitBtn1");
         QCOMPARE(app.scalar("SELECT HISTORICO FROM ESTFIC WHERE ENTRADA = 2").toString(), QString("SÃO 1"));
-        QCOMPARE(app.dialogs.errors().size(), 1);
+        QCOMPARE(app.dialogs.notices().size(), 1);
+        QVERIFY(app.dialogs.errors().isEmpty());
     }
 
     void multiItemButtonsOpenTheirWindows_data()

@@ -18,6 +18,8 @@ void ScriptedDialogs::message(QWidget*, const QString& text) { shown.push_back({
 
 void ScriptedDialogs::error(QWidget*, const QString& text) { shown.push_back({Kind::Error, text}); }
 
+void ScriptedDialogs::notice(QWidget*, const QString& text) { shown.push_back({Kind::Notice, text}); }
+
 bool ScriptedDialogs::question(QWidget*, const QString& text, const QString& title)
 {
     shown.push_back({Kind::Question, text, title});

@@ -15,7 +15,7 @@ namespace zelmar::test {
 // The dialogs seam for tests: records what the operator would see and answers from a script.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Error, Question, Input, OpenFile, SaveFile, Beep, Window, Document };
+    enum class Kind { Message, Error, Notice, Question, Input, OpenFile, SaveFile, Beep, Window, Document };
     struct Shown {
         Kind kind;
         QString text;  // message text, question, input prompt, file caption or window class name
@@ -40,12 +40,14 @@ public:
     QStringList texts(Kind kind) const;
     QStringList messages() const { return texts(Kind::Message); }
     QStringList errors() const { return texts(Kind::Error); }
+    QStringList notices() const { return texts(Kind::Notice); }
     QStringList questions() const { return texts(Kind::Question); }
     int count(Kind kind) const { return int(texts(kind).size()); }
     void clear() { shown.clear(); }
 
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    void notice(QWidget* box, const QString& text) override;
     bool question(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                  const QString& defaultText) override;

@@ -2,6 +2,8 @@
 
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
+#include "core/TerminationSignals.h"
+#include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
@@ -42,6 +44,9 @@ AdminCommand sampleCommand()
                     timer.start();
                     const bool terminal = isatty(STDERR_FILENO);
                     generateSampleShop(connection, size, [&run, terminal](qint64 done, qint64 total) {
+                        // The whole shop is one transaction: ending here leaves the database as it was.
+                        if (TerminationSignals::requested())
+                            throw ZelmarError(QStringLiteral("Interrompido: a loja de exemplo não foi gravada."));
                         if (terminal)
                             run.err << "\rMovimentos: " << done << " de " << total << Qt::flush;
                     });

@@ -1,6 +1,7 @@
 // Installation tool: creates, fills, backs up and restores the database the application works on.
 #include "AdminCommand.h"
 #include "core/Settings.h"
+#include "core/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +70,8 @@ bool splitArguments(const zelmar::AdminCommand& command, const QStringList& give
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // SIGTERM and SIGINT stop a long command between its steps, its transaction rolled back or its tool ended.
+    const zelmar::TerminationSignals terminationSignals;
     QStringList given = app.arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
