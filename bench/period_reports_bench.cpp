@@ -63,11 +63,11 @@ std::vector<RawSums> rawGroupedSums(const QSqlDatabase& db, const QString& sql, 
 const QString kGroupedSums =
     QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO%1");
 
-// One period's sums by the raw writing found fastest for it.
+// One period's sums by the ledger plan found fastest for it.
 struct FloorSums {
     const QSqlDatabase& db;
-    QString sql;
-    void operator()(const QDate& from, const QDate& to) const { rawGroupedSums(db, sql, from, to); }
+    QString plan;
+    void operator()(const QDate& from, const QDate& to) const { rawGroupedSums(db, kGroupedSums.arg(plan), from, to); }
 };
 
 // The product columns a report prints, every product read once by a natural scan.
@@ -84,21 +84,20 @@ void readProducts(const QSqlDatabase& db, const QString& columns)
 
 // The rebuild's work in the engine: every counter zeroed, then each product with ledger rows to the date set to
 // their balance, in one transaction.
-void rawRebuild(const QSqlDatabase& db, const QDate& date)
+void rawRebuild(QSqlDatabase db, const QDate& date, const QString& plan)
 {
-    QSqlDatabase writer = db;
-    if (!writer.transaction())
+    if (!db.transaction())
         throw std::runtime_error("no transaction");
     QSqlQuery zero = prepared(db, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
     check(zero.exec(), zero);
     QSqlQuery merge = prepared(
         db, QStringLiteral("MERGE INTO PRODUTOS P USING (SELECT CODIGO, COALESCE(SUM(ENTRADA), 0) - COALESCE(SUM(SAIDA), 0) "
-                           "AS SALDO FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO) S ON P.CODIGO = S.CODIGO "
-                           "WHEN MATCHED THEN UPDATE SET ESTGERAL = S.SALDO"));
+                           "AS SALDO FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO%1) S ON P.CODIGO = S.CODIGO "
+                           "WHEN MATCHED THEN UPDATE SET ESTGERAL = S.SALDO").arg(plan));
     merge.bindValue(0, ledgerStartDate());
     merge.bindValue(1, date);
     check(merge.exec(), merge);
-    if (!writer.commit())
+    if (!db.commit())
         throw std::runtime_error("the raw rebuild did not commit");
 }
 
@@ -139,7 +138,7 @@ std::pair<FloorSums, FloorSums> chooseFloors(const QSqlDatabase& db, const Ledge
                         plan.isEmpty() ? " Firebird's own" : qPrintable(plan.mid(5)), seconds);
             if (seconds < fastestSeconds) {
                 fastestSeconds = seconds;
-                fastest.sql = sql;
+                fastest.plan = plan;
             }
         }
         chosen.push_back(fastest);
@@ -208,7 +207,7 @@ int main(int argc, char** argv)
                     pdf);
             },
             [&] {
-                rawRebuild(db, date);
+                rawRebuild(db, date, ledgerSums.plan);
                 readProducts(db, QStringLiteral("CODIGO, NOME, UNIDADE, CLASSE, ESTGERAL, CUSTO"));
             },
             [&] { renderToPdf(inventoryLayout(inventoryRows, company, dateText, QStringLiteral("Custo")), pdf); });
