@@ -74,7 +74,8 @@ void showBackupMessage(TForm1& form)
     form.context().dialogs.message(&form, QStringLiteral("**     Utilize o Aplicativo instalado          /\n"
                                                          "**     junto com o programa\n"
                                                          "**     para fazer o Backup e restauração\n"
-                                                         "**     da base de dados"));
+                                                         "**     da base de dados\n"
+                                                         "Comando: zelmar-admin backup (ou restore ARQUIVO)"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ QStringList validationProblems(const QString& databaseFile, const QString& passw
         return runFirebirdTool(
             QStringLiteral("gfix"),
             {QStringLiteral("-validate"), QStringLiteral("-full"), QStringLiteral("-no_update"), databaseFile},
-            password);
+            password, PasswordOf::Installation);
     } catch (const ZelmarError& e) {
         // gfix ends in failure when it finds damage; its report is the answer.
         return {e.text()};

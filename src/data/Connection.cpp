@@ -79,7 +79,7 @@ bool Connection::tryOpen(QString* errorText)
         return true;
     }
     if (errorText)
-        *errorText = DatabaseError::from(db.lastError()).text();
+        *errorText = DatabaseError::from(db.lastError()).engineText();
     return false;
 }
 
@@ -158,7 +158,7 @@ QSqlQuery Connection::execute(const QString& sql, const QVariantMap& params)
         if (transaction_ || !nothingWritten)
             throw changeNotSaved(error);
         if (attempt > 1)
-            throw connectionNotRestored(error.text());
+            throw connectionNotRestored(error.engineText());
     }
 }
 

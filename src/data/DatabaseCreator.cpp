@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseRestore.h"
 #include "data/EmbeddedLock.h"
 #include "data/HelpTopics.h"
 
@@ -58,6 +59,30 @@ QString schemaScript()
     return QString::fromUtf8(file.readAll());
 }
 
+// The schema, the first rows and the workstation user of a database just made.
+void fillNewDatabase(Connection& connection, const Settings& settings, const DatabaseCreation& how)
+{
+    // A user name the server already has stops everything before the schema is written.
+    if (how.workstationUser)
+        requireNewDatabaseUser(connection, how.workstationUser->user);
+    for (const QString& statement : schemaStatements())
+        connection.execute(statement);
+
+    connection.execute(QStringLiteral("INSERT INTO EMPRESA (EMPRESA, ENDERECO, CIDADE, ESTADO, SCL5) "
+                                      "VALUES (:NOME, :ENDERECO, :CIDADE, :ESTADO, 0)"),
+                       {{QStringLiteral("NOME"), settings.companyName()},
+                        {QStringLiteral("ENDERECO"), settings.companyAddress()},
+                        {QStringLiteral("CIDADE"), settings.companyCity()},
+                        {QStringLiteral("ESTADO"), settings.companyState()}});
+    connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
+                                      "VALUES (:ID, 'TESSINA', :SENHA, 'S', 127)"),
+                       {{QStringLiteral("ID"), connection.drawId(QStringLiteral("SENHA"))},
+                        {QStringLiteral("SENHA"), hashPassword(settings.defaultOperatorPassword())}});
+    writeDeliveredHelpTopics(connection, settings.defaultOperatorPassword());
+    if (how.workstationUser)
+        grantWorkstationUser(connection, *how.workstationUser);
+}
+
 } // namespace
 
 QStringList splitSqlScript(const QString& script)
@@ -95,30 +120,23 @@ void createDatabase(const QString& databaseName, const Settings& settings, const
 {
     if (isLocalDatabase(databaseName) && QFileInfo::exists(databaseName))
         throw ZelmarError(QStringLiteral("O banco de dados %1 já existe; nada foi alterado.").arg(databaseName));
+    if (how.workstationUser)
+        requireWorkstationUserName(how.workstationUser->user);
     const QString adminPassword = how.adminPassword.isEmpty() ? settings.databasePassword() : how.adminPassword;
     createEmptyDatabase(databaseName, adminPassword);
-
+    // What is made from here on is one database: a failure drops it, so it can simply be made again.
     Connection connection;
-    connection.setDatabaseName(databaseName);
-    connection.setPassword(adminPassword);
-    connection.open();
-    for (const QString& statement : schemaStatements())
-        connection.execute(statement);
-
-    connection.execute(QStringLiteral("INSERT INTO EMPRESA (EMPRESA, ENDERECO, CIDADE, ESTADO, SCL5) "
-                                      "VALUES (:NOME, :ENDERECO, :CIDADE, :ESTADO, 0)"),
-                       {{QStringLiteral("NOME"), settings.companyName()},
-                        {QStringLiteral("ENDERECO"), settings.companyAddress()},
-                        {QStringLiteral("CIDADE"), settings.companyCity()},
-                        {QStringLiteral("ESTADO"), settings.companyState()}});
-    connection.execute(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) "
-                                      "VALUES (:ID, 'TESSINA', :SENHA, 'S', 127)"),
-                       {{QStringLiteral("ID"), connection.drawId(QStringLiteral("SENHA"))},
-                        {QStringLiteral("SENHA"), hashPassword(settings.defaultOperatorPassword())}});
-    writeDeliveredHelpTopics(connection, settings.defaultOperatorPassword());
-    if (how.workstationUser)
-        grantWorkstationUser(connection, *how.workstationUser);
-    connection.close();
+    try {
+        connection.setDatabaseName(databaseName);
+        connection.setPassword(adminPassword);
+        connection.open();
+        fillNewDatabase(connection, settings, how);
+        connection.close();
+    } catch (...) {
+        connection.close();
+        dropDatabaseQuietly(databaseName, adminPassword);
+        throw;
+    }
 }
 
 } // namespace zelmar

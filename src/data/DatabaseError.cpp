@@ -2,12 +2,41 @@
 
 namespace zelmar {
 
+namespace {
+
+QString withEngineText(const QString& words, const QString& engineText)
+{
+    return words.isEmpty() ? engineText : words + QStringLiteral("\n\nMensagem do banco de dados:\n") + engineText;
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QString& words, const QString& engineText)
+    : ZelmarError(withEngineText(words, engineText)), words_(words), engineText_(engineText)
+{
+}
+
 DatabaseError DatabaseError::from(const QSqlError& error)
 {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    return DatabaseError(text);
+    const DatabaseError raw(text);
+    if (raw.isConnectionLost())
+        return DatabaseError(QStringLiteral("A conexão com o servidor do banco de dados caiu (servidor desligado ou "
+                                            "reiniciado, ou rede interrompida).\n"
+                                            "Verifique se o servidor está ligado e a rede funciona e repita o que "
+                                            "estava fazendo: a conexão é refeita na próxima ação."),
+                             text);
+    if (raw.isPermissionRefused())
+        return DatabaseError(QStringLiteral("O usuário do banco de dados desta estação não tem permissão nesta base "
+                                            "de dados: ela não é a base para a qual ele foi criado (a estação está "
+                                            "ligada à base errada?).\n"
+                                            "Confira o servidor em \"6-Setup\", \"E-Setup Configura Rede (IP "
+                                            "Servidor)\", ou junte a estação ao servidor com \"zelmar-admin join "
+                                            "servidor:caminho\"."),
+                             text);
+    return raw;
 }
 
 bool mentionsAny(const QString& message, const QStringList& phrases)
@@ -20,7 +49,7 @@ bool mentionsAny(const QString& message, const QStringList& phrases)
 
 bool DatabaseError::isUpdateConflict() const
 {
-    return mentionsAny(text(), {QStringLiteral("update conflicts with concurrent update"), QStringLiteral("deadlock"),
+    return mentionsAny(engineText_, {QStringLiteral("update conflicts with concurrent update"), QStringLiteral("deadlock"),
                                 QStringLiteral("lock conflict")});
 }
 
@@ -35,7 +64,12 @@ bool DatabaseError::isConnectionLost() const
         QStringLiteral("invalid database handle"),
         QStringLiteral("killed by database administrator"),
     };
-    return mentionsAny(text(), signs);
+    return mentionsAny(engineText_, signs);
+}
+
+bool DatabaseError::isPermissionRefused() const
+{
+    return mentionsAny(engineText_, {QStringLiteral("no permission for")});
 }
 
 QString refusalInWords(const QString& databaseText)
@@ -69,15 +103,15 @@ DatabaseError changeNotSaved(const DatabaseError& cause)
 {
     return DatabaseError(QStringLiteral("A conexão com o banco de dados foi perdida (servidor reiniciado ou rede "
                                         "interrompida) e a última alteração NÃO foi gravada.\n"
-                                        "Confira os dados na tela e grave de novo.\n\n")
-                         + cause.text());
+                                        "Confira os dados na tela e grave de novo."),
+                         cause.engineText());
 }
 
 DatabaseError connectionNotRestored(const QString& databaseText)
 {
     return DatabaseError(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser refeita.\n"
-                                        "Verifique se o servidor está ligado e a rede funciona, e tente de novo.\n\n")
-                         + databaseText);
+                                        "Verifique se o servidor está ligado e a rede funciona, e tente de novo."),
+                         databaseText);
 }
 
 } // namespace zelmar

@@ -4,9 +4,9 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
+#include "data/PartialFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <ibase.h>
@@ -15,12 +15,14 @@ namespace zelmar {
 
 namespace {
 
-void restoreWithGbak(const RestoreRequest& request, const QString& database, const ProgressLine& progress)
+// Creates the database from the backup; `into` is "-c" for a new database, "-rep" for the empty file this run
+// made for it.
+void restoreWithGbak(const RestoreRequest& request, const QString& into, const QString& database,
+                     const ProgressLine& progress)
 {
-    runFirebirdTool(
-        QStringLiteral("gbak"),
-        {QStringLiteral("-c"), QStringLiteral("-verbint"), QStringLiteral("20000"), request.backupFile, database},
-        request.password, progress);
+    runFirebirdTool(QStringLiteral("gbak"),
+                    {into, QStringLiteral("-verbint"), QStringLiteral("20000"), request.backupFile, database},
+                    request.password, passwordOwnerFor(request.database), progress);
 }
 
 // A local database another program holds: Firebird locks the file for the process that opened it. One that
@@ -55,38 +57,28 @@ RestoreResult restoreLocally(const RestoreRequest& request, const std::function<
     if (replacing)
         refuseInUse(target.absoluteFilePath(), request.password);
 
-    const QString restored = target.absoluteFilePath() + QStringLiteral(".restaurando");
-    QFile::remove(restored);
-    try {
-        restoreWithGbak(request, restored, progress);
-        if (prepare)
-            prepare(restored);
-    } catch (...) {
-        QFile::remove(restored);
-        throw;
-    }
+    // The engine replaces the empty file made for it, so the restoring database is this run's own from the start.
+    PartialFile restored(target.absoluteFilePath(), QStringLiteral(".restaurando"));
+    restoreWithGbak(request, QStringLiteral("-rep"), restored.path(), progress);
+    if (prepare)
+        prepare(restored.path());
 
     RestoreResult result;
+    result.leftoverRemoved = restored.leftoverRemoved();
     if (replacing) {
         // The restore took its time; the database may have been opened since.
-        try {
-            refuseInUse(target.absoluteFilePath(), request.password);
-        } catch (...) {
-            QFile::remove(restored);
-            throw;
-        }
+        refuseInUse(target.absoluteFilePath(), request.password);
         result.keptAside = target.absoluteFilePath()
             + QDateTime::currentDateTime().toString(QStringLiteral("'.anterior-'yyyy-MM-dd-HHmmss"));
-        if (!QFile::rename(target.absoluteFilePath(), result.keptAside)) {
-            QFile::remove(restored);
+        if (!PartialFile::renameWithoutReplacing(target.absoluteFilePath(), result.keptAside))
             throw ZelmarError(QStringLiteral("A base de dados %1 não pôde ser posta de lado; nada foi alterado.")
                                   .arg(request.database));
-        }
     }
-    if (!QFile::rename(restored, target.absoluteFilePath())) {
-        QFile::remove(restored);
+    try {
+        restored.complete();
+    } catch (const ZelmarError&) {
         if (replacing)
-            QFile::rename(result.keptAside, target.absoluteFilePath());
+            PartialFile::renameWithoutReplacing(result.keptAside, target.absoluteFilePath());
         throw ZelmarError(QStringLiteral("A base restaurada não pôde ocupar o lugar de %1; nada foi alterado.")
                               .arg(request.database));
     }
@@ -101,7 +93,7 @@ RestoreResult restoreOnServer(const RestoreRequest& request, const std::function
                                          "caminho novo e troque os arquivos no servidor com o Firebird parado."));
     // gbak itself refuses a path that already holds a database; only then is there something of ours to drop.
     try {
-        restoreWithGbak(request, request.database, progress);
+        restoreWithGbak(request, QStringLiteral("-c"), request.database, progress);
     } catch (const ZelmarError& e) {
         if (!e.text().contains(QLatin1String("already exists")))
             dropDatabaseQuietly(request.database, request.password);

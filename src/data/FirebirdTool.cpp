@@ -1,5 +1,6 @@
 #include "data/FirebirdTool.h"
 
+#include "core/ServerAddress.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseError.h"
 #include "data/EmbeddedLock.h"
@@ -8,11 +9,15 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace zelmar {
 
 namespace {
 
-QString failureText(const QString& tool, const QStringList& output)
+QString failureText(const QString& tool, const QStringList& output, const FailureContext& context)
 {
     QStringList lines;
     // gbak's own progress lines say nothing about the failure.
@@ -21,7 +26,7 @@ QString failureText(const QString& tool, const QStringList& output)
             && (!line.startsWith(QLatin1String("gbak:")) || line.contains(QLatin1String("ERROR"))))
             lines << line;
     const QString message = lines.join(QLatin1Char('\n')).trimmed();
-    const QString advice = firebirdFailureAdvice(message);
+    const QString advice = firebirdFailureAdvice(message, context);
     QString text = QStringLiteral("%1 não terminou o trabalho.\n\nMensagem do Firebird:\n%2").arg(tool, message);
     if (!advice.isEmpty())
         text += QStringLiteral("\n\n") + advice;
@@ -37,7 +42,12 @@ bool isDatabaseInUse(const QString& message)
                      QStringLiteral("lock time-out"), QStringLiteral("object is in use"), QStringLiteral("shutdown")});
 }
 
-QString firebirdFailureAdvice(const QString& message)
+PasswordOf passwordOwnerFor(const QString& databaseName)
+{
+    return isLocalDatabase(databaseName) ? PasswordOf::Installation : PasswordOf::ServerAdministrator;
+}
+
+QString firebirdFailureAdvice(const QString& message, const FailureContext& context)
 {
     if (isLockFolderFailure(message))
         return lockFolderFailureText();
@@ -47,6 +57,11 @@ QString firebirdFailureAdvice(const QString& message)
     if (mentionsAny(message, {QStringLiteral("already exists")}))
         return QStringLiteral(
             "Já existe uma base de dados nesse caminho; ela não foi alterada. Escolha um caminho novo.");
+    // gbak stops with "Backup incomplete" when its file ends: a disk full while writing, a cut file when reading.
+    if (context.readingBackup
+        && mentionsAny(message, {QStringLiteral("Backup incomplete"), QStringLiteral("unexpected end of file")}))
+        return QStringLiteral("A cópia de segurança está incompleta: o arquivo acaba antes do fim da cópia (ela foi "
+                              "interrompida ou copiada pela metade). Use outra cópia.");
     if (mentionsAny(message,
                  {QStringLiteral("No space left"), QStringLiteral("disk full"), QStringLiteral("Backup incomplete")}))
         return QStringLiteral("O disco está cheio. Libere espaço ou escolha outra pasta e tente de novo.");
@@ -56,8 +71,12 @@ QString firebirdFailureAdvice(const QString& message)
         return QStringLiteral("O servidor Firebird não respondeu. Verifique se ele está ligado e acessível pela rede "
                               "(porta 3050) e tente de novo.");
     if (mentionsAny(message, {QStringLiteral("password"), QStringLiteral("user name")}))
-        return QStringLiteral("A senha da base de dados está errada.\n"
-                              "Corrija \"database/password\" no arquivo zelmar.ini da instalação.");
+        return context.password == PasswordOf::ServerAdministrator
+            ? QStringLiteral("A senha do administrador (SYSDBA) do servidor Firebird está errada.\n"
+                             "Repita o comando com a senha certa (digitada quando pedida, ou em ISC_PASSWORD); "
+                             "a senha das estações, no zelmar.ini, não tem nada com isso e não foi alterada.")
+            : QStringLiteral("A senha da base de dados está errada.\n"
+                             "Corrija \"database/password\" no arquivo zelmar.ini da instalação.");
     if (mentionsAny(message,
                  {QStringLiteral("expected backup"), QStringLiteral("cannot open backup file"),
                   QStringLiteral("backup file appears corrupt"), QStringLiteral("unexpected end of file"),
@@ -76,7 +95,7 @@ QString firebirdFailureAdvice(const QString& message)
 }
 
 QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, const QString& password,
-                            const ProgressLine& progress)
+                            PasswordOf whose, const ProgressLine& progress)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
@@ -93,6 +112,8 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
     process.setProcessChannelMode(QProcess::MergedChannels);
     // gbak asks on its input for another volume when the disk is full; with nothing to read it gives up.
     process.setStandardInputFile(QProcess::nullDevice());
+    // A killed run must not leave gbak writing on under a name nobody holds any more.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         throw ZelmarError(QStringLiteral("O programa %1 não pôde ser iniciado: %2").arg(tool, process.errorString()));
@@ -119,7 +140,9 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
     if (process.exitStatus() != QProcess::NormalExit)
         output << QStringLiteral("(o programa foi interrompido antes de terminar)");
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw ZelmarError(failureText(tool, output));
+        throw ZelmarError(failureText(
+            tool, output,
+            {whose, arguments.contains(QLatin1String("-c")) || arguments.contains(QLatin1String("-rep"))}));
     return output;
 }
 

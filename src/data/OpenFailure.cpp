@@ -37,6 +37,14 @@ QString whatToDo(const QString& message)
 }
 } // namespace
 
+QString serverNotConfiguredText(const QString& databaseUser)
+{
+    return QStringLiteral("Esta estação trabalha num banco de um servidor (usuário %1 no zelmar.ini), mas nenhum "
+                          "servidor está configurado; nenhuma base local foi criada no lugar da do servidor.\n"
+                          "Junte a estação ao servidor com: zelmar-admin join servidor:caminho")
+        .arg(databaseUser);
+}
+
 QString openFailureText(const QString& databaseName, const QString& databaseMessage)
 {
     // The file is not at fault then: the engine could not start on it.

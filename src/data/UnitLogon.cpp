@@ -18,6 +18,12 @@ bool isNewInstallation(const Settings& settings, const QString& serverAddress)
     return serverAddress.trimmed().isEmpty() && settings.value(QStringLiteral("database/path")).isEmpty()
            && !QFileInfo::exists(settings.databasePath());
 }
+// zelmar.ini names a server's workstation user, but no server is configured and there is no database here.
+bool isWorkstationWithoutServer(const Settings& settings, const QString& serverAddress)
+{
+    return serverAddress.trimmed().isEmpty() && settings.databaseUser().toUpper() != QLatin1String("SYSDBA")
+           && !QFileInfo::exists(settings.databasePath());
+}
 } // namespace
 
 TLOGON::TLOGON() : tabLogs_(logon_, QStringLiteral("LOGS"))
@@ -49,6 +55,10 @@ TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Connectio
         case ConnectionPrompts::FirstStart::DatabaseMade:
             break;
         }
+    }
+    if (isWorkstationWithoutServer(settings, serverAddress)) {
+        prompts.error(serverNotConfiguredText(settings.databaseUser()));
+        return StartResult::Unconnected;
     }
     logon_.setUserName(settings.databaseUser());
     logon_.setPassword(settings.databasePassword());

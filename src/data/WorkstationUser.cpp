@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -17,6 +18,26 @@ bool isValidDatabaseUserName(const QString& name)
     return identifier.match(name).hasMatch();
 }
 
+void requireWorkstationUserName(const QString& name)
+{
+    if (!isValidDatabaseUserName(name))
+        throw ZelmarError(QStringLiteral("Nome de usuário do banco inválido: %1 (use letras, dígitos e _, "
+                                         "começando por uma letra, até 31)")
+                              .arg(name));
+    if (name.toUpper() == QLatin1String("SYSDBA"))
+        throw ZelmarError(QStringLiteral("O usuário das estações não pode ser o administrador do servidor (SYSDBA): "
+                                         "dê outro nome com --user NOME. Nada foi criado."));
+}
+
+QString defaultWorkstationUser(const QString& databasePath)
+{
+    QString name = QFileInfo(databasePath).completeBaseName().toUpper();
+    name.replace(QRegularExpression(QStringLiteral("[^A-Z0-9_]")), QStringLiteral("_"));
+    if (!name.startsWith(QLatin1String("ZELMAR")))
+        name.prepend(QStringLiteral("ZELMAR_"));
+    return name.left(31);
+}
+
 QString newDatabasePassword()
 {
     static const QLatin1StringView alphabet("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
@@ -27,6 +48,14 @@ QString newDatabasePassword()
 }
 
 namespace {
+
+bool databaseUserExists(Connection& admin, const QString& name)
+{
+    return admin.scalar(QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = :NOME"),
+                        {{QStringLiteral("NOME"), name.toUpper()}})
+               .toInt()
+        > 0;
+}
 
 // The names a catalogue query lists, trimmed (the system tables pad them).
 QStringList catalogueNames(Connection& admin, const QString& sql)
@@ -43,23 +72,28 @@ QStringList catalogueNames(Connection& admin, const QString& sql)
 
 } // namespace
 
+void requireNewDatabaseUser(Connection& admin, const QString& name)
+{
+    if (databaseUserExists(admin, name))
+        throw ZelmarError(QStringLiteral("O servidor já tem o usuário %1 (talvez o das estações de outra base de "
+                                         "dados): a senha dele não foi mudada e nenhuma base foi criada.\n"
+                                         "Dê outro nome ao usuário desta base com --user NOME.")
+                              .arg(name.toUpper()));
+}
+
 void grantWorkstationUser(Connection& admin, const DatabaseAccount& account)
 {
     // Statements about users and rights take no parameters: the name is checked to be a plain identifier
     // and the password may not hold a quote, so neither can change what the statement does.
-    if (!isValidDatabaseUserName(account.user))
-        throw ZelmarError(QStringLiteral("Nome de usuário do banco inválido: %1 (use letras, dígitos e _, "
-                                         "começando por uma letra, até 31)").arg(account.user));
+    requireWorkstationUserName(account.user);
     if (account.password.isEmpty() || account.password.contains(QLatin1Char('\'')))
         throw ZelmarError(QStringLiteral("A senha do usuário do banco não pode ser vazia nem conter aspas"));
     const QString user = account.user.toUpper();
-    if (user == QLatin1String("SYSDBA"))
-        throw ZelmarError(QStringLiteral("O usuário das estações não pode ser o administrador do servidor"));
+    requireNewDatabaseUser(admin, user);
 
-    admin.execute(QStringLiteral("CREATE OR ALTER USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(user, account.password));
+    admin.execute(QStringLiteral("CREATE USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(user, account.password));
     // The server decides on a user at commit, and the driver does not report a refusal there: look.
-    if (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = :NOME"),
-                     {{QStringLiteral("NOME"), user}}).toInt() != 1)
+    if (!databaseUserExists(admin, user))
         throw ZelmarError(QStringLiteral("O servidor não criou o usuário %1: confira se a senha dada é a do "
                                          "administrador (SYSDBA).").arg(user));
     const QStringList tables = catalogueNames(

@@ -26,11 +26,14 @@ QString whatIsLeft(RefusedWrite write)
 void tellWriteRefused(Dialogs& dialogs, QWidget* parent, const QString& notSaved, const ZelmarError& error,
                       RefusedWrite write)
 {
+    // The database's own words come last; what this system can say of them, first.
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    const QString engineText = database ? database->engineText() : error.text();
     QString text = notSaved + QLatin1Char('\n');
-    const QString words = refusalInWords(error.text());
+    const QString words = database && !database->words().isEmpty() ? database->words() : refusalInWords(engineText);
     if (!words.isEmpty())
         text += words + QLatin1Char('\n');
-    text += whatIsLeft(write) + QStringLiteral("\n\nMensagem do banco de dados:\n") + error.text();
+    text += whatIsLeft(write) + QStringLiteral("\n\nMensagem do banco de dados:\n") + engineText;
     dialogs.error(parent, text);
 }
 

@@ -1,4 +1,5 @@
 // The installation tool as a shop runs it: its commands, what they print and their exit status.
+#include "AdminTool.h"
 #include "data/Connection.h"
 #include "data/EarlierShape.h"
 #include "data/ShopDatabase.h"
@@ -14,26 +15,6 @@ using namespace zelmar;
 using namespace zelmar::test;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs zelmar-admin on the installation folder home.
-ToolRun admin(const QString& home, const QStringList& args)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZELMAR_HOME"), home);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(ZELMAR_ADMIN_TOOL), args);
-    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
-}
 
 // An installation with a small shop in its database.
 struct Installation {
@@ -105,6 +86,55 @@ private slots:
                      QRegularExpression(QStringLiteral("^ZELFBTESS12-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.fbk$"))),
                  qPrintable(file));
         QVERIFY(QFileInfo(file).size() > 0);
+    }
+
+    // --keep N leaves the N newest automatic backups (several in one second among them) and what the user put in
+    // the folder.
+    void backupKeepsTheNewestAutomaticOnes()
+    {
+        Installation shop;
+        const QDir backups(QDir(shop.home()).filePath(QStringLiteral("backups")));
+        QVERIFY(backups.mkpath(QStringLiteral(".")));
+        for (const char* name : {"ZELFBTESS12-2020-01-02-030405.fbk", "ZELFBTESS12-2020-01-02-030405-2.fbk",
+                                 "ZELFBTESS12-2019-12-31-235959.fbk", "minha-copia.fbk"}) {
+            QFile file(backups.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const ToolRun run =
+            admin(shop.home(), {QStringLiteral("backup"), QStringLiteral("--keep"), QStringLiteral("2")});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString prefix = QStringLiteral("Cópia de segurança gravada: ");
+        const QString made =
+            QFileInfo(run.out.mid(run.out.indexOf(prefix) + prefix.size()).section(u'\n', 0, 0)).fileName();
+        // The newest two automatic ones: today's and the second of the same second in 2020.
+        QCOMPARE(backups.entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("ZELFBTESS12-2020-01-02-030405-2.fbk"), made,
+                              QStringLiteral("minha-copia.fbk")}));
+        for (const char* removed : {"ZELFBTESS12-2020-01-02-030405.fbk", "ZELFBTESS12-2019-12-31-235959.fbk"})
+            QVERIFY2(
+                run.out.contains(QStringLiteral("Cópia antiga apagada: ") + backups.filePath(QLatin1String(removed))),
+                qPrintable(run.out));
+    }
+
+    // A nightly backup that was killed left its partial file in the backups folder: the next one says so and
+    // removes it.
+    void backupRemovesWhatAKilledBackupLeft()
+    {
+        Installation shop;
+        const QDir backups(QDir(shop.home()).filePath(QStringLiteral("backups")));
+        QVERIFY(backups.mkpath(QStringLiteral(".")));
+        const QString leftover = backups.filePath(QStringLiteral("ZELFBTESS12-2020-01-02-030405.fbk.parcial"));
+        QFile half(leftover);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write("metade");
+        half.close();
+        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("Havia um arquivo parcial de uma cópia interrompida, ") + leftover
+                                  + QStringLiteral("; ele foi removido.")),
+                 qPrintable(run.out));
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void restoreRefusesTheInstalledDatabaseAndReplacesOnlyWhenTold()
@@ -183,7 +213,9 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[network]\nprovider=127.0.0.1/1\n");
         ini.close();
-        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")});
+        QProcessEnvironment administrator;
+        administrator.insert(QStringLiteral("ISC_PASSWORD"), Settings().databasePassword());
+        const ToolRun run = admin(shop.home(), {QStringLiteral("backup")}, {}, administrator);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(QStringLiteral("127.0.0.1/1:") + shop.database.path()), qPrintable(run.out));
         QVERIFY2(run.err.contains(QStringLiteral("O servidor Firebird não respondeu")), qPrintable(run.err));

@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(app.dialogs.messages(), QStringList{"**     Utilize o Aplicativo instalado          /\n"
                                                      "**     junto com o programa\n"
                                                      "**     para fazer o Backup e restauração\n"
-                                                     "**     da base de dados"});
+                                                     "**     da base de dados\n"
+                                                     "Comando: zelmar-admin backup (ou restore ARQUIVO)"});
     }
 
     void logoWindowRenewsTheBackground()

@@ -74,6 +74,21 @@ private:
     }
 
 private slots:
+    // zelmar.ini copied from a workstation of a server, without the server's address: no local database is made
+    // or opened in the server's place, and the operator is told how to join the server.
+    void workstationWithoutItsServer()
+    {
+        QTemporaryDir home;
+        const QString path = home.filePath("loja.fdb");
+        setInstallation(home.path(), "database/path", path);
+        setInstallation(home.path(), "database/user", "ZELMAR_LOJA");
+        setInstallation(home.path(), "database/password", "qualquer");
+        const QString shown = startAndGetTheError(home.path());
+        QVERIFY2(shown.contains("usuário ZELMAR_LOJA") && shown.contains("zelmar-admin join servidor:caminho"),
+                 qPrintable(shown));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // A file the user may read but not write. Root writes any file whatever its permissions, so under root the
     // check runs again, in this test program started as the unprivileged user "nobody".
     void readOnlyFile()

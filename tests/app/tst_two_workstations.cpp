@@ -77,7 +77,8 @@ private slots:
         QVERIFY(home.isValid() && meeting.isValid());
         qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
         const QString path = home.filePath("loja.fdb");
-        const DatabaseAccount account{"LOJA", newDatabasePassword()};
+        // The server keeps its users between runs, and an existing one is never taken over: a name of its own.
+        const DatabaseAccount account{"LOJA_" + newDatabasePassword().left(8).toUpper(), newDatabasePassword()};
         createDatabase(server + ':' + path, Settings(), {Settings().databasePassword(), account});
         Connection admin;
         admin.setDatabaseName(server + ':' + path);

@@ -5,6 +5,7 @@
 #include "data/CounterCheck.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseRestore.h"
+#include "data/PartialFile.h"
 #include "ledger/LedgerBalance.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -299,19 +300,99 @@ private slots:
         QCOMPARE(check.counters[0].counter, 12.0 - 4.5 + 4.0);
     }
 
-    void datedNameInTheBackupsFolder()
+    // Two backups started in one second never get one name: each claims its name by creating the partial file.
+    void datedNamesNeverCollide()
     {
         QTemporaryDir home;
         const Settings settings(home.path());
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("backups")));
         const QDateTime when(QDate(2026, 12, 18), QTime(14, 56, 20));
-        const QString first = datedBackupPath(settings, when);
-        QCOMPARE(first, home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620.fbk")));
-        QFile taken(first);
-        QVERIFY(taken.open(QIODevice::WriteOnly));
-        taken.close();
-        QCOMPARE(datedBackupPath(settings, when),
-                 home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620-2.fbk")));
+        const auto first = claimDatedBackup(settings, when);
+        QCOMPARE(first->target(), home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620.fbk")));
+        const auto second = claimDatedBackup(settings, when);
+        QCOMPARE(second->target(), home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620-2.fbk")));
+        QFile finished(home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620-3.fbk")));
+        QVERIFY(finished.open(QIODevice::WriteOnly));
+        finished.close();
+        QCOMPARE(claimDatedBackup(settings, when)->target(),
+                 home.filePath(QStringLiteral("backups/ZELFBTESS12-2026-12-18-145620-4.fbk")));
+    }
+
+    // A backup holds every row and the operators' password hashes: only its owner reads it.
+    void backupIsReadableByItsOwnerOnly()
+    {
+        ClosedShop shop;
+        QTemporaryDir folder;
+        const QString file = backupOf(shop, folder);
+        QCOMPARE(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Another backup is writing the same file: this one neither takes it over nor removes it.
+    void backupRefusesAFileAnotherRunIsWriting()
+    {
+        ClosedShop shop;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("loja.fbk"));
+        PartialFile other(file, QStringLiteral(".parcial"));
+        QFile partial(other.path());
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("copia de outro processo");
+        partial.close();
+        const QString text = failureOf([&] { backupDatabase(shop.database.path(), password(), file); });
+        QVERIFY2(text.contains(QStringLiteral("está sendo gravado agora por outro programa")), qPrintable(text));
+        QCOMPARE(fileBytes(other.path()), QByteArray("copia de outro processo"));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
+    // A backup or restore that was killed left its partial file: the next run says so, removes it and finishes.
+    void leftoverOfAKilledRunIsRemovedAndSaid_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+
+    void leftoverOfAKilledRunIsRemovedAndSaid()
+    {
+        QFETCH(bool, restoring);
+        ClosedShop shop;
+        QTemporaryDir folder;
+        const QString backup = restoring ? backupOf(shop, folder) : QString();
+        const QString target =
+            folder.filePath(restoring ? QStringLiteral("restaurada.fdb") : QStringLiteral("nova.fbk"));
+        const QString leftover = target + (restoring ? QStringLiteral(".restaurando") : QStringLiteral(".parcial"));
+        QFile half(leftover);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write("metade de uma copia");
+        half.close();
+        const QString removed = restoring ? restoreDatabase({backup, target, password(), false}).leftoverRemoved
+                                          : backupDatabase(shop.database.path(), password(), target);
+        QCOMPARE(removed, leftover);
+        QVERIFY(!QFileInfo::exists(leftover));
+        const QString database = restoring ? target : folder.filePath(QStringLiteral("conferida.fdb"));
+        if (!restoring)
+            restoreDatabase({target, database, password(), false});
+        QCOMPARE(scalarOf(database, QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt(), 4);
+    }
+
+    // A backup file that ends early (copied half-way, cut off) is said to be incomplete, not a full disk.
+    void truncatedBackupIsSaidIncomplete()
+    {
+        ClosedShop shop;
+        QTemporaryDir folder;
+        const QByteArray whole = fileBytes(backupOf(shop, folder));
+        const QString cut = folder.filePath(QStringLiteral("cortada.fbk"));
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(whole.size() / 2));
+        file.close();
+        const QString target = folder.filePath(QStringLiteral("restaurada.fdb"));
+        const QString text = failureOf([&] { restoreDatabase({cut, target, password(), false}); });
+        QVERIFY2(text.contains(QStringLiteral("A cópia de segurança está incompleta")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("disco está cheio")), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".restaurando")));
     }
 };
 

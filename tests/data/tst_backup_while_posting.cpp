@@ -110,7 +110,10 @@ private slots:
         } catch (const ZelmarError& e) {
             text = e.text();
         }
-        QVERIFY2(text.contains(QStringLiteral("senha da base de dados está errada")), qPrintable(text));
+        // On a server the password gbak was given is the administrator's, not the workstations' of zelmar.ini.
+        QVERIFY2(text.contains(QStringLiteral("senha do administrador (SYSDBA) do servidor Firebird está errada")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Corrija \"database/password\"")), qPrintable(text));
         QVERIFY(!QFileInfo::exists(file));
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".parcial")));
     }

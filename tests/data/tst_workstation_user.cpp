@@ -16,7 +16,9 @@ using namespace zelmar;
 
 namespace {
 
-const DatabaseAccount account{QStringLiteral("ESTACAO"), newDatabasePassword()};
+// The server keeps its users between runs, and an existing one is never taken over: a name of its own.
+const DatabaseAccount account{QStringLiteral("ESTACAO_") + newDatabasePassword().left(8).toUpper(),
+                              newDatabasePassword()};
 
 } // namespace
 
@@ -153,6 +155,29 @@ private slots:
     void userTheServerDidNotMakeIsSaid()
     {
         QVERIFY_THROWS_EXCEPTION(ZelmarError, grantWorkstationUser(connection_, {"OUTRA", newDatabasePassword()}));
+    }
+
+    // A second database made with the name of a user the server already has: refused, and the user's
+    // workstations still connect with the password they have; the second database is not left behind.
+    void anExistingUserKeepsItsPassword()
+    {
+        const QString second = database_ + "-outra.fdb";
+        try {
+            createDatabase(second, Settings(),
+                           {Settings().databasePassword(), DatabaseAccount{account.user, newDatabasePassword()}});
+            QFAIL("a database was made for a user another database has");
+        } catch (const ZelmarError& e) {
+            QVERIFY2(e.text().contains("--user"), qPrintable(e.text()));
+        }
+        Connection workstation;
+        workstation.setDatabaseName(database_);
+        workstation.setUserName(account.user);
+        workstation.setPassword(account.password);
+        QVERIFY(workstation.tryOpen());
+        Connection probe;
+        probe.setDatabaseName(second);
+        probe.setPassword(Settings().databasePassword());
+        QVERIFY(!probe.tryOpen());
     }
 
     void wrongPasswordIsRefused()

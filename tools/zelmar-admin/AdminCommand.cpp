@@ -1,5 +1,7 @@
 #include "AdminCommand.h"
 
+#include "AdminPassword.h"
+#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
@@ -41,10 +43,16 @@ int reportingFailure(const CommandRun& run, const std::function<int()>& work)
     }
 }
 
+QString toolPassword(const CommandRun& run, const QString& databaseName)
+{
+    const DatabaseLocation location = splitDatabaseName(databaseName);
+    return location.host.isEmpty() ? run.settings.databasePassword() : serverAdminPassword(location.host, run.err);
+}
+
 RestoreRequest restoreRequestOf(const CommandRun& run)
 {
-    return {run.args[0], run.args.value(1, run.settings.databasePath()), run.settings.databasePassword(),
-            run.options.contains(QLatin1String("--replace"))};
+    const QString database = run.args.value(1, configuredDatabaseName(run.settings));
+    return {run.args[0], database, toolPassword(run, database), run.options.contains(QLatin1String("--replace"))};
 }
 
 void openAsInstallation(Connection& connection, const Settings& settings, const QString& databaseName)

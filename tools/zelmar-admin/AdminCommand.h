@@ -51,8 +51,13 @@ int reportingFailure(const CommandRun& run, const std::function<int()>& work);
 // Connects as the installation's database user to `databaseName`.
 void openAsInstallation(Connection& connection, const Settings& settings, const QString& databaseName);
 
-// The restore that restore and import make: ARQUIVO [BANCO], the installation's database when BANCO is not
-// given, and --replace.
+// The password gbak and gfix get as SYSDBA for a database: the installation's for a local file, the server
+// administrator's (ISC_PASSWORD, or asked without echo) for one on a server. A workstation's own user of the
+// database may not back it up or restore it.
+QString toolPassword(const CommandRun& run, const QString& databaseName);
+
+// The restore that restore and import make: ARQUIVO [BANCO], the installation's database (on its server, when it
+// names one) when BANCO is not given, and --replace.
 RestoreRequest restoreRequestOf(const CommandRun& run);
 
 // Shows gbak's progress lines on out, in the operator's words.
@@ -61,6 +66,7 @@ ProgressLine progressTo(QTextStream& out);
 // The tool's commands, each in its own file.
 AdminCommand createCommand();
 AdminCommand pathCommand();
+AdminCommand joinCommand();
 AdminCommand backupCommand();
 AdminCommand restoreCommand();
 AdminCommand verifyCommand();

@@ -1,5 +1,5 @@
 #include "AdminCommand.h"
-#include "core/Settings.h"
+#include "data/DatabaseBackup.h"
 
 namespace zelmar {
 
@@ -7,12 +7,13 @@ AdminCommand pathCommand()
 {
     return {QStringLiteral("path"),
             QStringLiteral("path"),
-            {QStringLiteral("mostra o caminho do banco de dados da instalação")},
+            {QStringLiteral("mostra o banco de dados da instalação, como o programa o abre"),
+             QStringLiteral("(servidor:caminho quando a instalação trabalha num servidor)")},
             0,
             0,
             {},
             [](const CommandRun& run) {
-                run.out << run.settings.databasePath() << Qt::endl;
+                run.out << configuredDatabaseName(run.settings) << Qt::endl;
                 return 0;
             }};
 }

@@ -18,6 +18,9 @@ AdminCommand restoreCommand()
                     const RestoreRequest request = restoreRequestOf(run);
                     run.out << "Restaurando " << request.backupFile << " em " << request.database << Qt::endl;
                     const RestoreResult result = restoreDatabase(request, {}, progressTo(run.out));
+                    if (!result.leftoverRemoved.isEmpty())
+                        run.out << "Havia um arquivo parcial de uma restauração interrompida, "
+                                << result.leftoverRemoved << "; ele foi removido." << Qt::endl;
                     run.out << "Banco de dados restaurado: " << request.database << Qt::endl;
                     if (!result.keptAside.isEmpty())
                         run.out << "O banco anterior foi guardado em " << result.keptAside << Qt::endl;

@@ -15,6 +15,7 @@ const std::vector<zelmar::AdminCommand>& commands()
 {
     static const std::vector<zelmar::AdminCommand> table{
         zelmar::createCommand(),
+        zelmar::joinCommand(),
         zelmar::pathCommand(),
         zelmar::backupCommand(),
         zelmar::restoreCommand(),
