@@ -44,18 +44,22 @@ namespace {
 const QString searchColumns = QStringLiteral("SELECT ID, CODIGO, NOME, VALOR, ESTGERAL FROM PRODUTOS");
 const QString everyColumn = QStringLiteral("SELECT * FROM PRODUTOS");
 
-std::vector<QVector<QVariant>> readRaw(const QSqlDatabase& db, const QString& sql)
+// Every value of every row, held row after row in one vector of `columns` values a row.
+struct RawRows {
+    int columns = 0;
+    std::vector<QVariant> values;
+    const QVariant& at(std::size_t row, int column) const { return values[row * std::size_t(columns) + std::size_t(column)]; }
+    std::size_t count() const { return columns ? values.size() / std::size_t(columns) : 0; }
+};
+
+RawRows readRaw(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query = prepared(db, sql);
     check(query.exec(), query);
-    const int columns = query.record().count();
-    std::vector<QVector<QVariant>> rows;
-    while (query.next()) {
-        QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = query.value(i);
-        rows.push_back(std::move(row));
-    }
+    RawRows rows{query.record().count(), {}};
+    while (query.next())
+        for (int i = 0; i < rows.columns; ++i)
+            rows.values.push_back(query.value(i));
     query.finish();
     return rows;
 }
@@ -578,8 +582,9 @@ void benchWindows(AppContext& context, int products)
     auto* nameBox = control<QLineEdit>(search, "Edit1");
     auto* filter = control<QPushButton>(search, "BitBtn1");
     std::vector<QString> names;
-    for (const QVector<QVariant>& row : readRaw(db, searchWindowColumns))
-        names.push_back(row[2].toString());
+    const RawRows searchRows = readRaw(db, searchWindowColumns);
+    for (std::size_t row = 0; row < searchRows.count(); ++row)
+        names.push_back(searchRows.at(row, 2).toString());
     floor = path = 1e300;
     for (int round = 0; round < 5; ++round) {
         std::vector<QString> copy = names;
