@@ -32,7 +32,7 @@ using namespace zelmar::bench;
 
 namespace {
 
-// What is posted: the i-th posting's product, kind, quantity and cost, and its day.
+// What is posted: each posting's product and the day; its kind, quantity and cost follow from its number.
 struct Postings {
     QStringList codes;
     QDate date;
