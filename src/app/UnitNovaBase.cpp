@@ -1,12 +1,13 @@
 #include "app/UnitNovaBase.h"
 
-#include "app/UnitSetupRede.h"
+#include "app/UnitConectaServidor.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "ledger/SampleShop.h"
 #include "ui/Dialogs.h"
+#include "ui/InputRules.h"
 #include "ui/WindowParts.h"
 
 #include <QCoreApplication>
@@ -128,11 +129,14 @@ void TFormNovaBase::BitBtnExemploClick()
 
 void TFormNovaBase::BitBtnServidorClick()
 {
-    TFormSetupRede setup(settings_, dialogs_, this);
-    dialogs_.exec(setup);
-    if (!setup.endApplication())
+    QWidget* focused = focusWidget();
+    TFormConectaServidor join(settings_, dialogs_, this);
+    if (dialogs_.exec(join) != QDialog::Accepted) {
+        takeKeyboardBack(this);
+        giveFocus(focused); // back where the operator was
         return;
-    outcome_ = ConnectionPrompts::FirstStart::ServerAddressSet;
+    }
+    outcome_ = ConnectionPrompts::FirstStart::ServerJoined;
     accept();
 }
 

@@ -13,13 +13,14 @@ class Dialogs;
 class Settings;
 
 // The first start of an installation that has no database yet: the operator creates an empty database or a
-// sample shop at the installation's path, or names the server, all without a terminal; then the login follows.
+// sample shop at the installation's path, or joins a database on a server, all without a terminal; then the
+// login follows.
 class TFormNovaBase : public Window {
     Q_OBJECT
 public:
     TFormNovaBase(const Settings& settings, Dialogs& dialogs, const QString& databasePath, QWidget* parent = nullptr);
 
-    // What the operator chose; Closed until a database is made or a server address is stored.
+    // What the operator chose; Closed until a database is made or a server's database joined.
     ConnectionPrompts::FirstStart outcome() const { return outcome_; }
 
 private:

@@ -64,6 +64,8 @@ std::optional<QDate> parseShortDate(const QString& text, const QDate& today, QCh
     return date;
 }
 
+QString notADateText(const QString& text) { return QStringLiteral("'%1' não é uma data válida").arg(text); }
+
 QString formatShortDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yy"));

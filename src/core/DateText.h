@@ -19,6 +19,9 @@ QChar systemDateSeparator();
 std::optional<QDate> parseShortDate(const QString& text, const QDate& today = QDate::currentDate(),
                                     QChar systemSeparator = systemDateSeparator());
 
+// What a refused date says: "'31/02/24' não é uma data válida".
+QString notADateText(const QString& text);
+
 // "dd/mm/yy" with "/", whatever the system's settings.
 QString formatShortDate(const QDate& date);
 

@@ -16,7 +16,7 @@ QDate dateOrThrow(const QString& text)
 {
     const auto date = parseShortDate(text);
     if (!date)
-        throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw ZelmarError(notADateText(text));
     return *date;
 }
 

@@ -45,6 +45,23 @@ FieldKind kindOf(int firebirdType, int subType)
     }
 }
 
+// A driver handle is a number on 64-bit builds and a pointer on 32-bit ones.
+template <typename Handle> quintptr numberOf(Handle handle)
+{
+    if constexpr (std::is_pointer_v<Handle>)
+        return reinterpret_cast<quintptr>(handle);
+    else
+        return quintptr(handle);
+}
+
+template <typename Handle> Handle handleFrom(quintptr number)
+{
+    if constexpr (std::is_pointer_v<Handle>)
+        return reinterpret_cast<Handle>(number);
+    else
+        return Handle(number);
+}
+
 } // namespace
 
 Connection::Connection() : name_(QStringLiteral("zelmar-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -106,6 +123,28 @@ void Connection::abandonAttachment()
         fb_cancel_operation(status, &attachment, fb_cancel_abort);
     }
     db.close();
+}
+
+void StatementCanceller::cancel() const
+{
+    if (attachment_ == 0)
+        return;
+    isc_db_handle attachment = handleFrom<isc_db_handle>(attachment_);
+    ISC_STATUS_ARRAY status;
+    fb_cancel_operation(status, &attachment, fb_cancel_raise);
+}
+
+StatementCanceller Connection::canceller() const
+{
+    StatementCanceller canceller;
+    const QSqlDatabase db = database();
+    if (!db.isValid() || !db.isOpen())
+        return canceller;
+    const QVariant handle = db.driver()->handle();
+    if (handle.metaType() != QMetaType::fromType<isc_db_handle>())
+        return canceller;
+    canceller.attachment_ = numberOf(*static_cast<const isc_db_handle*>(handle.constData()));
+    return canceller;
 }
 
 void Connection::reconnectIfNeeded()

@@ -18,6 +18,16 @@ namespace zelmar {
 
 class Transaction;
 
+// Stops the statement under way on one attachment, from any thread, for as long as the attachment lasts.
+class StatementCanceller {
+public:
+    void cancel() const;
+
+private:
+    friend class Connection;
+    quintptr attachment_ = 0; // the driver's attachment handle; 0: none
+};
+
 // The one database connection (auto-commit outside an explicit transaction).
 class Connection {
 public:
@@ -44,6 +54,8 @@ public:
     bool needsReconnect() const { return needsReconnect_; }
 
     QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
+    // For another thread to stop what this attachment runs; taken on the connection's own thread.
+    StatementCanceller canceller() const;
 
     // Runs a fixed statement with named parameters (":NAME"); SELECTs are read to the end, so their transaction closes.
     // When the connection was lost, a statement that cannot have reached the database (it failed before it

@@ -47,6 +47,13 @@ PasswordOf passwordOwnerFor(const QString& databaseName)
     return isLocalDatabase(databaseName) ? PasswordOf::Installation : PasswordOf::ServerAdministrator;
 }
 
+bool isServerNotAnswering(const QString& message)
+{
+    return mentionsAny(message,
+                       {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
+                        QStringLiteral("Failed to establish a connection"), QStringLiteral("Connection timed out")});
+}
+
 QString firebirdFailureAdvice(const QString& message, const FailureContext& context)
 {
     if (isLockFolderFailure(message))
@@ -65,9 +72,7 @@ QString firebirdFailureAdvice(const QString& message, const FailureContext& cont
     if (mentionsAny(message,
                  {QStringLiteral("No space left"), QStringLiteral("disk full"), QStringLiteral("Backup incomplete")}))
         return QStringLiteral("O disco está cheio. Libere espaço ou escolha outra pasta e tente de novo.");
-    if (mentionsAny(message,
-                 {QStringLiteral("Unable to complete network request"), QStringLiteral("Connection refused"),
-                  QStringLiteral("Failed to establish a connection"), QStringLiteral("Connection timed out")}))
+    if (isServerNotAnswering(message))
         return QStringLiteral("O servidor Firebird não respondeu. Verifique se ele está ligado e acessível pela rede "
                               "(porta 3050) e tente de novo.");
     if (mentionsAny(message, {QStringLiteral("password"), QStringLiteral("user name")}))

@@ -24,6 +24,8 @@ QStringList runFirebirdTool(const QString& tool, const QStringList& arguments, c
 
 // Whether a failure message says another program holds the database.
 bool isDatabaseInUse(const QString& message);
+// Whether a failure message says nothing answered at the server's address.
+bool isServerNotAnswering(const QString& message);
 
 // What a failure happened in: whose password was used, and whether a backup file was being read (where an
 // early end means the file is incomplete, not that a disk is full).

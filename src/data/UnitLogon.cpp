@@ -50,7 +50,7 @@ TLOGON::StartResult TLOGON::DataModuleCreate(const Settings& settings, Connectio
         switch (prompts.firstStart(settings, localPath)) {
         case ConnectionPrompts::FirstStart::Closed:
             return StartResult::Aborted;
-        case ConnectionPrompts::FirstStart::ServerAddressSet:
+        case ConnectionPrompts::FirstStart::ServerJoined:
             return DataModuleCreate(settings, prompts, serverAddress);
         case ConnectionPrompts::FirstStart::DatabaseMade:
             break;

@@ -1,12 +1,47 @@
 #include "data/WorkstationJoin.h"
 
 #include "core/Settings.h"
-#include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdTool.h"
 
 namespace zelmar {
+
+namespace {
+const QLatin1StringView kWhereTheyAre(" no zelmar.ini do computador em que a base de dados foi criada.");
+
+JoinRefused notOpened(JoinRefused::Cause cause, const QString& databaseName, const QString& user, const QString& words,
+                      const QString& engineText)
+{
+    return JoinRefused(cause,
+                       QStringLiteral("Não foi possível abrir %1 como %2; nada foi gravado.\n%3\n\n"
+                                      "Mensagem do Firebird:\n%4")
+                           .arg(databaseName, user, words, engineText.trimmed()));
+}
+
+JoinRefused openRefusal(const QString& databaseName, const QString& user, const QString& error)
+{
+    if (mentionsAny(error, {QStringLiteral("password"), QStringLiteral("user name")}))
+        return JoinRefused(JoinRefused::Cause::PasswordRefused,
+                           QStringLiteral("O servidor recusou o usuário %1 com essa senha; nada foi gravado.\n"
+                                          "Confira a senha e o usuário: estão em database/password e database/user")
+                                   .arg(user)
+                               + kWhereTheyAre);
+    if (isServerNotAnswering(error))
+        return notOpened(JoinRefused::Cause::ServerNotAnswering, databaseName, user, firebirdFailureAdvice(error),
+                         error);
+    if (mentionsAny(error, {QStringLiteral("No such file")}))
+        return notOpened(JoinRefused::Cause::DatabaseNotFound, databaseName, user,
+                         QStringLiteral("O servidor não tem base de dados nesse caminho. Confira o caminho: está em "
+                                        "database/path")
+                             + kWhereTheyAre,
+                         error);
+    const QString advice = firebirdFailureAdvice(error);
+    return notOpened(
+        JoinRefused::Cause::NotOpened, databaseName, user,
+        advice.isEmpty() ? QStringLiteral("Confira o servidor e o caminho da base de dados nele.") : advice, error);
+}
+} // namespace
 
 void storeWorkstationSettings(const Settings& settings, const DatabaseLocation& location,
                               const DatabaseAccount& account)
@@ -28,24 +63,17 @@ void joinServerDatabase(const Settings& settings, const QString& databaseName, c
     probe.setUserName(account.user);
     probe.setPassword(account.password);
     QString error;
-    if (!probe.tryOpen(&error)) {
-        if (mentionsAny(error, {QStringLiteral("password"), QStringLiteral("user name")}))
-            throw ZelmarError(QStringLiteral("O servidor recusou o usuário %1 com essa senha; nada foi gravado.\n"
-                                             "Confira a senha (database/password no zelmar.ini da estação que criou "
-                                             "o banco) e o nome do usuário (--user NOME).")
-                                  .arg(account.user));
-        const QString advice = firebirdFailureAdvice(error);
-        throw ZelmarError(QStringLiteral("Não foi possível abrir %1 como %2; nada foi gravado.\n\nMensagem do "
-                                         "Firebird:\n%3%4")
-                              .arg(databaseName, account.user, error.trimmed(),
-                                   advice.isEmpty() ? QString() : QStringLiteral("\n\n") + advice));
-    }
+    if (!probe.tryOpen(&error))
+        throw openRefusal(databaseName, account.user, error);
     try {
         probe.scalar(QStringLiteral("SELECT COUNT(*) FROM TESSINA"));
     } catch (const DatabaseError&) {
-        throw ZelmarError(QStringLiteral("O usuário %1 não tem acesso às tabelas de %2 (ele é o de outra base de "
-                                         "dados?); nada foi gravado. Dê o usuário desta base com --user NOME.")
-                              .arg(account.user, databaseName));
+        throw JoinRefused(JoinRefused::Cause::NotThisDatabase,
+                          QStringLiteral("O usuário %1 não tem acesso às tabelas de %2 (ele é o de outra base de "
+                                         "dados?); nada foi gravado.\n"
+                                         "Confira o caminho e o usuário: estão em database/path e database/user")
+                                  .arg(account.user, databaseName)
+                              + kWhereTheyAre);
     }
     probe.close();
     storeWorkstationSettings(settings, location, account);

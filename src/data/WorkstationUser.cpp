@@ -18,15 +18,22 @@ bool isValidDatabaseUserName(const QString& name)
     return identifier.match(name).hasMatch();
 }
 
-void requireWorkstationUserName(const QString& name)
+QString workstationUserNameProblem(const QString& name)
 {
     if (!isValidDatabaseUserName(name))
-        throw ZelmarError(QStringLiteral("Nome de usuário do banco inválido: %1 (use letras, dígitos e _, "
-                                         "começando por uma letra, até 31)")
-                              .arg(name));
+        return QStringLiteral("Nome de usuário do banco inválido: %1 (use letras, dígitos e _, começando por uma "
+                              "letra, até 31)")
+            .arg(name);
     if (name.toUpper() == QLatin1String("SYSDBA"))
-        throw ZelmarError(QStringLiteral("O usuário das estações não pode ser o administrador do servidor (SYSDBA): "
-                                         "dê outro nome com --user NOME. Nada foi criado."));
+        return QStringLiteral("O usuário das estações não pode ser o administrador do servidor (SYSDBA)");
+    return {};
+}
+
+void requireWorkstationUserName(const QString& name)
+{
+    const QString problem = workstationUserNameProblem(name);
+    if (!problem.isEmpty())
+        throw ZelmarError(problem + QStringLiteral(": dê outro nome com --user NOME. Nada foi criado."));
 }
 
 QString defaultWorkstationUser(const QString& databasePath)

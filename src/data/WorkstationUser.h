@@ -14,8 +14,10 @@ struct DatabaseAccount {
 
 // A user name the server takes unquoted: a letter, then letters, digits or '_', at most 31 in all.
 bool isValidDatabaseUserName(const QString& name);
-// Throws ZelmarError unless the name may be a workstation user's: valid, and not the administrator (SYSDBA, in
-// any case).
+// What keeps the name from being a workstation user's (not valid, or the administrator, SYSDBA in any case);
+// empty when it may be one.
+QString workstationUserNameProblem(const QString& name);
+// Throws ZelmarError, naming --user, when workstationUserNameProblem finds one.
 void requireWorkstationUserName(const QString& name);
 // The workstation user of a database when none is named: after the database's file name, so that each
 // database of a server has its own ("zelmar.fdb" gives ZELMAR, "loja2.fdb" ZELMAR_LOJA2).

@@ -104,6 +104,7 @@ void TFormEtiqueta2::pickCodeInto(QLineEdit* box)
     const QString picked = pickProductCode(context_, this);
     if (!picked.isEmpty())
         box->setText(picked);
+    giveFocus(box); // the pick shown ready for typing over, as a range box is when Enter reaches it
 }
 
 void TFormEtiqueta2::SpeedButton1Click()

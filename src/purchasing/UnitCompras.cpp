@@ -282,6 +282,7 @@ void TFormCompras::SpeedButton1Click()
         dbEdit2_->setText(QString::number(*code));
         showSupplierName();
     }
+    giveFocus(dbEdit2_); // the pick ready for typing over
 }
 
 void TFormCompras::BitBtn1Click()

@@ -31,7 +31,7 @@ ReportLayout costCentreExitLayout(std::vector<CostCentreExitRow> rows, const Cos
         .text({156.6, 11}, printedAtText(header.printedAt), arial)
         .text({112.2, 15}, texts.period, arial)
         .text({2.1, 23}, QStringLiteral("CENTRO DE CUSTO"), arial)
-        .text({29.6, 23}, texts.costCentre, arial)
+        .text({31.8, 23}, texts.costCentre, arial)
         .text({101.6, 23}, texts.period, arial);
 
     layout.columnHeader.height = 6.3;

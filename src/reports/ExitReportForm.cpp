@@ -1,5 +1,6 @@
 #include "reports/ExitReportForm.h"
 
+#include "reports/PreparationProgress.h"
 #include "reports/ReportBoxes.h"
 #include "ui/DateEdit.h"
 #include "ui/InputRules.h"
@@ -35,8 +36,10 @@ ExitReportForm::ExitReportForm(Window& window, const ExitReportFormTexts& texts,
     valueBasis->setObjectName(texts.basisName);
 
     QGroupBox* progressBox = makeProgressBox(&window, &progress);
+    preparation = new PreparationProgress(&window, progress);
 
-    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retorna"));
+    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retorna"),
+                                                                  [this] { preparation->closeOrCancel(); });
     print = buttons.at(0);
     back = buttons.at(1);
     window.setInitialFocus(first);
@@ -73,20 +76,23 @@ QString ExitReportForm::choice() const { return selection->currentText(); }
 
 ValueBasis ExitReportForm::basis() const { return valueBasisOf(valueBasis); }
 
-bool ExitReportForm::run(Dialogs& dialogs, QWidget* parent, const std::function<ReportLayout(const Period&)>& build)
+bool ExitReportForm::run(Dialogs& dialogs, Connection& connection, QWidget* parent, const LayoutOfPeriod& build)
 {
     const auto dates = period();
     if (!dates)
         return false;
-    const bool shown = runReport(dialogs, print, ReportOutput::Preview, [&]() -> std::optional<ReportLayout> {
-        progress->setValue(0);
-        progress->repaint();
-        ReportLayout layout = build(*dates);
-        progress->setValue(progress->maximum());
-        return layout;
-    }, parent);
-    // Off during the run, the button lost the focus to "&Retorna": give it back, so Enter runs again.
-    giveFocus(print);
+    const bool shown = runReport(
+        dialogs, print, ReportOutput::Preview,
+        [&]() -> std::optional<ReportLayout> {
+            std::optional<ReportLayout> layout = preparation->readAside<ReportLayout>(
+                connection, [&](Connection& aside, const RowProgress&) -> std::optional<ReportLayout> {
+                    return build(aside, *dates);
+                });
+            if (layout)
+                progress->setValue(progress->maximum());
+            return layout;
+        },
+        parent);
     return shown;
 }
 

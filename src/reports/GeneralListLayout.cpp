@@ -12,7 +12,7 @@ ReportLayout generalListLayout(std::vector<ListedProduct> rows, const GroupNames
         {QStringLiteral("PRODUTO"), 16.9, {16.9}, [](const ListedProduct& p) { return p.name; }},
         {QStringLiteral("Unidade"), 146.1, {146.1}, [](const ListedProduct& p) { return p.unit; }},
     };
-    format.groupNameX = 44.5;
+    format.groupNameX = 46.0;
     format.unknownGroup = QStringLiteral("-");
     format.groupFooterHeight = 10.6;
     return productListLayout(std::move(rows), format, groups, header);

@@ -1,5 +1,6 @@
 #include "reports/LedgerListingLayout.h"
 
+#include "reports/ListingParts.h"
 #include "reports/ReportInputs.h"
 #include "reports/engine/GroupTotals.h"
 
@@ -43,7 +44,7 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
     header.height = 24.1;
     addReportTitle(header, style.subject, 59.3);
     addCompanyBlock(header, company);
-    header.text({95.2, 19.0}, QStringLiteral("PERIODO DE"), arial).text({114.3, 19.0}, period, arial);
+    header.text({95.2, 19.0}, QStringLiteral("PERIODO DE"), arial).text({115.3, 19.0}, period, arial);
 
     Band& columns = layout.columnHeader;
     columns.height = 6.3;
@@ -69,11 +70,11 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
             {style.locationX, 0, 155.0 - style.locationX}, [row](const PrintContext& c) { return row(c).location; },
             style.locationFont)
         .field(
-            {169.6, 0, 0, Align::Right},
-            [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); }, style.dataFont)
+            endingAt(169.6), [row](const PrintContext& c) { return numberCell(QStringLiteral("0.00"), row(c).value); },
+            style.dataFont)
         .field(
-            {style.quantityEnd, 0, 0, Align::Right},
-            [row](const PrintContext& c) { return quantityCell(row(c).quantity); }, style.dataFont);
+            endingAt(style.quantityEnd), [row](const PrintContext& c) { return quantityCell(row(c).quantity); },
+            style.dataFont);
 
     layout.summary.height = 5.8;
     if (style.totalsAmount) {
@@ -82,8 +83,8 @@ ReportLayout listingLayout(std::vector<LedgerListingRow> rows, const CompanyRow&
         };
         layout.summary.text({133.6, 0.5, 0, Align::Right}, QStringLiteral("Total"), style.dataFont)
             .field(
-                {169.6, 0.5, 0, Align::Right},
-                [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); }, style.dataFont);
+                endingAt(169.6, 0.5), [totals](const PrintContext&) { return moneyCell(totals->report(kAmount)); },
+                style.dataFont);
     }
 
     layout.rows.count = int(lines->size());

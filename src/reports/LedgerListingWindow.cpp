@@ -2,6 +2,7 @@
 
 #include "reports/CompanyHeader.h"
 #include "reports/LedgerListingLayout.h"
+#include "reports/PreparationProgress.h"
 #include "reports/ReportBoxes.h"
 #include "reports/ReportInputs.h"
 #include "reports/ReportRun.h"
@@ -40,10 +41,11 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
     maskEdit1_ = static_cast<DateEdit*>(boxes.at(1)); // made as date boxes above
     maskEdit2_ = static_cast<DateEdit*>(boxes.at(2));
 
+    progress_ = new PreparationProgress(this, nullptr);
     const QList<QPushButton*> buttons = makeButtons(
         this,
         {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
-         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { reject(); }}});
+         {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); }}});
     bitBtn2_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
     moveOnEnter(edit1_, maskEdit1_);
@@ -79,12 +81,17 @@ void LedgerListingWindow::BitBtn2Click()
             }
             const LedgerListingRequest request{side_, period->from, period->to,
                                                typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
-            auto rows = readLedgerListingRows(context_.connection(), request);
+            auto rows = progress_->readAside<std::vector<LedgerListingRow>>(
+                context_.connection(), [&request](Connection& connection, const RowProgress&) {
+                    return std::optional(readLedgerListingRows(connection, request));
+                });
+            if (!rows)
+                return std::nullopt;
             const CompanyRow company = readCompanyRow(context_.connection());
             if (side_ == ListingSide::Entries)
-                return entryListingLayout(std::move(rows), company,
+                return entryListingLayout(std::move(*rows), company,
                                           maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text());
-            return exitListingLayout(std::move(rows), company, maskEdit1_->text());
+            return exitListingLayout(std::move(*rows), company, maskEdit1_->text());
         },
         this);
     if (previewed)

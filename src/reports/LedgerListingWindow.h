@@ -11,6 +11,10 @@ namespace zelmar {
 struct AppContext;
 class DateEdit;
 
+namespace reports {
+class PreparationProgress;
+}
+
 // The entry and exit listings share their window: an invoice number ("0" for all) and a period; the listing
 // previews and the window closes.
 class LedgerListingWindow : public Window {
@@ -33,6 +37,7 @@ private:
     DateEdit* maskEdit1_ = nullptr;
     DateEdit* maskEdit2_ = nullptr;
     QPushButton* bitBtn2_ = nullptr;
+    reports::PreparationProgress* progress_ = nullptr; // no bar: the window keeps its look
 };
 
 // "Listagem de Entrada no estoque".

@@ -41,8 +41,10 @@ TextSource rowText(const SharedRows<Row>& rows, Text text)
     return [rows, text = std::move(text)](const PrintContext& c) { return text(rows->at(std::size_t(c.row))); };
 }
 
-// A number cell ending at `x`.
-inline Place endingAt(double x, double y = 0) { return {x, y, 0, Align::Right}; }
+// A number cell ending at `x`, as wide as the reports' figure cells: a longer figure is narrowed to it rather
+// than run into the column before.
+constexpr double kFigureCellMm = 12.2;
+inline Place endingAt(double x, double y = 0) { return {x - kFigureCellMm, y, kFigureCellMm, Align::Right}; }
 
 // A group level on the product group: a header band with `caption` at `captionX` and the group code at
 // `codeX` (and whatever else the report adds to it), and an empty footer of `footerHeight`.

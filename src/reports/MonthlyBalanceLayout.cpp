@@ -50,8 +50,8 @@ ReportLayout monthlyBalanceLayout(std::vector<MonthlyBalanceRow> rows, const Com
         QString text;
     } headings[] = {
         {2.1, QStringLiteral("CODIGO")},   {16.9, QStringLiteral("PRODUTO")},  {72.0, QStringLiteral("NCM")},
-        {82.5, QStringLiteral("UNID")},    {91.0, QStringLiteral("ANTERIOR")}, {108.0, QStringLiteral("ENTRADAS")},
-        {124.9, QStringLiteral("SAIDAS")}, {143.9, QStringLiteral("ATUAL")},   {160.9, valueHeading},
+        {83.0, QStringLiteral("UNID")},    {91.8, QStringLiteral("ANTERIOR")}, {108.6, QStringLiteral("ENTRADAS")},
+        {126.0, QStringLiteral("SAIDAS")}, {143.9, QStringLiteral("ATUAL")},   {160.9, valueHeading},
         {179.9, QStringLiteral("TOTAL")}};
     for (const auto& heading : headings)
         columns.text({heading.x, 0}, heading.text, arial);
@@ -67,10 +67,10 @@ ReportLayout monthlyBalanceLayout(std::vector<MonthlyBalanceRow> rows, const Com
     group.footer.hLine(80.4, width, 0.3)
         .text({69.8, 1.0}, QStringLiteral("TOTAL "), mono)
         .field(
-            {91.3, 1.0, kCell, Align::Right},
+            {108.2, 1.0, kCell, Align::Right},
             [totals](const PrintContext&) { return quantityCell(totals->group(0, kEntries)); }, mono)
         .field(
-            {142.1, 1.0, kCell, Align::Right},
+            {125.1, 1.0, kCell, Align::Right},
             [totals](const PrintContext&) { return quantityCell(totals->group(0, kExits)); }, mono)
         .field(
             {175.9, 1.0, kCell, Align::Right},
@@ -93,7 +93,7 @@ ReportLayout monthlyBalanceLayout(std::vector<MonthlyBalanceRow> rows, const Com
         .field(
             {71.4, 0}, [row](const PrintContext& c) { return row(c).ncm; }, mono)
         .field(
-            {83.1, 0}, [row](const PrintContext& c) { return row(c).unit; }, mono)
+            {84.5, 0}, [row](const PrintContext& c) { return row(c).unit; }, mono)
         .field(
             cellAt(91.3), [row](const PrintContext& c) { return quantityCell(row(c).previous); }, mono)
         .field(

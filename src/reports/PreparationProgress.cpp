@@ -1,11 +1,14 @@
 #include "reports/PreparationProgress.h"
 
+#include "data/ReadAside.h"
 #include "reports/ReportInputs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace zelmar::reports {
 
@@ -60,6 +63,52 @@ bool PreparationProgress::step(int recordNumber, int recordCount)
         sinceEvents_.restart();
     }
     return !cancelled_;
+}
+
+void PreparationProgress::runAside(Connection& connection,
+                                   const std::function<void(Connection&, const RowProgress&)>& read)
+{
+    struct Run {
+        PreparationProgress& progress;
+        explicit Run(PreparationProgress& p) : progress(p) { progress.start(); }
+        ~Run()
+        {
+            progress.finish();
+            if (progress.bar_)
+                progress.bar_->setRange(0, 100);
+        }
+    } const run(*this);
+    if (bar_)
+        bar_->setRange(0, 0); // busy until the rows are counted
+    std::atomic<int> done{0};
+    std::atomic<int> count{0};
+    const RowProgress counted = [&](int recordNumber, int recordCount) {
+        count.store(recordCount);
+        done.store(recordNumber);
+        return !cancelled_.load();
+    };
+    ReadAside aside(connection, [&](Connection& own) { read(own, counted); });
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(int(kEventIntervalMs));
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (cancelled_)
+            aside.cancel();
+        if (aside.finished()) {
+            loop.quit();
+            return;
+        }
+        if (bar_ && count.load() > 0) {
+            if (bar_->maximum() == 0)
+                bar_->setRange(0, 100);
+            const auto value = progressValue(done.load(), count.load());
+            if (value && *value != bar_->value())
+                showProgress(bar_, done.load(), count.load());
+        }
+    });
+    tick.start();
+    loop.exec();
+    aside.wait();
 }
 
 bool PreparationProgress::eventFilter(QObject* watched, QEvent* event)

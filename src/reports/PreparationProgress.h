@@ -4,10 +4,16 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QProgressBar;
+
+namespace zelmar {
+class Connection;
+}
 
 namespace zelmar::reports {
 
@@ -31,17 +37,32 @@ public:
     void finish();
     bool cancelled() const { return cancelled_; }
 
+    // A whole run whose rows come from `read` on an attachment of their own, off the window's thread: while
+    // the database works the bar runs busy, then it follows the rows; the window answers the operator
+    // throughout, and cancelling stops the statement under way. nullopt when cancelled.
+    template <typename Rows>
+    std::optional<Rows> readAside(Connection& connection,
+                                  const std::function<std::optional<Rows>(Connection&, const RowProgress&)>& read)
+    {
+        std::optional<Rows> rows;
+        runAside(connection, [&](Connection& aside, const RowProgress& progress) { rows = read(aside, progress); });
+        if (cancelled_)
+            return std::nullopt;
+        return rows;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool step(int recordNumber, int recordCount);
+    void runAside(Connection& connection, const std::function<void(Connection&, const RowProgress&)>& read);
 
     QPointer<QDialog> window_;
     QPointer<QProgressBar> bar_;
     QElapsedTimer sinceEvents_;
     bool running_ = false;
-    bool cancelled_ = false;
+    std::atomic<bool> cancelled_{false}; // read by a run aside too
 };
 
 // Marks a run of `progress` for the scope.

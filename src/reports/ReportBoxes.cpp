@@ -34,14 +34,16 @@ QGroupBox* makeProgressBox(QWidget* parent, QProgressBar** bar)
 }
 
 QList<QPushButton*> makePrintAndReturnButtons(Window& window, const std::function<void()>& onPrint,
-                                              const QString& returnCaption)
+                                              const QString& returnCaption, std::function<void()> onReturn)
 {
+    if (!onReturn)
+        onReturn = [&window] { window.reject(); };
     const QList<QPushButton*> buttons = makeButtons(
-        &window, {
-                     {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
-                     {QStringLiteral("BitBtn3"), returnCaption, [&window] { window.reject(); },
-                      QStringLiteral("Retornar ao menu principal")},
-                 });
+        &window,
+        {
+            {QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), onPrint, printButtonHint()},
+            {QStringLiteral("BitBtn3"), returnCaption, onReturn, QStringLiteral("Retornar ao menu principal")},
+        });
     window.setEscapeButton(buttons.at(1));
     return buttons;
 }

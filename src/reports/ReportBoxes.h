@@ -24,9 +24,9 @@ BoxRow dateBoxRow(const QString& objectName, const QString& label, const QString
 // The "Progresso" frame holding the window's progress bar `ProgressBar1`.
 QGroupBox* makeProgressBox(QWidget* parent, QProgressBar** bar);
 
-// "&Imprimir" (BitBtn2) running `onPrint`, and BitBtn3 under `returnCaption`, which closes the window and is
-// its Escape button.
+// "&Imprimir" (BitBtn2) running `onPrint`, and BitBtn3 under `returnCaption`, the window's Escape button, which
+// closes the window or runs `onReturn` when given one.
 QList<QPushButton*> makePrintAndReturnButtons(Window& window, const std::function<void()>& onPrint,
-                                              const QString& returnCaption);
+                                              const QString& returnCaption, std::function<void()> onReturn = {});
 
 } // namespace zelmar::reports

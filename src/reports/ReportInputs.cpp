@@ -1,5 +1,6 @@
 #include "reports/ReportInputs.h"
 
+#include "core/DateText.h"
 #include "core/NumberFormat.h"
 #include "core/Routines.h"
 #include "data/GroupList.h"
@@ -43,7 +44,7 @@ std::optional<QDate> readReportDate(DateEdit* edit, DateMessage style, Dialogs& 
         dialogs.message(parent, QStringLiteral("   Informar a data      "));
         break;
     case DateMessage::ErrorInDates:
-        dialogs.message(parent, QStringLiteral("Erro em uma das datas") + QStringLiteral("'%1' is not a valid date").arg(edit->text()));
+        dialogs.message(parent, QStringLiteral("Erro em uma das datas ") + notADateText(edit->text()));
         giveFocus(firstDate ? firstDate : edit);
         break;
     case DateMessage::Silent:

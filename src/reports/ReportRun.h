@@ -23,8 +23,9 @@ enum class ReportOutput {
 using LayoutBuilder = std::function<std::optional<ReportLayout>()>;
 
 // One run of a report window. `button` (the one that started the run) stays disabled while the layout is built
-// and previewed or printed, and is enabled again however the run ends; an error still goes on to the default
-// error box. True when the layout was built and handed to the output.
+// and previewed or printed, and is enabled again however the run ends, with the focus back on it when it had it
+// (unless the run put it on a box it refused); an error still goes on to the default error box. True when the layout
+// was built and handed to the output.
 bool runReport(Dialogs& dialogs, QWidget* button, ReportOutput output, const LayoutBuilder& build, QWidget* parent);
 
 } // namespace zelmar::reports

@@ -14,13 +14,14 @@ ReportLayout salePriceLayout(std::vector<ListedProduct> rows, const GroupNames& 
     format.cellFont = format.headingFont;
     format.columns = {
         {QStringLiteral("CODIGO"), 2.1, endingAt(23.6), [](const ListedProduct& p) { return p.code; }},
-        {QStringLiteral("REF."), 25.4, {25.4}, [](const ListedProduct& p) { return p.reference; }},
+        {QStringLiteral("REF."), 25.4, {25.4, 0, 20.0}, [](const ListedProduct& p) { return p.reference; }},
         {QStringLiteral("PRODUTO"), 46.6, {46.6}, [](const ListedProduct& p) { return p.name; }},
         {QStringLiteral("Und"), 143.9, {143.9}, [](const ListedProduct& p) { return p.unit; }},
-        {QStringLiteral("VENDA"), 160.9, endingAt(186.2), [](const ListedProduct& p) { return numberOrEmpty(p.sale, moneyCell); }},
+        {QStringLiteral("VENDA"), 160.9, endingAt(186.2),
+         [](const ListedProduct& p) { return numberOrEmpty(p.sale, moneyCell); }},
     };
-    format.group.codeX = 31.8;
-    format.groupNameX = 44.5;
+    format.group.codeX = 36.0;
+    format.groupNameX = 49.5;
     format.detailHeight = 4.2;
     return productListLayout(std::move(rows), format, groups, header);
 }

@@ -48,7 +48,7 @@ ReportLayout stockPositionLayout(std::vector<StockPositionRow> rows, const Compa
         double x;
         QString text;
     } headings[] = {{2.1, QStringLiteral("CODIGO")},    {25.4, QStringLiteral("REFERENCIA")},
-                    {44.5, QStringLiteral("NCM")},      {59.3, QStringLiteral("ICMs")},
+                    {45.5, QStringLiteral("NCM")},      {59.3, QStringLiteral("ICMs")},
                     {67.7, QStringLiteral("UNID")},     {76.2, QStringLiteral("PRODUTO")},
                     {143.9, QStringLiteral("ESTOQUE")}, {163.0, valueHeading},
                     {179.9, QStringLiteral("TOTAL")}};
@@ -87,7 +87,7 @@ ReportLayout stockPositionLayout(std::vector<StockPositionRow> rows, const Compa
         .field(
             {25.4, 0, 18.0}, [row](const PrintContext& c) { return row(c).reference; }, data)
         .field(
-            {43.9, 0, 15.0}, [row](const PrintContext& c) { return row(c).ncm; }, data)
+            {44.9, 0, 14.0}, [row](const PrintContext& c) { return row(c).ncm; }, data)
         .field(
             {59.3, 0, 8.0}, [row](const PrintContext& c) { return row(c).icms; }, data)
         .field(

@@ -20,14 +20,15 @@ TFormBalCen::TFormBalCen(AppContext& context, QWidget* parent)
 void TFormBalCen::BitBtn2Click()
 {
     using namespace reports;
-    form_.run(context_.dialogs, this, [this](const Period& period) {
-        Connection& connection = context_.connection();
-        const ValueBasis basis = form_.basis();
-        return costCentreExitLayout(
-            readCostCentreExitRows(connection, period.from, period.to, costCentreOfChoice(form_.choice()), basis),
-            {periodText(period.from, period.to), form_.choice(), valueHeading(standardValueBasis(), basis)},
-            readGroupNames(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    const ValueBasis basis = form_.basis();
+    const QString choice = form_.choice();
+    form_.run(context_.dialogs, context_.connection(), this,
+              [basis, choice](Connection& connection, const Period& period) {
+                  return costCentreExitLayout(
+                      readCostCentreExitRows(connection, period.from, period.to, costCentreOfChoice(choice), basis),
+                      {periodText(period.from, period.to), choice, valueHeading(standardValueBasis(), basis)},
+                      readGroupNames(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
+              });
 }
 
 } // namespace zelmar

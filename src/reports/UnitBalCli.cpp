@@ -20,14 +20,15 @@ TFormBalCli::TFormBalCli(AppContext& context, QWidget* parent)
 void TFormBalCli::BitBtn2Click()
 {
     using namespace reports;
-    form_.run(context_.dialogs, this, [this](const Period& period) {
-        Connection& connection = context_.connection();
-        const ValueBasis basis = form_.basis();
-        return clientExitLayout(
-            readClientExitRows(connection, period.from, period.to, clientOfChoice(form_.choice()), basis),
-            {periodText(period.from, period.to), form_.choice(), valueHeading(clientValueBasis(), basis)},
-            {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    const ValueBasis basis = form_.basis();
+    const QString choice = form_.choice();
+    form_.run(context_.dialogs, context_.connection(), this,
+              [basis, choice](Connection& connection, const Period& period) {
+                  return clientExitLayout(
+                      readClientExitRows(connection, period.from, period.to, clientOfChoice(choice), basis),
+                      {periodText(period.from, period.to), choice, valueHeading(clientValueBasis(), basis)},
+                      {readCompanyRow(connection), QDateTime::currentDateTime()});
+              });
 }
 
 } // namespace zelmar

@@ -96,8 +96,10 @@ void TFormBalMen::BitBtn2Click()
             const ValueBasis basis = valueBasisOf(radioGroup4_);
             const MonthlyBalanceRequest request{*start, *end, balanceGroupNumber(selectedGroup(comboBox1_)), basis,
                                                 radioGroup3_->itemIndex() == 1};
-            const PreparationRun run(*progress_);
-            auto rows = readMonthlyBalanceRows(context_.connection(), request, run.rows());
+            auto rows = progress_->readAside<std::vector<MonthlyBalanceRow>>(
+                context_.connection(), [&request](Connection& connection, const RowProgress& progress) {
+                    return readMonthlyBalanceRows(connection, request, progress);
+                });
             if (!rows)
                 return std::nullopt;
             return monthlyBalanceLayout(std::move(*rows), readCompanyRow(context_.connection()),

@@ -20,14 +20,15 @@ TFormEstFor::TFormEstFor(AppContext& context, QWidget* parent)
 void TFormEstFor::BitBtn2Click()
 {
     using namespace reports;
-    const bool shown = form_.run(context_.dialogs, this, [this](const Period& period) {
-        Connection& connection = context_.connection();
-        const ValueBasis basis = form_.basis();
-        return supplierMovementLayout(
-            readSupplierMovementRows(connection, period.from, period.to, supplierOfChoice(form_.choice()), basis),
-            {form_.choice(), valueHeading(standardValueBasis(), basis)},
-            {readCompanyRow(connection), QDateTime::currentDateTime()});
-    });
+    const ValueBasis basis = form_.basis();
+    const QString choice = form_.choice();
+    const bool shown = form_.run(
+        context_.dialogs, context_.connection(), this, [basis, choice](Connection& connection, const Period& period) {
+            return supplierMovementLayout(
+                readSupplierMovementRows(connection, period.from, period.to, supplierOfChoice(choice), basis),
+                {choice, valueHeading(standardValueBasis(), basis)},
+                {readCompanyRow(connection), QDateTime::currentDateTime()});
+        });
     if (shown)
         accept();
 }

@@ -1,5 +1,6 @@
 #include "reports/UnitImpRap.h"
 
+#include "core/DateText.h"
 #include "core/ZelmarError.h"
 #include "reports/CompanyHeader.h"
 #include "reports/PreparationProgress.h"
@@ -81,12 +82,14 @@ void TFormImpRap::BitBtn1Click()
         [this]() -> std::optional<ReportLayout> {
             const auto date = maskEdit2_->date();
             if (!date)
-                throw ZelmarError(QStringLiteral("'%1' is not a valid date").arg(maskEdit2_->text()));
+                throw ZelmarError(notADateText(maskEdit2_->text()));
             const ValueBasis basis = valueBasisOf(radioGroup3_);
             const StockPositionRequest request{*date, selectedGroup(comboBox1_), basis,
                                                StockFilter(radioGroup4_->itemIndex())};
-            const PreparationRun run(*progress_);
-            auto rows = readStockPositionRows(context_.connection(), request, run.rows());
+            auto rows = progress_->readAside<std::vector<StockPositionRow>>(
+                context_.connection(), [&request](Connection& connection, const RowProgress& progress) {
+                    return readStockPositionRows(connection, request, progress);
+                });
             if (!rows)
                 return std::nullopt;
             return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), maskEdit2_->text(),

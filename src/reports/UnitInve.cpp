@@ -73,13 +73,13 @@ void TFormInve::BitBtn2Click()
             const auto date = readReportDate(maskEdit2_, DateMessage::InformDate, context_.dialogs, this);
             if (!date)
                 return std::nullopt;
-            {
-                const PreparationRun run(*progress_);
-                if (!rebuildStockCounters(context_.connection(), *date, run.rows()).completed) {
-                    context_.dialogs.message(this,
-                                             QStringLiteral("Inventário cancelado: nenhum estoque foi alterado."));
-                    return std::nullopt;
-                }
+            const std::optional<bool> rebuilt = progress_->readAside<bool>(
+                context_.connection(), [&date](Connection& connection, const RowProgress& rows) -> std::optional<bool> {
+                    return rebuildStockCounters(connection, *date, rows).completed;
+                });
+            if (!rebuilt.value_or(false)) {
+                context_.dialogs.message(this, QStringLiteral("Inventário cancelado: nenhum estoque foi alterado."));
+                return std::nullopt;
             }
             const auto basis = InventoryBasis(radioGroup1_->itemIndex());
             return inventoryLayout(readInventoryRows(context_.connection(), selectedGroup(comboBox1_), basis),

@@ -373,6 +373,7 @@ void TFormMovEst2::SpeedButton3Click()
     edit5_->setText(context_.session.selectedCode);
     const std::optional<QString> name = clientName(context_.connection(), wholeNumber(edit5_->text()));
     label15_->setText(name.value_or(QString()));
+    giveFocus(edit5_); // the pick ready for typing over, as the supplier search leaves its box
 }
 
 std::optional<MovementInputs> TFormMovEst2::readInputs(const QString& code)

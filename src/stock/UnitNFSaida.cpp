@@ -148,6 +148,7 @@ void TFormNFSaida::SpeedButton2Click()
     context_.dialogs.exec(search);
     if (!context_.session.selectedCode.isEmpty())
         edit6_->setText(context_.session.selectedCode);
+    giveFocus(edit6_); // the pick ready for typing over
 }
 
 void TFormNFSaida::BitBtn5Click()

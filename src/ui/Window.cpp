@@ -138,4 +138,12 @@ void centreWindow(QWidget* window, QWidget* over)
     window->move(frame.topLeft());
 }
 
+void takeKeyboardBack(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isActiveWindow())
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace zelmar

@@ -47,4 +47,8 @@ bool pressFocusedButton(const QWidget& window);
 // Moves a top-level window so that it stands centred on `over`'s window, or on the screen without one.
 void centreWindow(QWidget* window, QWidget* over);
 
+// Makes a window that is still open the active one again once a window it opened has closed: not every window
+// manager hands the keyboard back to it, and the operator could not type on until he clicked it.
+void takeKeyboardBack(QWidget* window);
+
 } // namespace zelmar

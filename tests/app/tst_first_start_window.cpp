@@ -1,7 +1,7 @@
 // An installation without a database, started from the desktop's menu: the first-start window makes the
-// database (empty or a sample shop) or names the server, worked from the keyboard, and the start goes on.
+// database (empty or a sample shop), worked from the keyboard, and the start goes on (joining a server from it:
+// tst_first_start_join).
 #include "app/StartupPrompts.h"
-#include "core/ServerAddress.h"
 #include "core/Settings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
@@ -89,42 +89,6 @@ private slots:
         QString serverAddress;
         QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Aborted);
         QVERIFY(dialogs.errors().isEmpty());
-        QVERIFY(!QFileInfo::exists(settings.databasePath()));
-    }
-
-    // "Conectar a um servidor" is the network set-up; the start then goes to that server (here one that does not
-    // answer, so the failure window follows) and no local database is made.
-    void serverChoiceStoresTheAddressAndGoesToTheServer()
-    {
-        QTemporaryDir home;
-        const Settings settings(home.path());
-        ScriptedDialogs dialogs;
-        QString setupFocus;
-        bool setupActive = false;
-        dialogs.onWindow([&](QDialog& window) {
-            QVERIFY(showActive(window));
-            pressKeyOnFocus(Qt::Key_Tab);
-            pressKeyOnFocus(Qt::Key_Tab);
-            pressEnterOnFocus();
-        });
-        dialogs.onWindow([&](QDialog& setup) {
-            setupActive = showActive(setup);
-            setupFocus = focusedName();
-            typeOnFocus("127.0.0.1/1"); // nothing listens on port 1
-            pressEnterOnFocus();
-            pressEnterOnFocus();
-        });
-        dialogs.onWindow([&](QDialog& failure) { click(failure, "BitBtnAbortar"); });
-        TLOGON logon;
-        StartupPrompts prompts(dialogs);
-        QString serverAddress;
-        QCOMPARE(logon.DataModuleCreate(settings, prompts, serverAddress), TLOGON::StartResult::Aborted);
-        QVERIFY(setupActive);
-        QCOMPARE(setupFocus, QString("Edit1"));
-        QCOMPARE(serverAddress, QString("127.0.0.1/1"));
-        QCOMPARE(readServerAddressFile(settings.filePath("SetupRede.Ini")), QString("127.0.0.1/1"));
-        QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Window),
-                 (QStringList{"TFormNovaBase", "TFormSetupRede", "TFormErro"}));
         QVERIFY(!QFileInfo::exists(settings.databasePath()));
     }
 

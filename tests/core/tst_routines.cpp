@@ -172,7 +172,7 @@ void TestRoutines::dateToQueryTextRefusesNonDates_data()
 void TestRoutines::dateToQueryTextRefusesNonDates()
 {
     QFETCH(QString, text);
-    const QString expected = u'\'' + text + QStringLiteral("' is not a valid date");
+    const QString expected = u'\'' + text + QStringLiteral("' não é uma data válida");
     QCOMPARE(errorMessageOf([&] { DateToQueryText(text); }), expected);
     QCOMPARE(errorMessageOf([&] { DateToQueryTextSep(text); }), expected);
 }

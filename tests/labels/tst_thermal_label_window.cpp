@@ -104,6 +104,7 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn2"));
         pressKeyOnFocus(Qt::Key_Tab);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn3"));
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("argox.pdf"));
@@ -119,8 +120,13 @@ private slots:
             QVERIFY(document.pageTexts(page).contains(QStringLiteral("MERCEARIA E EMPORIO SAO J")));
         }
         QVERIFY(document.pageTexts(2).contains(kLongName.left(35)));
-        // The preview leaves the window open for the print.
+        // The preview leaves the window open for the print, the focus back on its button: Enter previews again.
         QVERIFY(window.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn3"));
+        pressEnterOnFocus();
+        QVERIFY(window.isVisible());
+        QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 2);
         const QList<QSizeF> sizes = pdfPageSizes(pdf);
         QCOMPARE(sizes.size(), 4);
         QCOMPARE_LT(qAbs(sizes.first().width() - 110.3 / 25.4 * 72), 1.0);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QStringList>
+#include <QTest>
 
 namespace zelmar::test {
 
@@ -27,6 +28,15 @@ inline QStringList typeEachWithEnter(const QStringList& texts, const Where& wher
         focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     }
     return focused;
+}
+
+// The name of the focused widget once `window` is the active window again (a preview or a message over it has
+// closed), or an empty name when it does not become active.
+inline QString focusOnceActive(QWidget& window)
+{
+    if (!QTest::qWaitForWindowActive(&window) || !QApplication::focusWidget())
+        return QString();
+    return QApplication::focusWidget()->objectName();
 }
 
 // Presses Enter on the focused widget (the window's print button) and gives every text of the preview it opens.

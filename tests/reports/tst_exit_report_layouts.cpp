@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("title") << "Controle de Zelmar - Centro de Custo" << 67.7 << 0.0;
         QTest::newRow("company") << "LOJA DO ZÉ" << 19.1 << 7.0;
         QTest::newRow("printed at") << "16/12/26 15:38:54" << 156.6 << 11.0;
-        QTest::newRow("cost centre") << "000007  -  OFICINA" << 29.6 << 23.0;
+        QTest::newRow("cost centre, clear of its caption") << "000007  -  OFICINA" << 31.8 << 23.0;
         QTest::newRow("value heading") << "Custo" << 158.8 << 28.3;
         QTest::newRow("group name") << "FERRAGENS" << 42.3 << 28.3 + 6.3;
     }

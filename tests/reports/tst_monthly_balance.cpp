@@ -173,6 +173,28 @@ private slots:
         QCOMPARE(texts.filter("CENTRO DE CUSTO : ").size(), 2);
     }
 
+    // A group's entries and exits stand under "ENTRADAS" and "SAIDAS", in the columns of the lines above them.
+    void groupTotalsStandUnderTheirColumns()
+    {
+        const ReportDocument document =
+            renderReport(monthlyBalanceLayout(sampleRows(), kCompany, "01/03/26 a 31/03/26", "Medio"));
+        const Page& page = document.pages.at(0);
+        const auto footer = std::find_if(page.items.begin(), page.items.end(),
+                                         [&](const PageItem& item) { return page.view(item) == u"TOTAL "; });
+        QVERIFY(footer != page.items.end());
+        const PageItem& entries = *(footer + 1);
+        const PageItem& exits = *(footer + 2);
+        QCOMPARE(page.text(entries), QString("3,0"));
+        QCOMPARE(page.text(exits), QString("1,0"));
+        const auto entriesOfALine =
+            std::find_if(page.items.begin(), footer, [&](const PageItem& item) { return page.view(item) == u"3,0"; });
+        QVERIFY(entriesOfALine != footer); // FEIJAO's entries
+        QCOMPARE(entries.x, entriesOfALine->x);
+        const float margin = 10;
+        QCOMPARE(entries.x, float(margin + 108.2));
+        QCOMPARE(exits.x, float(margin + 125.1));
+    }
+
     void secondRenderingGivesTheSameTotals()
     {
         const ReportLayout layout = monthlyBalanceLayout(sampleRows(), kCompany, "01/03/26 a 31/03/26", "Custo");
@@ -223,6 +245,25 @@ private slots:
         QVERIFY(texts.contains("ANTERIOR SO"));
         QVERIFY(!texts.contains("NEGATIVO")); // "Positivo" is chosen on opening
         QVERIFY(!texts.contains("SOMA ZERO"));
+        QVERIFY(window.isVisible());
+        // The focus is back on the button that ran it: Enter previews again rather than closing the window.
+        QCOMPARE(focusOnceActive(window), QString("BitBtn2"));
+        QCOMPARE(previewOnEnter(app), texts);
+        QVERIFY(window.isVisible());
+    }
+
+    // After the message about a wrong date the operator is still on the button, not on "&Retorna".
+    void wrongDateKeepsTheFocusOnTheButton()
+    {
+        TestApp app;
+        TFormBalMen window(app.context);
+        QVERIFY(showActive(window));
+        QCOMPARE(typeEachWithEnter({"010326", "310"}), (QStringList{"MaskEdit2", "BitBtn2"}));
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.messages(), QStringList{"      data informada errada...      "});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn2"));
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.messages().size(), 2);
         QVERIFY(window.isVisible());
     }
 

@@ -108,6 +108,9 @@ private slots:
         QVERIFY(texts.indexOf("COMPRA A") < texts.indexOf("VENDA"));
         QVERIFY(!texts.contains("FORA"));
         QVERIFY(window.isVisible());
+        QCOMPARE(focusOnceActive(window), QString("BitBtn2"));
+        QVERIFY(previewOnEnter(app).contains("PRODUTO  : PARAFUSO"));
+        QVERIFY(window.isVisible());
         QCOMPARE(boxText(window, "Edit3"), QString("0")); // blank supplier and client read as 0
         QCOMPARE(boxText(window, "Edit4"), QString("0"));
     }
@@ -133,7 +136,7 @@ private slots:
         typeInto(window, "MaskEdit2", "3103");
         click(window, "BitBtn2");
         QCOMPARE(app.dialogs.messages().size(), 1);
-        QVERIFY(app.dialogs.messages().first().startsWith("Erro em uma das datas"));
+        QCOMPARE(app.dialogs.messages().first(), QString("Erro em uma das datas '31/03/' não é uma data válida"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("MaskEdit1"));
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 0);
     }

@@ -124,7 +124,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong") << int(DateMessage::WrongDate) << "      data informada errada...      ";
         QTest::newRow("inform") << int(DateMessage::InformDate) << "   Informar a data      ";
-        QTest::newRow("error in dates") << int(DateMessage::ErrorInDates) << "Erro em uma das datas'31/02/26' is not a valid date";
+        QTest::newRow("error in dates") << int(DateMessage::ErrorInDates)
+                                        << "Erro em uma das datas '31/02/26' não é uma data válida";
         QTest::newRow("silent") << int(DateMessage::Silent) << "";
     }
 

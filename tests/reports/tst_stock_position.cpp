@@ -122,6 +122,24 @@ private slots:
         QVERIFY(texts.contains("VENDA"));
         QVERIFY(window.isVisible());
         QCOMPARE(boxText(window, "MaskEdit2"), QString("31/03/26"));
+        QCOMPARE(focusOnceActive(window), QString("BitBtn1"));
+        QCOMPARE(previewOnEnter(app), texts);
+        QVERIFY(window.isVisible());
+    }
+
+    // An impossible date is said in Portuguese; the operator is still on the button.
+    void impossibleDateIsSaid()
+    {
+        TestApp app;
+        TFormImpRap window(app.context);
+        QVERIFY(showActive(window));
+        pressKeyOnFocus(Qt::Key_Home);
+        typeOnFocus("310226");
+        pressEnterOnFocus();
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.errors(), QStringList{"'31/02/26' não é uma data válida"});
+        QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 0);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn1"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "AdminPassword.h"
 #include "core/ServerAddress.h"
 #include "core/Settings.h"
+#include "core/ZelmarError.h"
 #include "data/WorkstationJoin.h"
 #include "data/WorkstationUser.h"
 
@@ -24,7 +25,14 @@ AdminCommand joinCommand()
                     const QString user =
                         run.value(QStringLiteral("--user")).value_or(defaultWorkstationUser(location.path)).toUpper();
                     requireWorkstationUserName(user);
-                    joinServerDatabase(run.settings, database, {user, workstationUserPassword(user, run.err)});
+                    try {
+                        joinServerDatabase(run.settings, database, {user, workstationUserPassword(user, run.err)});
+                    } catch (const JoinRefused& refused) {
+                        if (refused.cause() != JoinRefused::Cause::PasswordRefused
+                            && refused.cause() != JoinRefused::Cause::NotThisDatabase)
+                            throw;
+                        throw ZelmarError(refused.text() + QStringLiteral("\nOutro usuário: --user NOME."));
+                    }
                     run.out << "Esta estação trabalha agora em " << database << " como o usuário " << user << ".\n"
                             << "Senha gravada em " << run.settings.filePath(QStringLiteral("zelmar.ini"))
                             << " (legível só por você). Inicie o Zelmar." << Qt::endl;

@@ -27,7 +27,8 @@ void addCompanyBlock(Band& header, const CompanyRow& company, double top)
         y += kLineStep;
     }
     const double cityLine = top + 2 * kLineStep;
-    header.text({69.8, cityLine}, QStringLiteral("ESTADO"), kLabelFont).text({82.5, cityLine}, company.state, kValueFont);
+    header.text({69.8, cityLine}, QStringLiteral("ESTADO"), kLabelFont)
+        .text({83.5, cityLine}, company.state, kValueFont);
 }
 
 } // namespace zelmar::reports

@@ -7,6 +7,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zelmar::reports {
 
 namespace {
@@ -24,6 +26,9 @@ Qt::Alignment horizontalFlag(Align align)
     return Qt::AlignLeft;
 }
 
+// How far a figure wider than its box is narrowed before it passes the box instead.
+constexpr double kNarrowestFigure = 0.6;
+
 QRectF fitted(const QRectF& box, const QSize& imageSize)
 {
     QSizeF size = QSizeF(imageSize).scaled(box.size(), Qt::KeepAspectRatio);
@@ -40,6 +45,7 @@ public:
 private:
     QRectF toDevice(const QRectF& rect) const;
     void usePen(int pen); // -1: the text pen
+    void drawWhole(const QRectF& box, Align align, int flags, const QString& text, double advance);
 
     QPainter& painter_;
     const ReportDocument& document_;
@@ -75,6 +81,20 @@ void ItemPainter::usePen(int pen)
     activePen_ = pen;
 }
 
+// A figure wider than its box is narrowed to fit it, as far as it stays legible, and past that it passes its
+// box on the side away from its alignment: on screen and on paper alike, never cut.
+void ItemPainter::drawWhole(const QRectF& box, Align align, int flags, const QString& text, double advance)
+{
+    const double scale = std::max(kNarrowestFigure, box.width() / advance);
+    const double anchor = align == Align::Right ? box.right() : align == Align::Centre ? box.center().x() : box.left();
+    painter_.save();
+    painter_.translate(anchor, box.top());
+    painter_.scale(scale, 1);
+    painter_.drawText(QRectF((box.left() - anchor) / scale, 0, box.width() / scale, box.height()),
+                      flags | Qt::TextDontClip, text);
+    painter_.restore();
+}
+
 void ItemPainter::paint(const Page& page, const PageItem& item)
 {
     const QRectF box = toDevice(item.rect());
@@ -87,11 +107,15 @@ void ItemPainter::paint(const Page& page, const PageItem& item)
         }
         const QStringView view = page.view(item);
         const QString text = QString::fromRawData(view.data(), view.size());
-        int flags = int(horizontalFlag(item.align)) | Qt::AlignTop | Qt::TextSingleLine;
+        const int flags = int(horizontalFlag(item.align)) | Qt::AlignTop | Qt::TextSingleLine;
         // Clipping costs a saved state per text on a PDF; most texts fit their box anyway.
-        if (!item.clipped || metrics_.at(item.style).horizontalAdvance(text) <= box.width())
-            flags |= Qt::TextDontClip;
-        painter_.drawText(box, flags, text);
+        const double advance = item.width > 0 ? metrics_.at(item.style).horizontalAdvance(text) : 0;
+        if (advance <= box.width())
+            painter_.drawText(box, flags | Qt::TextDontClip, text);
+        else if (item.clipped)
+            painter_.drawText(box, flags, text);
+        else
+            drawWhole(box, item.align, flags, text, advance);
         break;
     }
     case ItemKind::Line:

@@ -27,7 +27,7 @@ struct PageItem {
     quint16 style = 0;  // font (text), pen (line, frame) or barcode painter index
     ItemKind kind = ItemKind::Text;
     Align align = Align::Left;
-    bool clipped = false;    // text with a width, cut at its box
+    bool clipped = false;    // text with a width, cut at its box; a figure never is, it is narrowed instead
     bool keepAspect = false; // image scaled to fit its box and centred
 
     QRectF rect() const { return QRectF(x, y, width, height); }

@@ -61,7 +61,9 @@ struct FontSpec {
 enum class Align : quint8 { Left, Right, Centre };
 
 // Where a text goes, in mm from its band's top-left corner. With a width the text is aligned inside
-// [x, x + width] and clipped to it; without one it starts at x (left), ends at x (right) or is centred on x.
+// [x, x + width] and clipped to it, except a figure (a quantity, value, date or time), which is narrowed to fit
+// and, narrowed as far as it stays legible, passes the box on the side away from its alignment; without a
+// width it starts at x (left), ends at x (right) or is centred on x.
 struct Place {
     double x = 0;
     double y = 0;

@@ -11,6 +11,19 @@ namespace {
 // Room left for rounding when a band ends exactly at the bottom of the page.
 constexpr double kFitToleranceMm = 0.01;
 
+// A quantity, value, date or time: never cut at its box, or it would read as another.
+bool isFigure(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u".,-+/:%").contains(c))
+            return false;
+    }
+    return digit;
+}
+
 struct CompiledElement {
     const Element* element = nullptr;
     quint16 style = 0;   // font, pen or barcode painter
@@ -262,7 +275,7 @@ void Renderer::placeElement(const CompiledElement& compiled, double left, double
         item.kind = ItemKind::Text;
         setRect(QRectF(place.x, place.y, place.width, compiled.lineHeight));
         item.align = place.align;
-        item.clipped = place.width > 0;
+        item.clipped = place.width > 0 && !isFigure(value);
         page.store(item, value);
     } else if (const auto* line = std::get_if<LineElement>(compiled.element)) {
         item.kind = ItemKind::Line;

@@ -1,0 +1,91 @@
+#include "LongStatement.h"
+#include "core/ZelmarError.h"
+#include "data/ReadAside.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+
+using namespace zelmar;
+using namespace zelmar::test;
+
+namespace {
+
+// Points the test's connection at its database through the server the "server" rows ask for (./test starts a
+// private one and names it in ZELMAR_TEST_SERVER); false when there is none.
+bool connectAs(TestApp& app, const QString& way)
+{
+    if (way == "embedded")
+        return true;
+    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
+    if (server.isEmpty())
+        return false;
+    app.connection().setDatabaseName(server + ':' + app.database.path());
+    app.connection().open();
+    return true;
+}
+
+} // namespace
+
+class ReadAsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsOnAnAttachmentOfItsOwn()
+    {
+        TestApp app;
+        app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (1, '000001', 'PARAFUSO')");
+        QString name;
+        bool ownAttachment = false;
+        ReadAside aside(app.connection(), [&](Connection& connection) {
+            ownAttachment = &connection != &app.connection();
+            name = connection.scalar("SELECT NOME FROM PRODUTOS WHERE CODIGO = '000001'").toString();
+        });
+        aside.wait();
+        QVERIFY(ownAttachment);
+        QCOMPARE(name, QString("PARAFUSO"));
+    }
+
+    void whatTheWorkThrowsReachesTheCaller()
+    {
+        TestApp app;
+        ReadAside aside(app.connection(),
+                        [](Connection& connection) { connection.scalar("SELECT NADA FROM PRODUTOS"); });
+        QVERIFY_THROWS_EXCEPTION(ZelmarError, aside.wait());
+    }
+
+    void cancelStopsTheStatementUnderWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("embedded") << "embedded";
+        QTest::newRow("server") << "server";
+    }
+
+    // The statement under way stops when cancelled from the starting thread; the wait then throws nothing.
+    void cancelStopsTheStatementUnderWay()
+    {
+        QFETCH(QString, way);
+        TestApp app;
+        if (!connectAs(app, way))
+            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
+        std::atomic<bool> started{false};
+        bool counted = false;
+        ReadAside aside(app.connection(), [&](Connection& connection) {
+            runLongStatement(connection, started);
+            counted = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 60000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                aside.cancel();
+                return aside.finished();
+            },
+            60000));
+        aside.wait();
+        QVERIFY(aside.cancelled());
+        QVERIFY(!counted);
+    }
+};
+
+ZELMAR_TEST_MAIN(ReadAsideTest)
+#include "tst_read_aside.moc"
