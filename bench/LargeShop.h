@@ -3,11 +3,14 @@
 // A large generated shop for the benchmarks, and the small helpers they share to time a path against its
 // raw floor.
 
+#include <QDate>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 namespace zelmar {
@@ -45,10 +48,30 @@ struct LargeShopRun {
 // 0, or 2 with the message on stderr when anything throws.
 int runOnLargeShop(int argc, char** argv, int defaultProducts, const std::function<void(const LargeShopRun&)>& bench);
 
+// The days the shop's ledger covers, read from the ledger itself, and the last whole calendar month in it: what
+// a benchmark's periods and dates are taken from, so that they hold rows.
+struct LedgerSpan {
+    QDate first;
+    QDate last;
+    QDate monthStart;
+    QDate monthEnd;
+    QDate middle() const { return first.addDays(first.daysTo(last) / 2); }
+};
+LedgerSpan ledgerSpan(Connection& connection);
+
 // The better of some rounds, in seconds.
 double best(int rounds, const std::function<void()>& run);
+// The plans a plain statement over a period's ledger rows may be read by: Firebird's own, a natural scan, the date
+// index. A floor's statement marks the place of the plan (inside its grouped select) with %1.
+QStringList ledgerPlans();
+// Each writing of `sql` (one per ledger plan) run by `run` for some rounds; the best time of the fastest.
+double fastestPlan(int rounds, const QString& sql, const std::function<void(const QString&)>& run);
+
 // One line: the path's time, its floor's and the ratio.
 void report(const char* path, double pathSeconds, double floorSeconds);
+// The same with the number of rows the path read; throws when it read none, since a figure over no rows
+// measures nothing.
+void report(const char* path, double pathSeconds, double floorSeconds, std::size_t rows);
 
 } // namespace bench
 } // namespace zelmar

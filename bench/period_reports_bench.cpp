@@ -1,6 +1,8 @@
-// Times the period reports end to end to a PDF on a generated shop (LargeShop.h) against their floor: the raw
-// grouped ledger statement of the same period run here, plus the engine's rendering and PDF of the same rows.
-// Also times the grouped statement with the plan it names against the plan Firebird picks by itself.
+// Times the period reports end to end to a PDF on a generated shop (LargeShop.h) against their floor: a plain
+// grouped ledger statement of the same period written here, read raw under the fastest ledger plan, the printed
+// product columns read by one scan (the rebuild's counters written by one MERGE), plus the engine's rendering
+// and PDF of the same rows. The periods come from the ledger
+// generated: its last whole month, and the whole ledger up to its last day.
 // Usage (QT_QPA_PLATFORM=offscreen): period_reports_bench [products] [ledger rows]
 
 #include "LargeShop.h"
@@ -8,7 +10,6 @@
 #include "data/UnitLogon.h"
 #include "ledger/InventoryRebuild.h"
 #include "ledger/LedgerBalance.h"
-#include "ledger/LedgerSumsByProduct.h"
 #include "reports/CompanyHeader.h"
 #include "reports/InventoryLayout.h"
 #include "reports/InventoryRows.h"
@@ -25,7 +26,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace zelmar;
@@ -56,17 +60,45 @@ std::vector<RawSums> rawGroupedSums(const QSqlDatabase& db, const QString& sql, 
     return rows;
 }
 
-QString withPlan()
+const QString kGroupedSums =
+    QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO%1");
+
+// One period's sums by the ledger plan found fastest for it.
+struct FloorSums {
+    const QSqlDatabase& db;
+    QString plan;
+    void operator()(const QDate& from, const QDate& to) const { rawGroupedSums(db, kGroupedSums.arg(plan), from, to); }
+};
+
+// The product columns a report prints, every product read once by a natural scan.
+void readProducts(const QSqlDatabase& db, const QString& columns)
 {
-    return QString(ledgerSumsByProductSql())
-        .replace(QStringLiteral(":INICIO"), QStringLiteral("?"))
-        .replace(QStringLiteral(":FIM"), QStringLiteral("?"));
+    QSqlQuery query = prepared(db, QStringLiteral("SELECT %1 FROM PRODUTOS").arg(columns));
+    check(query.exec(), query);
+    const int count = int(columns.count(u',')) + 1;
+    while (query.next())
+        for (int i = 0; i < count; ++i)
+            query.value(i);
+    query.finish();
 }
 
-QString withoutPlan()
+// The rebuild's work in the engine: every counter zeroed, then each product with ledger rows to the date set to
+// their balance, in one transaction.
+void rawRebuild(QSqlDatabase db, const QDate& date, const QString& plan)
 {
-    return QStringLiteral(
-        "SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO");
+    if (!db.transaction())
+        throw std::runtime_error("no transaction");
+    QSqlQuery zero = prepared(db, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
+    check(zero.exec(), zero);
+    QSqlQuery merge = prepared(
+        db, QStringLiteral("MERGE INTO PRODUTOS P USING (SELECT CODIGO, COALESCE(SUM(ENTRADA), 0) - COALESCE(SUM(SAIDA), 0) "
+                           "AS SALDO FROM ESTFIC WHERE DATA BETWEEN ? AND ? GROUP BY CODIGO%1) S ON P.CODIGO = S.CODIGO "
+                           "WHEN MATCHED THEN UPDATE SET ESTGERAL = S.SALDO").arg(plan));
+    merge.bindValue(0, ledgerStartDate());
+    merge.bindValue(1, date);
+    check(merge.exec(), merge);
+    if (!db.commit())
+        throw std::runtime_error("the raw rebuild did not commit");
 }
 
 void renderToPdf(const ReportLayout& layout, const QString& path) { exportPdf(renderReport(layout), path); }
@@ -83,21 +115,35 @@ void compare(const char* label, std::size_t rows, const std::function<void()>& r
         renderSeconds = std::min(renderSeconds, best(1, floorRender));
         rowsSeconds = std::min(rowsSeconds, best(1, rowsAlone));
     }
-    std::printf("%s: %zu rows; its rows alone %.3f s; floor = grouped statement(s) %.3f s + rendering and PDF %.3f s\n",
+    std::printf("%s: %zu rows; its rows alone %.3f s; floor = raw statements %.3f s + rendering and PDF %.3f s\n",
                 label, rows, rowsSeconds, querySeconds, renderSeconds);
-    report(label, pathSeconds, querySeconds + renderSeconds);
+    report(label, pathSeconds, querySeconds + renderSeconds, rows);
 }
 
-void benchPlans(Connection& connection, const QDate& monthStart, const QDate& monthEnd, const QDate& date)
+// Each ledger plan timed over each period; the fastest is the floor of that period's reports.
+std::pair<FloorSums, FloorSums> chooseFloors(const QSqlDatabase& db, const LedgerSpan& span)
 {
-    const QSqlDatabase db = connection.database();
-    for (const auto& [label, from, to] :
-         {std::tuple{"one month", monthStart, monthEnd}, std::tuple{"from 2001", ledgerStartDate(), date}}) {
-        const double named = best(kRounds, [&] { rawGroupedSums(db, withPlan(), from, to); });
-        const double natural = best(kRounds, [&] { rawGroupedSums(db, withoutPlan(), from, to); });
-        std::printf("grouped statement, %-10s  PLAN SORT (date index) %7.3f s   Firebird's own plan %7.3f s\n", label,
-                    named, natural);
+    std::vector<FloorSums> chosen;
+    for (const auto& [label, from, to] : {std::tuple{"one month", span.monthStart, span.monthEnd},
+                                          std::tuple{"whole ledger", ledgerStartDate(), span.last}}) {
+        const std::size_t rows = rawGroupedSums(db, kGroupedSums.arg(QString()), from, to).size();
+        if (rows == 0)
+            throw std::runtime_error(std::string(label) + ": no ledger rows in the period");
+        FloorSums fastest{db, {}};
+        double fastestSeconds = 1e300;
+        for (const QString& plan : ledgerPlans()) {
+            const QString sql = kGroupedSums.arg(plan);
+            const double seconds = best(kRounds, [&] { rawGroupedSums(db, sql, from, to); });
+            std::printf("grouped sums, %-12s %zu products, plan%-44s %7.3f s\n", label, rows,
+                        plan.isEmpty() ? " Firebird's own" : qPrintable(plan.mid(5)), seconds);
+            if (seconds < fastestSeconds) {
+                fastestSeconds = seconds;
+                fastest.plan = plan;
+            }
+        }
+        chosen.push_back(fastest);
     }
+    return {chosen[0], chosen[1]};
 }
 
 } // namespace
@@ -110,14 +156,14 @@ int main(int argc, char** argv)
         const QSqlDatabase db = connection.database();
         const CompanyRow company = readCompanyRow(connection);
         const QString pdf = shop.home.filePath(QStringLiteral("report.pdf"));
-        // The generated ledger runs from 2001 over about 22 years.
-        const QDate monthStart(2015, 6, 1), monthEnd(2015, 6, 30), date(2022, 12, 31);
-
-        benchPlans(connection, monthStart, monthEnd, date);
+        const LedgerSpan span = ledgerSpan(connection);
+        const QDate monthStart = span.monthStart, monthEnd = span.monthEnd, date = span.last;
+        const auto shown = [](const QDate& day) { return day.toString(QStringLiteral("dd/MM/yy")); };
+        const auto [monthSums, ledgerSums] = chooseFloors(db, span);
 
         const MonthlyBalanceRequest balance{monthStart, monthEnd, 0, ValueBasis::Average, false};
         const std::vector<MonthlyBalanceRow> balanceRows = *readMonthlyBalanceRows(connection, balance);
-        const QString period = QStringLiteral("01/06/15 a 30/06/15");
+        const QString period = shown(monthStart) + QStringLiteral(" a ") + shown(monthEnd);
         compare(
             "monthly balance to a PDF", balanceRows.size(), [&] { readMonthlyBalanceRows(connection, balance); },
             [&] {
@@ -126,14 +172,15 @@ int main(int argc, char** argv)
                             pdf);
             },
             [&] {
-                rawGroupedSums(db, withPlan(), ledgerStartDate(), monthStart.addDays(-1));
-                rawGroupedSums(db, withPlan(), monthStart, monthEnd);
+                ledgerSums(ledgerStartDate(), monthStart.addDays(-1));
+                monthSums(monthStart, monthEnd);
+                readProducts(db, QStringLiteral("CODIGO, NOME, CLASSE, NCM, UNIDADE, MEDIO"));
             },
             [&] { renderToPdf(monthlyBalanceLayout(balanceRows, company, period, QStringLiteral("Medio")), pdf); });
 
         const StockPositionRequest position{date, QStringLiteral("000000"), ValueBasis::Sale, StockFilter::All};
         const std::vector<StockPositionRow> positionRows = *readStockPositionRows(connection, position);
-        const QString dateText = QStringLiteral("31/12/22");
+        const QString dateText = shown(date);
         compare(
             "stock position to a PDF", positionRows.size(), [&] { readStockPositionRows(connection, position); },
             [&] {
@@ -141,7 +188,10 @@ int main(int argc, char** argv)
                                                 readCompanyRow(connection), dateText, QStringLiteral("VENDA")),
                             pdf);
             },
-            [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); },
+            [&] {
+                ledgerSums(ledgerStartDate(), date);
+                readProducts(db, QStringLiteral("CODIGO, REFERENCIA, NOME, CLASSE, IMPFISCAL, NCM, UNIDADE, VALOR"));
+            },
             [&] { renderToPdf(stockPositionLayout(positionRows, company, dateText, QStringLiteral("VENDA")), pdf); });
 
         rebuildStockCounters(connection, date);
@@ -156,7 +206,10 @@ int main(int argc, char** argv)
                                     readCompanyRow(connection), dateText, QStringLiteral("Custo")),
                     pdf);
             },
-            [&] { rawGroupedSums(db, withPlan(), ledgerStartDate(), date); },
+            [&] {
+                rawRebuild(db, date, ledgerSums.plan);
+                readProducts(db, QStringLiteral("CODIGO, NOME, UNIDADE, CLASSE, ESTGERAL, CUSTO"));
+            },
             [&] { renderToPdf(inventoryLayout(inventoryRows, company, dateText, QStringLiteral("Custo")), pdf); });
     });
 }

@@ -1,12 +1,14 @@
-// Posts single-item movements into an embedded database twice: through the posting service, and as the
-// very same statements written as raw prepared Qt SQL on one connection. Prints both rates and their ratio.
-// Usage: posting_bench [postings] [other products' ledger rows] [async]
-// "async" switches the database's forced writes off (gfix), so the disk flush of each commit no longer
-// hides what the layers cost in processor time.
+// Posts single-item movements twice into copies of a generated shop (LargeShop.h), on products scattered
+// through it whose rows lie among the whole ledger's: through the posting service, and as the very same
+// statements written as raw prepared Qt SQL on one connection. Prints both rates, the ratio, and checks that
+// both left the same ledger and counters. Forced writes are off, so the disk flush of each commit does not hide
+// what the layers cost in processor time. Usage: posting_bench [products] [ledger rows] [postings]
+
+#include "LargeShop.h"
 
 #include "core/Settings.h"
 #include "data/Connection.h"
-#include "data/DatabaseCreator.h"
+#include "data/UnitLogon.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/PostingRules.h"
 #include "ledger/StockPosting.h"
@@ -14,63 +16,48 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 using namespace zelmar;
+using namespace zelmar::bench;
 
 namespace {
 
-const int postedProducts = 100;
+// What is posted: each posting's product and the day; its kind, quantity and cost follow from its number.
+struct Postings {
+    QStringList codes;
+    QDate date;
+    int count() const { return int(codes.size()); }
+};
 
-QString productCode(int i) { return QStringLiteral("%1").arg(i % postedProducts + 1, 6, 10, QLatin1Char('0')); }
+Postings scatteredPostings(int count, int products, const QDate& date)
+{
+    QRandomGenerator random(23);
+    Postings postings{{}, date};
+    for (int i = 0; i < count; ++i)
+        postings.codes << productCode(int(random.bounded(products)));
+    return postings;
+}
+
 bool isEntry(int i) { return i % 2 == 0; }
 double quantity(int i) { return 1 + i % 7; }
 double unitCost(int i) { return 1 + (i % 13) / 4.0; }
 
-// The products that are posted to, and a large ledger of other products beside them.
-void seed(const QString& path, int otherRows)
-{
-    Connection connection;
-    connection.setDatabaseName(path);
-    connection.setPassword(Settings().databasePassword());
-    connection.open();
-    Transaction transaction(connection);
-    QSqlDatabase db = connection.database();
-    QSqlQuery product(db);
-    product.prepare(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, MEDIO, CUSTO, MINIMO) "
-                                   "VALUES (?, ?, 'PRODUTO', 0, 0, 0, 2)"));
-    for (int i = 0; i < postedProducts; ++i) {
-        product.addBindValue(i + 1);
-        product.addBindValue(productCode(i));
-        product.exec();
-    }
-    QSqlQuery other(db);
-    other.prepare(QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA) VALUES (?, ?, ?, 'OUTRO', 1)"));
-    for (int i = 0; i < otherRows; ++i) {
-        other.addBindValue(1000000 + i);
-        other.addBindValue(QStringLiteral("X%1").arg(i % 1000));
-        other.addBindValue(QDate(2010, 1, 1).addDays(i % 4000));
-        if (!other.exec())
-            throw std::runtime_error(other.lastError().text().toStdString());
-    }
-    transaction.commit();
-    connection.close();
-}
-
-PostingRequest requestFor(int i)
+PostingRequest requestFor(const Postings& postings, int i)
 {
     PostingRequest request;
     request.kind = isEntry(i) ? PostingKind::Entry : PostingKind::Exit;
-    request.productCode = productCode(i);
-    request.date = QDate::currentDate();
+    request.productCode = postings.codes[i];
+    request.date = postings.date;
     request.history = QStringLiteral("BENCH %1").arg(i);
     request.quantity = quantity(i);
     request.unitCost = unitCost(i);
@@ -80,7 +67,7 @@ PostingRequest requestFor(int i)
     return request;
 }
 
-double postThroughService(const QString& path, int postings)
+double postThroughService(const QString& path, const Postings& postings)
 {
     Connection connection;
     connection.setDatabaseName(path);
@@ -89,29 +76,14 @@ double postThroughService(const QString& path, int postings)
     StockPosting posting(connection);
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < postings; ++i)
-        posting.post(requestFor(i));
+    for (int i = 0; i < postings.count(); ++i)
+        posting.post(requestFor(postings, i));
     return timer.nsecsElapsed() / 1e9;
-}
-
-QSqlQuery prepared(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw std::runtime_error(query.lastError().text().toStdString());
-    return query;
-}
-
-void run(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw std::runtime_error(query.lastError().text().toStdString());
 }
 
 // The statements the service runs for these postings, values computed the same way. Qt's Firebird driver
 // ties a statement to the transaction it was prepared in, so each is prepared inside the posting's one.
-double postRaw(const QString& path, int postings)
+double postRaw(const QString& path, const Postings& postings)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("raw"));
     db.setDatabaseName(path);
@@ -124,23 +96,23 @@ double postRaw(const QString& path, int postings)
     const QString updateExitSql = QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = :ESTGERAL WHERE ID = :ID");
     double seconds = 0;
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = postings.date;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < postings; ++i) {
-            const QString code = productCode(i);
+        for (int i = 0; i < postings.count(); ++i) {
+            const QString code = postings.codes[i];
             const double q = quantity(i);
             const double c = unitCost(i);
             if (!db.transaction())
                 throw std::runtime_error(db.lastError().text().toStdString());
             QSqlQuery draw = prepared(db, QStringLiteral("SELECT GEN_ID(EstFic,1) AS teste FROM GeraID"));
-            run(draw);
+            check(draw.exec(), draw);
             draw.next();
             const int id = draw.value(0).toInt();
             draw.finish();
             QSqlQuery lock = prepared(db, lockProductSql());
             lock.bindValue(QStringLiteral(":CODIGO"), code);
-            run(lock);
+            check(lock.exec(), lock);
             lock.next();
             const int productId = lock.value(0).toInt();
             const double stock = lock.value(1).toDouble();
@@ -151,7 +123,7 @@ double postRaw(const QString& path, int postings)
             sums.bindValue(QStringLiteral(":CODIGO"), code);
             sums.bindValue(QStringLiteral(":INICIO"), ledgerStartDate());
             sums.bindValue(QStringLiteral(":FIM"), today);
-            run(sums);
+            check(sums.exec(), sums);
             sums.next();
             const double s = roundedAsShown(QStringLiteral("0.0"), sums.value(1).toDouble() - sums.value(0).toDouble());
             sums.finish();
@@ -167,7 +139,7 @@ double postRaw(const QString& path, int postings)
             insert.bindValue(QStringLiteral(":VALOR"), c);
             insert.bindValue(QStringLiteral(":CLIENTE"), 0);
             insert.bindValue(QStringLiteral(":CCUSTO"), 0);
-            run(insert);
+            check(insert.exec(), insert);
             QSqlQuery update = prepared(db, isEntry(i) ? updateEntrySql : updateExitSql);
             if (isEntry(i)) {
                 update.bindValue(QStringLiteral(":CUSTO"), c);
@@ -178,7 +150,7 @@ double postRaw(const QString& path, int postings)
                 update.bindValue(QStringLiteral(":ESTGERAL"), stock - q);
             }
             update.bindValue(QStringLiteral(":ID"), productId);
-            run(update);
+            check(update.exec(), update);
             if (!db.commit())
                 throw std::runtime_error(db.lastError().text().toStdString());
         }
@@ -210,42 +182,35 @@ QString outcome(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int postings = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int otherRows = argc > 2 ? std::max(0, atoi(argv[2])) : 200000;
-    const bool async = argc > 3 && QByteArray(argv[3]) == "async";
-    QTemporaryDir home;
-    qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-    try {
-        const QString seeded = home.filePath(QStringLiteral("seeded.fdb"));
-        createDatabase(seeded, Settings());
-        seed(seeded, otherRows);
-        if (async && QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                                                 QStringLiteral("-user"), QStringLiteral("SYSDBA"), seeded}) != 0)
-            throw std::runtime_error("gfix could not switch forced writes off");
-        // Two rounds, each side on its own copy of the seeded database; the better time of each counts.
+    const int count = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10000;
+    return runOnLargeShop(argc, argv, 20000, [count](const LargeShopRun& shop) {
+        const Postings postings = scatteredPostings(count, shop.products, ledgerSpan(shop.connection).last);
+        const QString generated = shop.connection.databaseName();
+        shop.connection.close();
+        // Two rounds, each side on its own copy of the generated shop; the better time of each counts.
         double raw = 1e300;
         double service = 1e300;
         QString rawOutcome;
         QString serviceOutcome;
         for (int round = 0; round < 2; ++round) {
-            const QString rawPath = home.filePath(QStringLiteral("raw%1.fdb").arg(round));
-            const QString servicePath = home.filePath(QStringLiteral("service%1.fdb").arg(round));
-            QFile::copy(seeded, rawPath);
-            QFile::copy(seeded, servicePath);
+            const QString rawPath = shop.home.filePath(QStringLiteral("raw%1.fdb").arg(round));
+            const QString servicePath = shop.home.filePath(QStringLiteral("service%1.fdb").arg(round));
+            if (!QFile::copy(generated, rawPath) || !QFile::copy(generated, servicePath))
+                throw std::runtime_error("the generated shop could not be copied");
             raw = std::min(raw, postRaw(rawPath, postings));
             service = std::min(service, postThroughService(servicePath, postings));
             rawOutcome = outcome(rawPath);
             serviceOutcome = outcome(servicePath);
+            QFile::remove(rawPath);
+            QFile::remove(servicePath);
         }
-        printf("%d single-item postings over %d products, %d other ledger rows, forced writes %s\n", postings,
-               postedProducts, otherRows, async ? "off" : "on");
-        printf("raw prepared statements: %8.0f postings/s (%.3f s)\n", postings / raw, raw);
-        printf("posting service:         %8.0f postings/s (%.3f s)\n", postings / service, service);
-        printf("service time / raw time: %.3f (target <= 1.25)\n", service / raw);
-        printf("raw:     %s\nservice: %s\n", qPrintable(rawOutcome), qPrintable(serviceOutcome));
-        return rawOutcome == serviceOutcome ? 0 : 1;
-    } catch (const std::exception& e) {
-        fprintf(stderr, "%s\n", e.what());
-        return 2;
-    }
+        std::printf("%d single-item postings over products scattered among %d, %d ledger rows beside them\n", count,
+                    shop.products, shop.ledgerRows);
+        std::printf("raw prepared statements: %8.0f postings/s\nposting service:         %8.0f postings/s\n", count / raw,
+                    count / service);
+        report("single-item postings", service, raw, std::size_t(count));
+        std::printf("raw:     %s\nservice: %s\n", qPrintable(rawOutcome), qPrintable(serviceOutcome));
+        if (rawOutcome != serviceOutcome)
+            throw std::runtime_error("the service and the raw statements left different shops");
+    });
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -43,18 +44,22 @@ namespace {
 const QString searchColumns = QStringLiteral("SELECT ID, CODIGO, NOME, VALOR, ESTGERAL FROM PRODUTOS");
 const QString everyColumn = QStringLiteral("SELECT * FROM PRODUTOS");
 
-std::vector<QVector<QVariant>> readRaw(const QSqlDatabase& db, const QString& sql)
+// Every value of every row, held row after row in one vector of `columns` values a row.
+struct RawRows {
+    int columns = 0;
+    std::vector<QVariant> values;
+    const QVariant& at(std::size_t row, int column) const { return values[row * std::size_t(columns) + std::size_t(column)]; }
+    std::size_t count() const { return columns ? values.size() / std::size_t(columns) : 0; }
+};
+
+RawRows readRaw(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query = prepared(db, sql);
     check(query.exec(), query);
-    const int columns = query.record().count();
-    std::vector<QVector<QVariant>> rows;
-    while (query.next()) {
-        QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = query.value(i);
-        rows.push_back(std::move(row));
-    }
+    RawRows rows{query.record().count(), {}};
+    while (query.next())
+        for (int i = 0; i < rows.columns; ++i)
+            rows.values.push_back(query.value(i));
     query.finish();
     return rows;
 }
@@ -91,14 +96,41 @@ std::function<bool(const DatasetRow&)> copyingNameFilter(const QString& typed)
     };
 }
 
-std::vector<int> filterNames(const std::vector<QString>& names, const QString& typed)
+// The names as a plain filtered list holds them: in view order, their characters in one buffer.
+struct NameColumn {
+    std::vector<QChar> characters;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // offset and length; a length of -1 for no name
+    std::vector<int> shown;                             // the rows a filter let through, the buffer kept
+};
+
+NameColumn nameColumn(const std::vector<QString>& names)
 {
-    std::vector<int> shown;
-    shown.reserve(names.size());
-    for (int i = 0; i < int(names.size()); ++i)
-        if (!names[i].isNull() && names[i].contains(typed, Qt::CaseSensitive))
-            shown.push_back(i);
-    return shown;
+    NameColumn column;
+    column.spans.reserve(names.size());
+    column.shown.reserve(names.size());
+    for (const QString& name : names) {
+        column.spans.emplace_back(qsizetype(column.characters.size()), name.isNull() ? -1 : name.size());
+        column.characters.insert(column.characters.end(), name.begin(), name.end());
+    }
+    return column;
+}
+
+void filterNames(NameColumn& column, const QString& typed)
+{
+    column.shown.clear();
+    const QChar* characters = column.characters.data();
+    for (int i = 0; i < int(column.spans.size()); ++i) {
+        const auto [offset, length] = column.spans[std::size_t(i)];
+        if (length >= 0 && QStringView(characters + offset, length).contains(typed, Qt::CaseSensitive))
+            column.shown.push_back(i);
+    }
+}
+
+// Every row shown again, as clearing the filter does.
+void showAllNames(NameColumn& column)
+{
+    column.shown.resize(column.spans.size());
+    std::iota(column.shown.begin(), column.shown.end(), 0);
 }
 
 void benchSortAndFilter(Connection& connection)
@@ -120,12 +152,10 @@ void benchSortAndFilter(Connection& connection)
     }
     report("sort on the name", path, floor);
 
-    // The shown values as a plain list would hold them: in view order, each string laid out in that order.
     std::sort(names.begin(), names.end());
-    for (QString& name : names)
-        name = QString(name.constData(), name.size());
+    NameColumn shownNames = nameColumn(names);
     for (const QString& typed : {QStringLiteral("MESA CABO"), QString()}) {
-        const double filterFloor = best(5, [&] { filterNames(names, typed); });
+        const double filterFloor = best(5, [&] { filterNames(shownNames, typed); });
         const double filterPath = best(5, [&] { search.setFilter(nameFilter(typed)); });
         const QByteArray label = "filter on the name, typed '" + typed.toUtf8() + "' (" + QByteArray::number(search.count()) + " shown)";
         report(label.constData(), filterPath, filterFloor);
@@ -133,7 +163,7 @@ void benchSortAndFilter(Connection& connection)
         report("  the same, each value copied", copyingPath, filterFloor);
     }
     search.clearFilter();
-    const double clearFloor = best(5, [&] { filterNames(names, QString()); });
+    const double clearFloor = best(5, [&] { showAllNames(shownNames); });
     report("filter cleared", best(5, [&] { search.clearFilter(); }), clearFloor);
 }
 
@@ -205,13 +235,13 @@ void benchInsertAndDelete(Connection& connection, int products)
     std::printf("%-44s %9.1f us a call\n", "locate by code x20,000", timer.nsecsElapsed() / 1e3 / 20000);
 }
 
-void benchBalances(Connection& connection, int products)
+// Balances to the middle of the ledger, of products drawn at random: each sums about half of its rows.
+void benchBalances(Connection& connection, int products, const QDate& closing)
 {
     QStringList codes;
     QRandomGenerator random(11);
     for (int i = 0; i < 20000; ++i)
         codes << productCode(int(random.bounded(products)));
-    const QDate closing(2020, 12, 31);
     double checksumFloor = 0;
     double checksumPath = 0;
     QSqlDatabase db = connection.database();
@@ -241,6 +271,8 @@ void benchBalances(Connection& connection, int products)
                 checksumPath += sums.balance();
         }));
     }
+    if (checksumPath == 0)
+        throw std::runtime_error("the balances to the date are all empty");
     report("20,000 balances to a date, batch", path, floor);
     const double single = best(1, [&] {
         for (const QString& code : codes)
@@ -401,6 +433,13 @@ const QString registerColumns = QStringLiteral(
     "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
 const QString searchWindowColumns = QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS");
 
+// A window's first screen of products: the rows it shows first, in its order, through the column's index.
+QString firstScreen(const QString& columns, const char* order)
+{
+    return QString(columns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
+           + QStringLiteral(" ORDER BY ") + QLatin1String(order);
+}
+
 // What the register reads to show one product besides the product row: its suppliers, its photo, its balance.
 void readShownProduct(const QSqlDatabase& db, const QString& code)
 {
@@ -506,7 +545,7 @@ void benchWindows(AppContext& context, int products)
 {
     Connection& connection = context.connection();
     QSqlDatabase db = connection.database();
-    // Opening: the window's reads against the same columns read through Qt.
+    // Opening: the window shown against what its first screen needs, read raw.
     double floor = 1e300;
     double path = 1e300;
     for (int round = 0; round < 5; ++round) {
@@ -516,7 +555,7 @@ void benchWindows(AppContext& context, int products)
             if (!db.open())
                 throw std::runtime_error("the database did not open again");
             execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
-            readRaw(db, registerColumns);
+            readRaw(db, firstScreen(registerColumns, "CODIGO"));
             readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
             readShownProduct(db, productCode(0));
         }));
@@ -529,7 +568,7 @@ void benchWindows(AppContext& context, int products)
 
     floor = path = 1e300;
     for (int round = 0; round < 5; ++round) {
-        floor = std::min(floor, best(1, [&] { readRaw(db, searchWindowColumns); }));
+        floor = std::min(floor, best(1, [&] { readRaw(db, firstScreen(searchWindowColumns, "NOME")); }));
         path = std::min(path, best(1, [&] {
             TFormLcPro window(context);
             window.show();
@@ -543,8 +582,9 @@ void benchWindows(AppContext& context, int products)
     auto* nameBox = control<QLineEdit>(search, "Edit1");
     auto* filter = control<QPushButton>(search, "BitBtn1");
     std::vector<QString> names;
-    for (const QVector<QVariant>& row : readRaw(db, searchWindowColumns))
-        names.push_back(row[2].toString());
+    const RawRows searchRows = readRaw(db, searchWindowColumns);
+    for (std::size_t row = 0; row < searchRows.count(); ++row)
+        names.push_back(searchRows.at(row, 2).toString());
     floor = path = 1e300;
     for (int round = 0; round < 5; ++round) {
         std::vector<QString> copy = names;
@@ -553,15 +593,14 @@ void benchWindows(AppContext& context, int products)
     }
     report("product search window: sort on entering", path, floor);
     std::sort(names.begin(), names.end());
-    for (QString& name : names)
-        name = QString(name.constData(), name.size());
+    NameColumn shownNames = nameColumn(names);
     for (const QString& typed : {QStringLiteral("MESA CABO"), QStringLiteral(" ")}) {
         const QString trimmed = typed.trimmed();
         // Many rounds, the path's and the floor's in turns: a blank filter takes about a millisecond.
         double filterFloor = 1e300;
         double filterPath = 1e300;
         for (int round = 0; round < 40; ++round) {
-            filterFloor = std::min(filterFloor, best(1, [&] { filterNames(names, trimmed); }));
+            filterFloor = std::min(filterFloor, best(1, [&] { filterNames(shownNames, trimmed); }));
             filterPath = std::min(filterPath, best(1, [&] {
                 nameBox->setText(typed);
                 filter->click();
@@ -626,7 +665,7 @@ int main(int argc, char** argv)
             AppContext context{settings, dialogs, shop.logon, tables, Session{}};
             benchWindows(context, shop.products);
         }
-        benchBalances(connection, shop.products);
+        benchBalances(connection, shop.products, ledgerSpan(connection).middle());
         benchXlsx(shop.home, xlsxCells);
     });
 }

@@ -1,5 +1,6 @@
-// Times the product export with its ledger balances against its floor: the same grouped query read raw
-// through Qt and the same cells written straight to libxlsxwriter. The window is timed too, with its
+// Times the product export with its ledger balances against its floor: one grouped pass over the ledger into a
+// hash, the products read in ID order, each joined in memory, and the same cells written straight to
+// libxlsxwriter. The window is timed too, with its
 // progress bar (run with QT_QPA_PLATFORM=offscreen). Usage: spreadsheet_export_bench [products] [ledger rows]
 
 #include "LargeShop.h"
@@ -15,6 +16,7 @@
 #include "ui/Dialogs.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,9 +32,23 @@ using namespace zelmar::bench;
 
 namespace {
 
-// The export's cells written with no layer between the driver and the writer.
-void rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, const QString& path)
+// Every code's ledger balance, by one sorting pass over the ledger.
+QHash<QString, double> ledgerBalances(const QSqlDatabase& db)
 {
+    QSqlQuery query = prepared(db, QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC GROUP BY CODIGO "
+                                                  "PLAN SORT (ESTFIC NATURAL)"));
+    check(query.exec(), query);
+    QHash<QString, double> balances;
+    while (query.next())
+        balances.insert(query.value(0).toString(), query.value(1).toDouble() - query.value(2).toDouble());
+    query.finish();
+    return balances;
+}
+
+// The export's cells written with no layer between the driver and the writer; the number of products written.
+std::size_t rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, const QString& path)
+{
+    const QHash<QString, double> balances = ledgerBalances(db);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     const QByteArray fileName = QFile::encodeName(path);
@@ -41,12 +57,14 @@ void rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, 
     const auto columns = lxw_col_t(exported.columns.size());
     for (lxw_col_t column = 0; column < columns; ++column)
         worksheet_write_string(sheet, 0, column, exported.columns[column].heading.toUtf8().constData(), nullptr);
-    QSqlQuery query = prepared(db, exported.rowsSql);
+    QSqlQuery query = prepared(db, QStringLiteral("SELECT ID, CODIGO, NOME, COR, VALOR, UNIDADE, CUSTO, MINIMO, IMPFISCAL, "
+                                                  "LOCACAO, REFERENCIA FROM PRODUTOS ORDER BY ID"));
     check(query.exec(), query);
+    const lxw_col_t balanceColumn = columns - 1;
     lxw_row_t row = 0;
     while (query.next()) {
         ++row;
-        for (lxw_col_t column = 0; column < columns; ++column) {
+        for (lxw_col_t column = 0; column < balanceColumn; ++column) {
             const QVariant value = query.value(int(column));
             if (value.isNull())
                 continue;
@@ -63,10 +81,12 @@ void rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, 
                 break;
             }
         }
+        worksheet_write_number(sheet, row, balanceColumn, balances.value(query.value(1).toString(), 0.0), nullptr);
     }
     query.finish();
     if (workbook_close(workbook) != LXW_NO_ERROR)
         throw std::runtime_error("the raw workbook was not written");
+    return row;
 }
 
 // The export window's seam: the file name given, nothing launched.
@@ -100,6 +120,7 @@ int main(int argc, char** argv)
         const QDir& folder = shop.home;
         const reports::RegisterExport exported = reports::productsExport();
 
+        std::size_t rows = 0;
         double floor = 1e300;
         double path = 1e300;
         double window = 1e300;
@@ -111,7 +132,9 @@ int main(int argc, char** argv)
         form.show();
         auto* exportProducts = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         for (int round = 0; round < 3; ++round) {
-            floor = std::min(floor, best(1, [&] { rawExport(connection.database(), exported, folder.filePath(QStringLiteral("raw.xlsx"))); }));
+            floor = std::min(floor, best(1, [&] {
+                rows = rawExport(connection.database(), exported, folder.filePath(QStringLiteral("raw.xlsx")));
+            }));
             path = std::min(path, best(1, [&] {
                 reports::writeRegisterSheet(connection, exported, folder.filePath(QStringLiteral("export.xlsx")), [](int, int) {});
             }));
@@ -119,7 +142,7 @@ int main(int argc, char** argv)
         }
         std::printf("%d products, %d ledger rows; export file %lld bytes\n", shop.products, shop.ledgerRows,
                     QFile(folder.filePath(QStringLiteral("export.xlsx"))).size());
-        report("product export with ledger balances", path, floor);
-        report("  the same from the window, with progress", window, floor);
+        report("product export with ledger balances", path, floor, rows);
+        report("  the same from the window, with progress", window, floor, rows);
     });
 }

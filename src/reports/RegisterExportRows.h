@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/StockFilter.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,16 +36,13 @@ struct RegisterExport {
     std::vector<ExportColumn> columns;
 };
 
-// Which products the stock export keeps: all, a stock above -1 (zero included) or a stock below 0; an empty
-// stock is neither positive nor negative.
-enum class StockFilter { All, Positive, Negative };
-
 // Every product with its main columns and its full ledger balance ("Estoque": entries less exits of all its
 // ledger rows, whatever their date), the balances of all products summed in one grouped pass over the ledger.
 RegisterExport productsExport();
 // Every supplier.
 RegisterExport suppliersExport();
-// Code, name and reference, trimmed, and the general stock of the products the filter keeps.
+// Code, name and reference, trimmed, and the general stock of the products the filter keeps: all, a stock above
+// -1 (zero included) or a stock below 0.
 RegisterExport productStockExport(StockFilter filter);
 
 // Reads the export's rows in order and hands each to `row` as the driver holds it, so no copy of the whole

@@ -2,6 +2,7 @@
 
 #include "reports/PreparationProgress.h"
 #include "reports/ReportInputs.h"
+#include "reports/StockFilter.h"
 
 #include <QDate>
 #include <QString>
@@ -30,13 +31,11 @@ struct StockPositionRow {
     double total() const { return stock * unitValue; }
 };
 
-enum class StockFilter { All, Positive, Negative };
-
 struct StockPositionRequest {
     QDate date;
     QString group; // the combo's six characters, compared with CLASSE as text; "000000" for every group
     ValueBasis basis = ValueBasis::Sale;
-    StockFilter filter = StockFilter::All;
+    StockFilter filter = StockFilter::All; // positive: above 0
 };
 
 // Every product with ledger rows up to the date (from 1 January 2001), ordered by group and code; ledger codes
