@@ -1,10 +1,10 @@
 // The installation tool as a shop runs it: its commands, what they print and their exit status.
-#include "AdminTool.h"
 #include "data/Connection.h"
-#include "data/EarlierShape.h"
-#include "data/ShopDatabase.h"
-#include "support/TestDatabase.h"
+#include "support/AdminTool.h"
+#include "support/EarlierShape.h"
+#include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDir>
 #include <QFileInfo>

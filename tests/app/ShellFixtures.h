@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PasswordHash.h"
+#include "support/OperatorRows.h"
 #include "support/TestDatabase.h"
 #include "support/WindowDriver.h"
 
@@ -10,22 +10,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include <optional>
-
 namespace zelmar::test {
-
-// An operator row with the hash of its password; IDs far above what the generator hands out.
-inline void addOperator(TestApp& app, const QString& name, const QString& password, std::optional<int> rights,
-                        const QString& master = QStringLiteral("N"))
-{
-    static int id = 1000;
-    app.exec(QStringLiteral("INSERT INTO TESSINA (ID, NOME, SENHA, MASTER, CODVEND) VALUES (:ID, :N, :S, :M, :R)"),
-             {{QStringLiteral("ID"), ++id},
-              {QStringLiteral("N"), name},
-              {QStringLiteral("S"), hashPassword(password)},
-              {QStringLiteral("M"), master},
-              {QStringLiteral("R"), rights ? QVariant(*rights) : QVariant()}});
-}
 
 inline void setInstallationSetting(TestApp& app, const QString& key, const QVariant& value)
 {

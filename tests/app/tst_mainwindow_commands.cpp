@@ -1,5 +1,6 @@
 #include "app/MainCommands.h"
 #include "MainWindowFixtures.h"
+#include "support/EventLimit.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -110,8 +111,14 @@ private slots:
             click(window, "BitBtn1");
         });
         QTimer::singleShot(0, form.get(), [&form] { choose(*form, "&E-Setup Configura Rede (IP Servidor)"); });
-        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // only if it did not end
-        QCOMPARE(QCoreApplication::exec(), 0);
+        // Ends a run in which the application did not end; gone with the test, so it cannot end a later one.
+        QTimer notEnded;
+        notEnded.setSingleShot(true);
+        QObject::connect(&notEnded, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        notEnded.start(kEventLimit);
+        const int exitCode = QCoreApplication::exec();
+        QVERIFY2(exitCode != -1, "the application did not end after the confirmed set-up");
+        QCOMPARE(exitCode, 0);
         QVERIFY(QFile::exists(app.settings.filePath("SetupRede.Ini")));
         QCOMPARE(exitLines(app, "TESSINA"), QString("0"));
         QCOMPARE(app.dialogs.messages().size(), 1); // the set-up window's own, no closing reminder
@@ -170,7 +177,7 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_F2);
         if (message.isEmpty()) {
             QVERIFY(app.dialogs.messages().isEmpty());
-            QTRY_VERIFY(QFile::exists(app.database.home() + "/calculadora"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(app.database.home() + "/calculadora"), int(kEventLimit.count()));
         } else {
             QCOMPARE(app.dialogs.messages(), QStringList{message});
         }

@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "data/OpenFailure.h"
 #include "data/UnitLogon.h"
+#include "support/EventLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -177,16 +178,19 @@ private slots:
         QProcess holder;
         holder.start(isql, {"-user", "SYSDBA", "-password", Settings(database.home()).databasePassword(), "-q",
                             database.path()});
-        QVERIFY(holder.waitForStarted());
+        QVERIFY2(holder.waitForStarted(int(kEventLimit.count())), qPrintable(holder.errorString()));
         holder.write("SELECT 'PRONTO' FROM RDB$DATABASE;\n");
-        while (!holder.readAllStandardOutput().contains("PRONTO"))
-            QVERIFY(holder.waitForReadyRead());
+        QByteArray said;
+        while (!said.contains("PRONTO")) {
+            QVERIFY2(holder.waitForReadyRead(int(kEventLimit.count())), said.constData());
+            said += holder.readAllStandardOutput();
+        }
         checkText(startAndGetTheError(database.home()), database.path(),
                   "Outra cópia do programa já está usando esta base de dados neste computador.\nFeche a outra cópia "
                   "e abra o programa de novo.",
                   database.path());
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished());
+        QVERIFY(holder.waitForFinished(int(kEventLimit.count())));
     }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/Dataset.h"
-#include "support/TestDatabase.h"
+#include "support/TestShop.h"
 
 #include <QList>
 
 namespace zelmar::test {
 
 // Groups by code; by name: 50 (NULL), 20 B, 40 B, 10 D, 30 F.
-inline void seedGroups(TestApp& app)
+inline void seedGroups(TestShop& app)
 {
     const QList<std::pair<int, QVariant>> groups = {{10, "D"}, {20, "B"}, {30, "F"}, {40, "B"}, {50, QVariant()}};
     int id = 100; // above the numbers the generator hands out

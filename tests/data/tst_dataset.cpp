@@ -1,8 +1,8 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -11,7 +11,7 @@ class DatasetTest : public QObject {
     Q_OBJECT
 
 private:
-    static void addGroup(TestApp& app, int id, int code, const QString& name)
+    static void addGroup(TestShop& app, int id, int code, const QString& name)
     {
         app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", id}, {"C", code}, {"N", name}});
     }
@@ -19,7 +19,7 @@ private:
 private slots:
     void appendDrawsIdentifierAndCancelLeavesGap()
     {
-        TestApp app;
+        TestShop app;
         Dataset products(app.connection(), "PRODUTOS");
         products.setGenerator("PRODUTO");
         products.open();
@@ -37,7 +37,7 @@ private slots:
 
     void nullStaysApartFromZeroAndEmptyText()
     {
-        TestApp app;
+        TestShop app;
         Dataset products(app.connection(), "PRODUTOS");
         products.setGenerator("PRODUTO");
         products.open();
@@ -56,7 +56,7 @@ private slots:
 
     void textIsCutToColumnWidth()
     {
-        TestApp app;
+        TestShop app;
         Dataset products(app.connection(), "PRODUTOS");
         products.setGenerator("PRODUTO");
         products.open();
@@ -70,7 +70,7 @@ private slots:
 
     void editWritesOnlyChangedColumnsByKey()
     {
-        TestApp app;
+        TestShop app;
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTOQUE) VALUES (1, '000001', 'A', 5)");
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTOQUE) VALUES (2, '000002', 'B', 7)");
         Dataset products(app.connection(), "PRODUTOS");
@@ -88,7 +88,7 @@ private slots:
 
     void movingTheCursorPostsAndCancelRestores()
     {
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 1, "UM");
         addGroup(app, 2, 2, "DOIS");
         Dataset groups(app.connection(), "TIPOS");
@@ -106,7 +106,7 @@ private slots:
 
     void cursorBoundaries()
     {
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 1, "UM");
         addGroup(app, 2, 2, "DOIS");
         Dataset groups(app.connection(), "TIPOS");
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, options);
         QFETCH(int, expectedCode);
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 1, "JOAO");
         addGroup(app, 2, 2, "MARIA");
         addGroup(app, 3, 3, "JOSE");
@@ -163,7 +163,7 @@ private slots:
 
     void sortAndFilterAreClientSide()
     {
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 3, "C");
         addGroup(app, 2, 1, "A");
         addGroup(app, 3, 2, "B");
@@ -183,7 +183,7 @@ private slots:
 
     void removeDeletesByKeyAndKeepsPosition()
     {
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 1, "A");
         addGroup(app, 2, 2, "B");
         addGroup(app, 3, 3, "C");
@@ -199,7 +199,7 @@ private slots:
 
     void companyRowIsWrittenWithoutKey()
     {
-        TestApp app;
+        TestShop app;
         Dataset company(app.connection(), "EMPRESA");
         company.open();
         QCOMPARE(company.count(), 1);
@@ -211,7 +211,7 @@ private slots:
 
     void kitRowsGetTheirIdFromTheDatabase()
     {
-        TestApp app;
+        TestShop app;
         Dataset kits(app.connection(), "KITMASTER");
         kits.open();
         kits.append();
@@ -227,7 +227,7 @@ private slots:
 
     void queryParametersAndRefresh()
     {
-        TestApp app;
+        TestShop app;
         addGroup(app, 1, 1, "A");
         Dataset groups(app.connection(), "TIPOS");
         groups.setSql("SELECT * FROM TIPOS WHERE NOME STARTING WITH :PREFIXO ORDER BY CODIGO");
@@ -245,7 +245,7 @@ private slots:
 
     void blobsAndDatesRoundTrip()
     {
-        TestApp app;
+        TestShop app;
         Dataset photos(app.connection(), "FOTOS");
         photos.setGenerator("FOTO");
         photos.open();
@@ -268,7 +268,7 @@ private slots:
 
     void postedRowsAreCommittedAtOnce()
     {
-        TestApp app;
+        TestShop app;
         Connection otherWorkstation;
         otherWorkstation.setDatabaseName(app.database.path());
         otherWorkstation.setPassword(app.settings.databasePassword());
@@ -288,7 +288,7 @@ private slots:
 
     void databaseErrorsCarryTheDatabaseText()
     {
-        TestApp app;
+        TestShop app;
         Dataset missing(app.connection(), "NAOEXISTE");
         try {
             missing.open();

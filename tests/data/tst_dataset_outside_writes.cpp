@@ -1,9 +1,9 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
-#include "GroupViews.h"
 #include "data/Dataset.h"
-#include "support/TestDatabase.h"
+#include "GroupViews.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -11,7 +11,7 @@ using namespace zelmar::test;
 namespace {
 
 // Groups by code; by name: 40 (NULL), 20 BANCO, 50 CADEIRA, 10 MESA, 30 MESA REDONDA.
-void seedFurnitureGroups(TestApp& app)
+void seedFurnitureGroups(TestShop& app)
 {
     const QList<std::pair<int, QVariant>> groups = {
         {10, "MESA"}, {20, "BANCO"}, {30, "MESA REDONDA"}, {40, QVariant()}, {50, "CADEIRA"}};
@@ -77,7 +77,7 @@ private slots:
             else
                 dataset.setTextFilter("NOME", containing(typed));
         };
-        TestApp app;
+        TestShop app;
         seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setGenerator("Tipo");
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QList<int>, view);
         QFETCH(int, current);
         QFETCH(QVariant, name);
-        TestApp app;
+        TestShop app;
         seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setSql("SELECT ID, CODIGO, NOME FROM TIPOS");
@@ -179,7 +179,7 @@ private slots:
 
     void refreshRowNeedsARowOfATable()
     {
-        TestApp app;
+        TestShop app;
         seedFurnitureGroups(app);
         Dataset* query = Dataset::query(app.connection(), "SELECT CODIGO, NOME FROM TIPOS", this);
         query->open();
@@ -193,7 +193,7 @@ private slots:
     // Forgetting writes nothing: the row is gone only from the dataset.
     void forgetRowWritesNothing()
     {
-        TestApp app;
+        TestShop app;
         seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setSort({"NOME"});

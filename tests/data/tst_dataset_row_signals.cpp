@@ -1,8 +1,8 @@
-#include "GroupViews.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
-#include "support/TestDatabase.h"
+#include "GroupViews.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QVariant, name);
         QFETCH(int, newCode);
         QFETCH(QStringList, expected);
-        TestApp app;
+        TestShop app;
         seedGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setGenerator("Tipo");

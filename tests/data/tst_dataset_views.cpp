@@ -1,8 +1,8 @@
-#include "GroupViews.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
-#include "support/TestDatabase.h"
+#include "GroupViews.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -12,7 +12,7 @@ namespace {
 
 
 // Products with repeated names, prices and suppliers, NULLs in each, under a sort on two keys.
-void seedProducts(TestApp& app)
+void seedProducts(TestShop& app)
 {
     struct Product {
         const char* code;
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QList<int>, view);
         QFETCH(int, current);
         QFETCH(QList<int>, all);
-        TestApp app;
+        TestShop app;
         seedGroups(app);
         const auto filter = [belowCode](const DatasetRow& row) { return belowCode == 0 || row.number("CODIGO") < belowCode; };
         Dataset groups(app.connection(), "TIPOS");
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
-        TestApp app;
+        TestShop app;
         seedProducts(app);
         Dataset products(app.connection(), "PRODUTOS");
         openProducts(products);
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, field);
         QFETCH(QVariant, value);
-        TestApp app;
+        TestShop app;
         seedProducts(app);
         Dataset products(app.connection(), "PRODUTOS");
         products.setGenerator("PRODUTO");

@@ -4,8 +4,8 @@
 #include "data/EmbeddedLock.h"
 #include "data/FirebirdTool.h"
 #include "data/OpenFailure.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ class EmbeddedLockTest : public QObject {
 private slots:
     void theProcessUsesTheUsersOwnFolder()
     {
-        TestApp app; // its connection is open
+        TestShop app; // its connection is open
         const QString folder = embeddedLockFolder();
         QCOMPARE(qEnvironmentVariable("FIREBIRD_LOCK"), folder);
         const QFileInfo info(folder);

@@ -1,25 +1,25 @@
 #include "data/KitDatasets.h"
 #include "data/StockLookups.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
 
 namespace {
 
-void addKit(TestApp& app, const QString& code, const QString& name, double value)
+void addKit(TestShop& app, const QString& code, const QString& name, double value)
 {
     app.exec("INSERT INTO KITMASTER (CODIGO, NOME, VALOT) VALUES (:C, :N, :V)", {{"C", code}, {"N", name}, {"V", value}});
 }
 
-void addItem(TestApp& app, const QString& kit, const QString& product, double quantity, const QString& name = "ITEM")
+void addItem(TestShop& app, const QString& kit, const QString& product, double quantity, const QString& name = "ITEM")
 {
     app.exec("INSERT INTO KITPROD (CODIGO, CODPROD, NOME, QUANT) VALUES (:K, :P, :N, :Q)",
              {{"K", kit}, {"P", product}, {"N", name}, {"Q", quantity}});
 }
 
-void addProduct(TestApp& app, const QString& code, const QVariant& cost, double average = 99)
+void addProduct(TestShop& app, const QString& code, const QVariant& cost, double average = 99)
 {
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, MEDIO, FORNECEDOR, LOCACAO) "
              "VALUES (GEN_ID(PRODUTO, 1), :C, :N, :CU, :M, 7, 'A1')",
@@ -34,7 +34,7 @@ class KitDatasetsTest : public QObject {
 private slots:
     void itemsCarryTheLastCostOfTheirProduct()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, "000001", 3.0);
         addProduct(app, "000002", 10.0);
         addProduct(app, "000003", QVariant());
@@ -59,7 +59,7 @@ private slots:
 
     void kitsByCode()
     {
-        TestApp app;
+        TestShop app;
         addKit(app, "CAIP", "CAIPIRINHA", 25);
         QVERIFY(kitCodeInUse(app.connection(), "CAIP"));
         QVERIFY(!kitCodeInUse(app.connection(), "caip"));
@@ -73,7 +73,7 @@ private slots:
 
     void deletingAKitRemovesOnlyItsItems()
     {
-        TestApp app;
+        TestShop app;
         addKit(app, "A", "KIT A", 1);
         addKit(app, "B", "KIT B", 2);
         addItem(app, "A", "000001", 1);
@@ -87,7 +87,7 @@ private slots:
 
     void movementLookups()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, "000012", 1.5);
         app.exec("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (1, 7, 'DISTRIBUIDORA')");
         app.exec("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (1, 45, 'JOSE')");

@@ -1,8 +1,8 @@
-#include "LongStatement.h"
 #include "core/ZelmarError.h"
 #include "data/ReadAside.h"
-#include "support/TestDatabase.h"
+#include "support/LongStatement.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ namespace {
 
 // Points the test's connection at its database through the server the "server" rows ask for (./test starts a
 // private one and names it in ZELMAR_TEST_SERVER); false when there is none.
-bool connectAs(TestApp& app, const QString& way)
+bool connectAs(TestShop& app, const QString& way)
 {
     if (way == "embedded")
         return true;
@@ -33,7 +33,7 @@ class ReadAsideTest : public QObject {
 private slots:
     void readsOnAnAttachmentOfItsOwn()
     {
-        TestApp app;
+        TestShop app;
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (1, '000001', 'PARAFUSO')");
         QString name;
         bool ownAttachment = false;
@@ -48,7 +48,7 @@ private slots:
 
     void whatTheWorkThrowsReachesTheCaller()
     {
-        TestApp app;
+        TestShop app;
         ReadAside aside(app.connection(),
                         [](Connection& connection) { connection.scalar("SELECT NADA FROM PRODUTOS"); });
         QVERIFY_THROWS_EXCEPTION(ZelmarError, aside.wait());
@@ -65,7 +65,7 @@ private slots:
     void cancelStopsTheStatementUnderWay()
     {
         QFETCH(QString, way);
-        TestApp app;
+        TestShop app;
         if (!connectAs(app, way))
             QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
         std::atomic<bool> started{false};

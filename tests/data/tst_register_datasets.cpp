@@ -2,8 +2,8 @@
 #include "data/Connection.h"
 #include "data/Dataset.h"
 #include "data/RegisterDatasets.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <map>
 
@@ -24,7 +24,7 @@ const std::map<QString, Factory> factories{
 };
 
 // Inserted in neither code nor name order: codes 30, 4, 12 named BETA, GAMA, ALFA.
-void addRows(TestApp& app, const QString& table, const QString& nameField)
+void addRows(TestShop& app, const QString& table, const QString& nameField)
 {
     const QList<std::pair<int, QString>> rows{{30, "BETA"}, {4, "GAMA"}, {12, "ALFA"}};
     int id = 100000;
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, nameField);
         QFETCH(QList<int>, order);
         QFETCH(QString, generator);
-        TestApp app;
+        TestShop app;
         addRows(app, table, nameField);
         QObject owner;
         Dataset* rows = factories.at(factory)(app.connection(), &owner);
@@ -90,7 +90,7 @@ private slots:
 
     void companyOpensItsSingleRow()
     {
-        TestApp app;
+        TestShop app;
         app.exec("UPDATE EMPRESA SET EMPRESA = 'LOJA'");
         QObject owner;
         Dataset* company = openCompany(app.connection(), &owner);

@@ -1,7 +1,7 @@
-#include "data/Connection.h"
 #include "core/ZelmarError.h"
-#include "support/TestDatabase.h"
+#include "data/Connection.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QSqlQuery>
 
@@ -27,7 +27,7 @@ class StatementsTest : public QObject {
 private slots:
     void aStatementIsPreparedOncePerTransaction()
     {
-        TestApp app;
+        TestShop app;
         Connection& connection = app.connection();
         for (int round = 0; round < 2; ++round) {
             Transaction transaction(connection);
@@ -45,7 +45,7 @@ private slots:
 
     void aReusedStatementNeedsATransaction()
     {
-        TestApp app;
+        TestShop app;
         QVERIFY_THROWS_EXCEPTION(ZelmarError, app.connection().executeReused(countNamed, {{"NOME", "A"}}));
         Transaction transaction(app.connection());
         transaction.rollback();
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(bool, fails);
         QFETCH(int, kept);
-        TestApp app;
+        TestShop app;
         Connection& connection = app.connection();
         const auto write = [&] {
             for (int id = 1; id <= 3; ++id)

@@ -3,7 +3,9 @@
 #include "reports/LogLayout.h"
 #include "reports/engine/ReportRenderer.h"
 #include "reports/preview/ReportPrinting.h"
+#include "support/EventLimit.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 #include "support/WindowDriver.h"
 
 #include <QDir>
@@ -40,10 +42,8 @@ Ink inkOf(const QImage& image)
 QList<QImage> pdfPageImages(const QString& pdf, int dotsPerMm)
 {
     QTemporaryDir folder;
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dotsPerMm * 25.4), QStringLiteral("-png"),
-                                               pdf, folder.filePath(QStringLiteral("page"))});
-    process.waitForFinished(120000);
+    toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dotsPerMm * 25.4), QStringLiteral("-png"),
+                                            pdf, folder.filePath(QStringLiteral("page"))});
     QList<QImage> images;
     for (const QString& file : QDir(folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
         images << QImage(folder.filePath(file));
@@ -92,9 +92,9 @@ private slots:
         QCOMPARE(app.dialogs.errors(), QStringList());
         QCOMPARE(window.result(), int(QDialog::Accepted));
 
-        // The queue converts the job in processes of its own; a minute is far more than it takes.
+        // The queue converts the job in processes of its own.
         QString printed;
-        QTRY_VERIFY_WITH_TIMEOUT(!(printed = completedPdf(before)).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(printed = completedPdf(before)).isEmpty(), int(kEventLimit.count()));
         const QList<QSizeF> sizes = pdfPageSizes(printed);
         QCOMPARE(sizes.size(), 4);
         for (const QSizeF& size : sizes) {
@@ -115,9 +115,9 @@ private slots:
         const ReportLayout layout =
             logReportLayout(rows, QStringLiteral("Empresa.:LOJA"), QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
         printReport(layout, nullptr);
-        // The queue converts the job in processes of its own; a minute is far more than it takes.
+        // The queue converts the job in processes of its own.
         QString printed;
-        QTRY_VERIFY_WITH_TIMEOUT(!(printed = completedPdf(before)).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(printed = completedPdf(before)).isEmpty(), int(kEventLimit.count()));
         const QList<QSizeF> sizes = pdfPageSizes(printed);
         QCOMPARE(sizes.size(), 2);
         QCOMPARE_LT(qAbs(sizes.first().width() - 210 * kPointsPerMm), 1.0);
@@ -143,7 +143,7 @@ private:
     {
         for (const QString& file : pdfFiles(outFolder_)) {
             const QString path = QDir(outFolder_).filePath(file);
-            if (!before.contains(file) && !pdfPageSizes(path).isEmpty())
+            if (!before.contains(file) && runTool(QStringLiteral("pdfinfo"), {path}).succeeded())
                 return path;
         }
         return QString();

@@ -1,10 +1,10 @@
 // A process receiving a purchase order, with a kit exit after each line, killed (SIGKILL) at a random moment and
 // started again, over many rounds: no line is received twice or lost, the order leaves with its last line, every
 // kit is whole or absent, and every product's counter equals its ledger balance.
-#include "stock/KitFixtures.h"
-#include "stock/OrderRows.h"
-#include "support/TestDatabase.h"
+#include "support/KitFixtures.h"
+#include "support/OrderRows.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,7 +26,7 @@ QString productCode(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Ch
 
 // Products 1 to 8; the order's line n (from 1) receives n units of product n mod 8, so each line's quantity
 // names it; the kit takes one of products 1, 2 and 3, which the order receives too.
-void addShop(TestApp& app)
+void addShop(TestShop& app)
 {
     for (int n = 0; n < kProducts; ++n)
         addStockProduct(app, productCode(n), QStringLiteral("PRODUTO %1").arg(n), 1.0);
@@ -88,7 +88,7 @@ private slots:
     void killedAndRestartedReceivesEachLineOnce()
     {
         for (int round = 0; round < kRounds; ++round) {
-            TestApp app;
+            TestShop app;
             addShop(app);
             app.connection().close(); // an embedded database is one process's at a time
             const QString database = app.database.path();

@@ -1,7 +1,7 @@
 #include "core/ZelmarError.h"
 #include "ledger/DataReset.h"
 #include "ledger/LedgerBalance.h"
-#include "ledger/ResetFixtures.h"
+#include "support/ResetFixtures.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(ResetPart, part);
         QFETCH(QStringList, emptied);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         const QMap<QString, int> before = rowCounts(app);
         resetPart(app.connection(), part);
@@ -41,7 +41,7 @@ private slots:
 
     void ledgerResetZeroesTheStockAndKeepsTheCosts()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         resetPart(app.connection(), ResetPart::Ledger);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM PRODUTOS WHERE ESTGERAL = 0").toInt(), 2);
@@ -54,7 +54,7 @@ private slots:
 
     void otherPartsLeaveTheStock()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         resetPart(app.connection(), ResetPart::Suppliers);
         QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), 10.0);
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(ResetPart, part);
         QFETCH(QString, guard);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         app.exec("CREATE EXCEPTION RESET_REFUSED 'reset refused'");
         app.exec(guard);

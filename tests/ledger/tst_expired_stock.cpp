@@ -1,7 +1,7 @@
 #include "data/Connection.h"
 #include "ledger/ExpiredStock.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -10,24 +10,24 @@ namespace {
 
 const QDate kToday(2026, 12, 16);
 
-void addProduct(TestApp& app, int id, const QString& code, const QVariant& validity, double stock)
+void addProduct(TestShop& app, int id, const QString& code, const QVariant& validity, double stock)
 {
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALIDADE, ESTOQUE) VALUES (:ID, :CODIGO, 'P', :VALIDADE, :ESTOQUE)",
              {{"ID", id}, {"CODIGO", code}, {"VALIDADE", validity}, {"ESTOQUE", stock}});
 }
 
-void addLedgerRow(TestApp& app, int id, const QString& code, const QDate& date, const QVariant& entries, const QVariant& exits)
+void addLedgerRow(TestShop& app, int id, const QString& code, const QDate& date, const QVariant& entries, const QVariant& exits)
 {
     app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA, SAIDA) VALUES (:ID, :CODIGO, :DATA, :ENTRADA, :SAIDA)",
              {{"ID", id}, {"CODIGO", code}, {"DATA", date}, {"ENTRADA", entries}, {"SAIDA", exits}});
 }
 
-double stockOf(TestApp& app, const QString& code)
+double stockOf(TestShop& app, const QString& code)
 {
     return app.scalar("SELECT ESTOQUE FROM PRODUTOS WHERE CODIGO = :CODIGO", {{"CODIGO", code}}).toDouble();
 }
 
-void seed(TestApp& app)
+void seed(TestShop& app)
 {
     const QVariant noQuantity(QMetaType::fromType<double>());
     addProduct(app, 1, "000001", kToday.addDays(-1), 50);
@@ -48,7 +48,7 @@ class ExpiredStockTest : public QObject {
 private slots:
     void rewritesOnlyExpiredProductsFromTheirWholeLedger()
     {
-        TestApp app;
+        TestShop app;
         seed(app);
         QCOMPARE(rewriteExpiredStock(app.connection(), kToday), 2);
         QCOMPARE(stockOf(app, "000001"), 7.5); // every date counts, before 2001 and after today
@@ -59,7 +59,7 @@ private slots:
 
     void writesAllOrNothingWithTheTransaction()
     {
-        TestApp app;
+        TestShop app;
         seed(app);
         {
             Transaction transaction(app.connection());

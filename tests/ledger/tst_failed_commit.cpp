@@ -4,8 +4,8 @@
 #include "data/DatabaseError.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -13,7 +13,7 @@ using namespace zelmar::test;
 namespace {
 
 // While COMMIT_REFUSAL holds a row, every commit of a transaction that wrote a ledger row fails.
-void installCommitRefusal(TestApp& app)
+void installCommitRefusal(TestShop& app)
 {
     app.exec("CREATE TABLE COMMIT_REFUSAL (ON_ SMALLINT)");
     app.exec("CREATE EXCEPTION COMMIT_REFUSED 'no space left on device'");
@@ -25,7 +25,7 @@ void installCommitRefusal(TestApp& app)
 }
 
 // Open transactions of user attachments besides the one asking: a leftover would hold the row lock.
-int otherOpenTransactions(TestApp& app)
+int otherOpenTransactions(TestShop& app)
 {
     return app.scalar("SELECT COUNT(*) FROM MON$TRANSACTIONS T "
                       "JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID "
@@ -53,7 +53,7 @@ class FailedCommitTest : public QObject {
 private slots:
     void failedCommitLeavesNothingBehind()
     {
-        TestApp app;
+        TestShop app;
         installCommitRefusal(app);
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, MEDIO) VALUES (1, '000001', 'PARAFUSO', 0, 0)");
         StockPosting posting(app.connection());
@@ -74,7 +74,7 @@ private slots:
 
     void failedCommitOfABatchEndsItsTransaction()
     {
-        TestApp app;
+        TestShop app;
         installCommitRefusal(app);
         app.exec("INSERT INTO COMMIT_REFUSAL VALUES (1)");
         Connection& connection = app.connection();

@@ -6,7 +6,7 @@
 #include "ledger/LedgerBalance.h"
 #include "ledger/LedgerSumsByProduct.h"
 #include "ledger/StockPosting.h"
-#include "reports/LedgerFixtures.h"
+#include "support/LedgerRows.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -30,7 +30,7 @@ namespace {
 constexpr int kWaitLimitMs = 120000;
 
 // Three products whose counters disagree with their ledgers.
-void seedShop(TestApp& app)
+void seedShop(TestShop& app)
 {
     addProduct(app, {.code = "000001", .stock = 99});
     addLedger(app, {"000001", QDate(2026, 1, 10), 10.0});
@@ -41,7 +41,7 @@ void seedShop(TestApp& app)
     addProduct(app, {.code = "000003", .stock = 12}); // no ledger rows
 }
 
-QList<double> counters(TestApp& app)
+QList<double> counters(TestShop& app)
 {
     QList<double> values;
     for (const char* code : {"000001", "000002", "000003"})
@@ -141,7 +141,7 @@ private slots:
     {
         QFETCH(QList<QDate>, dates);
         QFETCH(QList<double>, expected);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         QList<int> told;
         for (const QDate& date : dates) {
@@ -162,7 +162,7 @@ private slots:
 
     void cancelledRebuildChangesNothing()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         const RebuildOutcome outcome =
             rebuildStockCounters(app.connection(), QDate::currentDate(), [](int done, int) { return done < 2; });
@@ -182,7 +182,7 @@ private slots:
     void heldProductRow()
     {
         QFETCH(bool, cancelWait);
-        TestApp app;
+        TestShop app;
         seedShop(app);
         QSemaphore holding;
         QSemaphore commit;
@@ -238,7 +238,7 @@ private slots:
     // The posting began before the rebuild committed, so it starts once more after that commit.
     void postingDuringTheRebuildIsNotLost()
     {
-        TestApp app;
+        TestShop app;
         seedShop(app);
         Connection watcher;
         openOn(watcher, app.connection().databaseName());

@@ -2,9 +2,9 @@
 #include "core/ZelmarError.h"
 #include "data/KitDatasets.h"
 #include "ledger/KitMovement.h"
-#include "stock/KitFixtures.h"
-#include "support/TestDatabase.h"
+#include "support/KitFixtures.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -12,7 +12,7 @@ using namespace zelmar::test;
 namespace {
 
 // A kit of three components, the second one used twice over.
-void addCaipirinha(TestApp& app)
+void addCaipirinha(TestShop& app)
 {
     addStockProduct(app, "000001", "LIMAO", 0.5, 0, 0, 40);
     addStockProduct(app, "000002", "CACHACA", 12, 30, 0, 10);
@@ -75,7 +75,7 @@ private slots:
 
     void wholeKitWithItsLogLines()
     {
-        TestApp app;
+        TestShop app;
         addCaipirinha(app);
         StockPosting posting(app.connection());
         const std::vector<PostingResult> posted = postKitMovement(posting, caipirinhas(false, 2));
@@ -114,7 +114,7 @@ private slots:
     void aRefusedPartLeavesNothingOfTheKit()
     {
         QFETCH(QString, trigger);
-        TestApp app;
+        TestShop app;
         addCaipirinha(app);
         app.exec("CREATE EXCEPTION REFUSED 'recusado'");
         app.exec("CREATE TRIGGER REFUSE_KIT " + trigger);
@@ -137,7 +137,7 @@ private slots:
 
     void aKitWithoutComponentsPostsNothing()
     {
-        TestApp app;
+        TestShop app;
         addKit(app, "VAZIO", "KIT SEM ITENS");
         StockPosting posting(app.connection());
         KitMovement empty = caipirinhas(true, 3);

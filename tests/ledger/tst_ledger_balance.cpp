@@ -1,7 +1,7 @@
 #include "data/Connection.h"
 #include "ledger/LedgerBalance.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -11,7 +11,7 @@ class LedgerBalanceTest : public QObject {
 
 private:
     // Rows before the start date, undated rows and rows after the closing date around the counted ones.
-    static void seed(TestApp& app)
+    static void seed(TestShop& app)
     {
         struct Row {
             const char* code;
@@ -43,7 +43,7 @@ private slots:
         QFETCH(QDate, closing);
         QFETCH(bool, insideTransaction);
         QFETCH(QList<double>, balances);
-        TestApp app;
+        TestShop app;
         seed(app);
         Connection& connection = app.connection();
         const QStringList codes{"A", "B", "C", "A"};

@@ -1,5 +1,5 @@
 #include "ledger/LedgerSumsByProduct.h"
-#include "reports/LedgerFixtures.h"
+#include "support/LedgerRows.h"
 #include "support/TestMain.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QStringList, expected);
-        TestApp app;
+        TestShop app;
         addLedger(app, {"000001", QDate(2026, 3, 1), 5.0});
         addLedger(app, {" 000001", QDate(2026, 3, 31), 5.0, 3.0}); // the same product, typed with a blank
         addLedger(app, {"000001", QDate(2026, 4, 1), 50.0});

@@ -5,9 +5,9 @@
 #include "data/DatabaseError.h"
 #include "data/PurchaseOrders.h"
 #include "ledger/OrderReceipt.h"
-#include "stock/OrderRows.h"
-#include "support/TestDatabase.h"
+#include "support/OrderRows.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -17,7 +17,7 @@ using namespace zelmar::test;
 
 namespace {
 
-void addShop(TestApp& app)
+void addShop(TestShop& app)
 {
     for (const QString code : {"000001", "000002", "000003"})
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, MEDIO) VALUES (GEN_ID(PRODUTO, 1), :C, 'P', 0, 0)",
@@ -43,7 +43,7 @@ PostingRequest lineOf(const OrderItem& item)
 
 ReceivedOrderItem itemOf(int order, const OrderItem& item) { return {.order = order, .item = item.id}; }
 
-double stockOf(TestApp& app, const QString& code)
+double stockOf(TestShop& app, const QString& code)
 {
     return app.scalar("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C", {{"C", code}}).toDouble();
 }
@@ -56,7 +56,7 @@ class OrderReceiptTest : public QObject {
 private slots:
     void itemsAreReceivedOneByOneAndTheOrderLeavesWithTheLast()
     {
-        TestApp app;
+        TestShop app;
         addShop(app);
         StockPosting posting(app.connection());
         const std::vector<OrderItem> items = readOrderItems(app.connection(), 9);
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         QFETCH(QString, said);
-        TestApp app;
+        TestShop app;
         addShop(app);
         StockPosting posting(app.connection());
         const std::vector<OrderItem> items = readOrderItems(app.connection(), 9);
@@ -121,7 +121,7 @@ private slots:
     // The same item twice in one list (an order imported twice) is received once.
     void theSameItemTwiceIsReceivedOnce()
     {
-        TestApp app;
+        TestShop app;
         addShop(app);
         StockPosting posting(app.connection());
         const OrderItem item = readOrderItems(app.connection(), 10).front();
@@ -135,7 +135,7 @@ private slots:
     // last: every item is received by one of them, the other is refused it, and the order leaves with the last.
     void twoWorkstationsReceivingOneOrderReceiveEachItemOnce()
     {
-        TestApp app;
+        TestShop app;
         addShop(app);
         constexpr int extraItems = 17;
         for (int n = 0; n < extraItems; ++n)

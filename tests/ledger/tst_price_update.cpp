@@ -1,8 +1,8 @@
 #include "core/ZelmarError.h"
 #include "ledger/PriceUpdate.h"
-#include "registers/ProductRows.h"
-#include "support/TestDatabase.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QTest>
 
@@ -40,7 +40,7 @@ private slots:
         QFETCH(double, before);
         QFETCH(double, percent);
         QFETCH(double, after);
-        TestApp app;
+        TestShop app;
         addProduct(app, {{"CODIGO", "000001"}, {"CLASSE", "000001"}, {columnName(column), before}, {"MEDIO", 7.0}});
         addProduct(app, {{"CODIGO", "000002"}, {"CLASSE", "000002"}, {columnName(column), before}});
         QCOMPARE(updatePrices(app.connection(), column, percent, allGroupsCode()), 2);
@@ -53,7 +53,7 @@ private slots:
 
     void groupKeepsTheOthers()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, {{"CODIGO", "000001"}, {"CLASSE", "000003"}, {"VALOR", 10.0}});
         addProduct(app, {{"CODIGO", "000002"}, {"CLASSE", "000004"}, {"VALOR", 10.0}});
         addProduct(app, {{"CODIGO", "000003"}, {"VALOR", 10.0}});
@@ -65,7 +65,7 @@ private slots:
 
     void emptyColumnBecomesZero()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, {{"CODIGO", "000001"}});
         updatePrices(app.connection(), PriceColumn::Cost, 5, allGroupsCode());
         QCOMPARE(productColumn(app, "000001", "CUSTO"), QVariant(0.0));
@@ -73,7 +73,7 @@ private slots:
 
     void refusedUpdateChangesNoProduct()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, {{"CODIGO", "000001"}, {"VALOR", 10.0}});
         addProduct(app, {{"CODIGO", "000002"}, {"VALOR", 20.0}});
         app.exec("CREATE EXCEPTION PRICE_REFUSED 'price refused'");

@@ -2,8 +2,8 @@
 #include "data/DatabaseError.h"
 #include "ledger/ProductRemoval.h"
 #include "ledger/SupplierLinks.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QSqlQuery>
 
@@ -17,27 +17,27 @@ struct Link {
     QString product;
 };
 
-int addProduct(TestApp& app, const QVariant& code)
+int addProduct(TestShop& app, const QVariant& code)
 {
     const int id = app.scalar("SELECT GEN_ID(PRODUTO, 1) FROM RDB$DATABASE").toInt();
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (:ID, :C)", {{"ID", id}, {"C", code}});
     return id;
 }
 
-void addLedgerRow(TestApp& app, const QString& code)
+void addLedgerRow(TestShop& app, const QString& code)
 {
     app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA) VALUES (GEN_ID(ESTFIC, 1), :C, CURRENT_DATE, 1)",
              {{"C", code}});
 }
 
-void addLink(TestApp& app, const Link& link)
+void addLink(TestShop& app, const Link& link)
 {
     app.exec("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (GEN_ID(FORPROD, 1), :F, :P, 'OLD')",
              {{"F", link.supplier}, {"P", link.product}});
 }
 
 // The texts of one column over a table, in ID order; NULL as "<null>".
-QStringList column(TestApp& app, const QString& table, const QString& name)
+QStringList column(TestShop& app, const QString& table, const QString& name)
 {
     QStringList values;
     QSqlQuery rows = app.connection().execute(QString("SELECT %1 FROM %2 ORDER BY ID").arg(name, table));
@@ -46,7 +46,7 @@ QStringList column(TestApp& app, const QString& table, const QString& name)
     return values;
 }
 
-int count(TestApp& app, const QString& table) { return app.scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+int count(TestShop& app, const QString& table) { return app.scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
 } // namespace
 
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, ledger);
         QFETCH(QStringList, left);
-        TestApp app;
+        TestShop app;
         const int product = addProduct(app, code);
         addProduct(app, "000002");
         for (const QString& row : ledger)
@@ -93,7 +93,7 @@ private slots:
     // The product row cannot go: its ledger rows stay as well.
     void removalIsOneTransaction()
     {
-        TestApp app;
+        TestShop app;
         const int product = addProduct(app, "000001");
         addLedgerRow(app, "000001");
         addLedgerRow(app, "000001 ");
@@ -111,7 +111,7 @@ private slots:
 
     void rowsWithoutCodeAreTidiedAway()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, "000001");
         addProduct(app, QVariant());
         addProduct(app, "");
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(QList<Link>, existing);
         QFETCH(bool, added);
-        TestApp app;
+        TestShop app;
         for (const Link& link : existing)
             addLink(app, link);
         QCOMPARE(isSupplierLinked(app.connection(), 40, "000001"), !added);
@@ -157,7 +157,7 @@ private slots:
     // The link keeps as much of a long supplier name as it holds.
     void longSupplierNameIsCutToTheLink()
     {
-        TestApp app;
+        TestShop app;
         const QString name = QString(40, 'N');
         QVERIFY(linkSupplierOnce(app.connection(), 40, name, "000001"));
         QCOMPARE(column(app, "FORNEPROD", "NOME"), QStringList{name.left(30)});

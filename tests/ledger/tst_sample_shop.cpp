@@ -1,10 +1,10 @@
 // The generated sample shop: plausible registers and a ledger that follows the posting rules.
+#include "core/ZelmarError.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/PostingRules.h"
 #include "ledger/SampleShop.h"
-#include "core/ZelmarError.h"
-#include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QSqlQuery>
 
@@ -13,7 +13,7 @@ using namespace zelmar::test;
 
 namespace {
 
-int count(TestApp& app, const QString& sql) { return app.scalar(sql).toInt(); }
+int count(TestShop& app, const QString& sql) { return app.scalar(sql).toInt(); }
 
 struct LedgerRow {
     int id;
@@ -24,7 +24,7 @@ struct LedgerRow {
     double value;
 };
 
-std::vector<LedgerRow> ledgerInIdOrder(TestApp& app)
+std::vector<LedgerRow> ledgerInIdOrder(TestShop& app)
 {
     QSqlQuery query = app.connection().execute("SELECT ID, CODIGO, DATA, ENTRADA, SAIDA, VALOR FROM ESTFIC ORDER BY ID");
     std::vector<LedgerRow> rows;
@@ -51,7 +51,7 @@ private slots:
     void companyRowFilledForTheReportHeaders()
     {
         QFETCH(QString, column);
-        TestApp app;
+        TestShop app;
         generateSampleShop(app.connection(), {.products = 3, .ledgerRows = 10});
         QCOMPARE(count(app, "SELECT COUNT(*) FROM EMPRESA"), 1);
         const QString value = app.scalar(QString("SELECT %1 FROM EMPRESA").arg(column)).toString().trimmed();
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, products);
         QFETCH(int, ledgerRows);
         QFETCH(bool, scatter);
-        TestApp app;
+        TestShop app;
         SampleShopSize size{.products = products, .ledgerRows = ledgerRows, .scatter = scatter};
         qint64 lastDone = 0;
         generateSampleShop(app.connection(), size, [&](qint64 done, qint64 total) {
@@ -162,8 +162,8 @@ private slots:
 
     void sameSeedSameShop()
     {
-        TestApp first;
-        TestApp second;
+        TestShop first;
+        TestShop second;
         const SampleShopSize size{.products = 10, .ledgerRows = 200, .lastDay = QDate(2026, 6, 30)};
         generateSampleShop(first.connection(), size);
         generateSampleShop(second.connection(), size);
@@ -173,7 +173,7 @@ private slots:
 
     void aDatabaseWithProductsIsLeftAlone()
     {
-        TestApp app;
+        TestShop app;
         app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (1, '000001', 'MEU PRODUTO')");
         QVERIFY_THROWS_EXCEPTION(ZelmarError, generateSampleShop(app.connection(), SampleShopSize{}));
         QCOMPARE(count(app, "SELECT COUNT(*) FROM PRODUTOS"), 1);

@@ -2,8 +2,9 @@
 #include "data/DatabaseError.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
-#include "support/TestDatabase.h"
+#include "support/Attachments.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -45,7 +46,7 @@ QVariant toVariant(Number n) { return n ? QVariant(*n) : QVariant(); }
 
 Number toNumber(const QVariant& v) { return v.isNull() ? Number() : Number(v.toDouble()); }
 
-void addProduct(TestApp& app, const QString& code, const ProductState& p)
+void addProduct(TestShop& app, const QString& code, const ProductState& p)
 {
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO, ESTGERAL, MEDIO, CUSTO, VALOR, MINIMO) "
              "VALUES (GEN_ID(PRODUTO, 1), :C, :E, :M, :CU, :V, :MI)",
@@ -53,14 +54,14 @@ void addProduct(TestApp& app, const QString& code, const ProductState& p)
               {"V", toVariant(p.sale)}, {"MI", toVariant(p.minimum)}});
 }
 
-void addLedgerRow(TestApp& app, const QString& code, const LedgerRow& row)
+void addLedgerRow(TestShop& app, const QString& code, const LedgerRow& row)
 {
     app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA, SAIDA) VALUES (GEN_ID(ESTFIC, 1), :C, :D, :E, :S)",
              {{"C", code}, {"D", row.date ? QVariant(*row.date) : QVariant()}, {"E", toVariant(row.entry)},
               {"S", toVariant(row.exit)}});
 }
 
-QVariant productValue(TestApp& app, const QString& column, const QString& code = "000001")
+QVariant productValue(TestShop& app, const QString& column, const QString& code = "000001")
 {
     return app.scalar(QString("SELECT %1 FROM PRODUTOS WHERE CODIGO = :C").arg(column), {{"C", code}});
 }
@@ -154,7 +155,7 @@ private slots:
     void postingChangesLedgerAndCounters()
     {
         QFETCH(PostingCase, c);
-        TestApp app;
+        TestShop app;
         addProduct(app, "000001", c.product);
         addProduct(app, "000002", {100, 9.0, 9.0, 9, 0}); // a neighbour the posting must not touch
         for (const LedgerRow& row : c.ledger)
@@ -185,7 +186,7 @@ private slots:
 
     void rowCarriesTheMovementsReferences()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, "AB-10", {});
         PostingRequest r = request(PostingKind::IssueLine, 1);
         r.productCode = "  AB-10 ";
@@ -221,7 +222,7 @@ private slots:
 
     void unknownProductGetsOnlyTheLedgerRow()
     {
-        TestApp app;
+        TestShop app;
         const PostingResult result = StockPosting(app.connection()).post(request(PostingKind::ReceiptLine, 2, 1.0));
         QVERIFY(!result.productFound);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000001'").toInt(), 1);
@@ -229,7 +230,7 @@ private slots:
 
     void unknownKitComponentGetsItsRowAtCostZero()
     {
-        TestApp app;
+        TestShop app;
         const PostingResult result = StockPosting(app.connection()).post(request(PostingKind::KitExit, 2));
         QVERIFY(!result.productFound);
         QVERIFY(!result.minimumWarning);
@@ -239,7 +240,7 @@ private slots:
 
     void balancesCountTheirRows()
     {
-        TestApp app;
+        TestShop app;
         const QList<LedgerRow> rows{{QDate(2000, 12, 31), 1000, {}}, {QDate(2001, 1, 1), 10, {}},
                                     {today, {}, 4}, {today.addDays(1), 100, {}}, {{}, 50, {}}, {today, 0.5, 1.5}};
         for (const LedgerRow& row : rows)
@@ -256,7 +257,7 @@ private slots:
     // The product update fails after the ledger row went in: the whole posting is undone.
     void failedProductUpdateLeavesNothing()
     {
-        TestApp app;
+        TestShop app;
         addProduct(app, "000001", {10, 1.0, 1.0, {}, 0});
         app.exec("CREATE EXCEPTION PRODUCT_LOCKED 'produto bloqueado'");
         app.exec("CREATE TRIGGER PRODUTOS_REFUSE FOR PRODUTOS BEFORE UPDATE AS "
@@ -285,12 +286,14 @@ private slots:
     {
         QFETCH(int, maxAttempts);
         QFETCH(bool, posted);
-        TestApp app;
+        TestShop app;
         addProduct(app, "000001", {10, 1.0, 1.0, {}, 0});
         const QString database = app.connection().databaseName();
         const QString password = app.settings.databasePassword();
+        const qint64 posting = attachmentOf(app.connection());
 
         QSemaphore locked;
+        bool postingWaited = false;
         QThread* other = QThread::create([&] {
             Connection second;
             second.setDatabaseName(database);
@@ -299,7 +302,7 @@ private slots:
             Transaction transaction(second);
             second.execute("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE CODIGO = '000001'");
             locked.release();
-            QThread::msleep(300); // long enough for the posting below to be waiting on the row
+            postingWaited = waitUntilWaitingForRow(database, password, posting, "PRODUTOS");
             transaction.commit();
         });
         other->start();
@@ -313,6 +316,7 @@ private slots:
         other->wait();
         delete other;
 
+        QVERIFY2(postingWaited, "the posting never waited for the held row");
         QCOMPARE(result.has_value(), posted);
         if (posted)
             QVERIFY(result->attempts > 1);

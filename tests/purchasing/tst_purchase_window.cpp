@@ -2,10 +2,10 @@
 // windows, deletion and the printed order.
 #include "purchasing/OrderItemWindow.h"
 #include "purchasing/UnitCompras.h"
-#include "registers/ProductRows.h"
 #include "reports/preview/ReportPreview.h"
-#include "stock/OrderRows.h"
 #include "stock/UnitVerPedComp.h"
+#include "support/OrderRows.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

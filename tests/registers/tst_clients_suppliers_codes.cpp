@@ -1,4 +1,4 @@
-#include "PartyRegisters.h"
+#include "support/PartyRegisters.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "ProductRows.h"
 #include "registers/UnitEstIni.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

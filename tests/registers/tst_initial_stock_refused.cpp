@@ -1,7 +1,7 @@
 // An opening stock the database refuses is said; on confirm the window stays with what was typed so the same
 // posting can be made once the cause is gone, while the close box still closes it.
-#include "ProductRows.h"
 #include "registers/UnitEstIni.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

@@ -1,5 +1,5 @@
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "core/ProductCode.h"
 #include "data/Connection.h"
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 // another product's suppliers, a refused photo is said; only the tidying of rows without a code is quiet, and it
 // loses nothing.
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
 #include "registers/UnitCaptura.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>

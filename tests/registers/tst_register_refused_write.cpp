@@ -1,13 +1,13 @@
 // A row the database refuses (a trigger here) is said with the database's reason; what was typed stays on
 // screen, nothing claims it was saved, and once the cause is gone the same typing is saved.
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
 #include "RegisterActions.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
 #include "registers/UnitForne.h"
 #include "registers/UnitTipos.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <functional>

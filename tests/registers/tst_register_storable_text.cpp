@@ -1,13 +1,13 @@
 // A character the database cannot hold is refused in the box where it is typed, with a message naming the
 // box; the rest of what was typed is kept and saved.
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
 #include "RegisterActions.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitEmpresa.h"
 #include "registers/UnitForne.h"
 #include "registers/UnitTipos.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include "ui/Application.h"

@@ -1,8 +1,8 @@
-#include "PartyRegisters.h"
 #include "ProductRegisterForm.h"
-#include "ProductRows.h"
 #include "registers/UnitLcProd.h"
 #include "registers/UnitTipos.h"
+#include "support/PartyRegisters.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <QTableView>

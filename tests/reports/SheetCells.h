@@ -1,10 +1,10 @@
 #pragma once
 
-// Reading back what the exports wrote: a program's output, and the cells of an .xlsx's first sheet.
+// Reading back what the exports wrote: the cells of an .xlsx's first sheet.
+
+#include "support/ToolOutput.h"
 
 #include <QByteArray>
-#include <QDebug>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -13,15 +13,6 @@
 #include <vector>
 
 namespace zelmar::test {
-
-inline QByteArray run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        qWarning().noquote() << program << arguments << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
 
 // A worksheet cell as the file holds it.
 struct SheetCell {
@@ -47,15 +38,15 @@ inline std::vector<std::map<int, SheetCell>> sheetRows(const QString& path)
 {
     // Strings are shared or inline, as the writer chose.
     QStringList shared;
-    const bool hasShared = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path}).contains("xl/sharedStrings.xml");
-    QXmlStreamReader strings(hasShared ? run(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/sharedStrings.xml")})
+    const bool hasShared = toolOutput(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path}).contains("xl/sharedStrings.xml");
+    QXmlStreamReader strings(hasShared ? toolOutput(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/sharedStrings.xml")})
                                        : QByteArray());
     while (!strings.atEnd())
         if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == u"si")
             shared << strings.readElementText(QXmlStreamReader::IncludeChildElements);
 
     std::vector<std::map<int, SheetCell>> rows;
-    QXmlStreamReader sheet(run(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")}));
+    QXmlStreamReader sheet(toolOutput(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")}));
     int column = 0;
     QString type;
     while (!sheet.atEnd()) {

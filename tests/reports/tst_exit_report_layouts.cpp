@@ -1,11 +1,11 @@
-#include "ListingFixtures.h"
-#include "SampleReport.h"
 #include "data/GroupList.h"
 #include "reports/ClientExitLayout.h"
 #include "reports/CostCentreExitLayout.h"
-#include "reports/SupplierMovementLayout.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
+#include "reports/SupplierMovementLayout.h"
+#include "SampleReport.h"
+#include "support/ListingFixtures.h"
 #include "support/TestMain.h"
 
 using namespace zelmar;

@@ -1,7 +1,7 @@
-#include "ListingFixtures.h"
 #include "reports/ClientExitRows.h"
 #include "reports/CostCentreExitRows.h"
 #include "reports/SupplierMovementRows.h"
+#include "support/ListingFixtures.h"
 #include "support/TestMain.h"
 
 using namespace zelmar;

@@ -1,6 +1,6 @@
-#include "data/LongStatement.h"
 #include "reports/PreparationProgress.h"
 #include "reports/ReportRun.h"
+#include "support/LongStatement.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

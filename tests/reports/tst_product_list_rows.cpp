@@ -1,10 +1,10 @@
-#include "ListingFixtures.h"
 #include "reports/AddressListRows.h"
 #include "reports/CountSheetRows.h"
 #include "reports/ExpiredValidityRows.h"
 #include "reports/GeneralListRows.h"
 #include "reports/MinimumStockRows.h"
 #include "reports/SalePriceRows.h"
+#include "support/ListingFixtures.h"
 #include "support/TestMain.h"
 
 using namespace zelmar;

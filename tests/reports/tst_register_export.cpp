@@ -1,7 +1,7 @@
-#include "registers/ProductRows.h"
 #include "reports/RegisterSheet.h"
 #include "reports/SheetCells.h"
 #include "reports/UnitExpExcel.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -28,11 +27,6 @@ using namespace zelmar::test;
 Q_DECLARE_METATYPE(zelmar::reports::ExportFormat)
 
 namespace {
-
-QString pdfText(const QString& path)
-{
-    return QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -130,7 +124,7 @@ void ReportExportsTest::pdfPaperSize()
     layout.summary.text({0, 0}, QStringLiteral("canto"), FontSpec());
     const QString path = dir_.filePath(QStringLiteral("papel.pdf"));
     exportDocument(renderReport(layout), ExportFormat::Pdf, path);
-    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}));
+    const QString info = QString::fromUtf8(toolOutput(QStringLiteral("pdfinfo"), {path}));
     QVERIFY2(QRegularExpression(QStringLiteral("Page size:\\s+") + QRegularExpression::escape(points)).match(info).hasMatch(),
              qPrintable(info));
     QVERIFY(pdfText(path).contains(QStringLiteral("canto")));

@@ -8,14 +8,15 @@
 #include "reports/SampleReport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 #include "support/WindowDriver.h"
+#include "ui/Application.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
@@ -46,20 +47,10 @@ public:
     }
 };
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int pdfPages(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(60000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAllStandardOutput()));
+    const QByteArray info = toolOutput(QStringLiteral("pdfinfo"), {path});
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 

@@ -1,5 +1,6 @@
-#include "ledger/ResetFixtures.h"
 #include "stock/UnitLimpa.h"
+#include "support/ResetFixtures.h"
+#include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 

@@ -2,9 +2,9 @@
 // history texts, refusals and the issue order with its total.
 #include "PreviewPage.h"
 #include "ShopWindow.h"
-#include "registers/ProductRows.h"
-#include "stock/OrderRows.h"
 #include "stock/UnitNFSaida.h"
+#include "support/OrderRows.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

@@ -1,11 +1,11 @@
 // The goods receipt over a real database: lines typed and imported from a purchase order, the sale-price rule,
 // processing through the posting service, the consumed order, refusals and the entry order.
+#include "data/Connection.h"
 #include "PreviewPage.h"
 #include "ShopWindow.h"
-#include "data/Connection.h"
-#include "registers/ProductRows.h"
-#include "stock/OrderRows.h"
 #include "stock/UnitNFEntrada.h"
+#include "support/OrderRows.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

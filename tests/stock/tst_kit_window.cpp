@@ -1,7 +1,7 @@
-#include "KitFixtures.h"
 #include "PreviewPage.h"
 #include "ShopWindow.h"
 #include "stock/UnitKit.h"
+#include "support/KitFixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 

@@ -1,8 +1,8 @@
 // A character the database cannot hold is refused in the history box of the receipt and the issue, naming
 // the box; the rest of the text is kept and reaches the ledger rows.
-#include "registers/ProductRows.h"
 #include "stock/UnitNFEntrada.h"
 #include "stock/UnitNFSaida.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

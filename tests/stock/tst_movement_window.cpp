@@ -1,7 +1,7 @@
-#include "KitFixtures.h"
-#include "ShopWindow.h"
 #include "data/Connection.h"
+#include "ShopWindow.h"
 #include "stock/UnitMovEst2.h"
+#include "support/KitFixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 

@@ -1,6 +1,6 @@
 // The purchase order picker hands the order under the cursor back through the session's selected code.
-#include "stock/OrderRows.h"
 #include "stock/UnitVerPedComp.h"
+#include "support/OrderRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

@@ -1,5 +1,5 @@
-#include "registers/ProductRows.h"
 #include "stock/UnitAtuPreco.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

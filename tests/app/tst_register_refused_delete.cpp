@@ -1,14 +1,15 @@
 // A delete the database refuses (a trigger here) is said with the database's reason and in a delete's words;
 // the record stays in the database and on screen, nothing is logged, and once the cause is gone the same
 // button deletes it.
-#include "ProductRows.h"
 #include "app/UnitManSen.h"
 #include "registers/UnitCCustos.h"
 #include "registers/UnitCliente.h"
-#include "registers/UnitForPro.h"
 #include "registers/UnitForne.h"
+#include "registers/UnitForPro.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
+#include "support/ProductRows.h"
+#include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 

@@ -6,6 +6,7 @@
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
 #include "registers/UnitCliente.h"
+#include "support/Attachments.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
@@ -39,8 +40,6 @@ void killOtherAttachments(TestApp& app)
                    "AND MON$SYSTEM_FLAG = 0");
 }
 
-int currentAttachment(TestApp& app) { return app.scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toInt(); }
-
 void addWays()
 {
     QTest::addColumn<QString>("way");
@@ -64,10 +63,10 @@ private slots:
         QFETCH(QString, way);
         TestApp app;
         CONNECT_OR_SKIP(app, way);
-        const int before = currentAttachment(app);
+        const qint64 before = attachmentOf(app.connection());
         killOtherAttachments(app);
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM RDB$DATABASE").toInt(), 1);
-        QVERIFY(currentAttachment(app) != before);
+        QVERIFY(attachmentOf(app.connection()) != before);
     }
 
     void writeAfterKillIsSaved_data() { addWays(); }

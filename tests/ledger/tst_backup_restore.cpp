@@ -1,5 +1,4 @@
 // Backups through gbak, restores beside the database and the check of a backup, on embedded databases.
-#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/BackupCheck.h"
 #include "data/CounterCheck.h"
@@ -7,8 +6,9 @@
 #include "data/DatabaseRestore.h"
 #include "data/PartialFile.h"
 #include "ledger/LedgerBalance.h"
-#include "support/TestDatabase.h"
+#include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,7 +105,7 @@ private slots:
     // The check reads the counters as the ledger balance does, unset quantities and all.
     void counterCheckNamesWhatDiffersFromTheBalance()
     {
-        TestApp app;
+        TestShop app;
         Connection& connection = app.connection();
         fillShop(connection);
         connection.execute(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 7 WHERE CODIGO = '000002'"));

@@ -1,12 +1,12 @@
 // A backup taken through the Firebird server while another process posts stock movements.
 // ./test starts a private server and names it in ZELMAR_TEST_SERVER ("127.0.0.1/3051").
-#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/CounterCheck.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseRestore.h"
 #include "ledger/LedgerBalance.h"
+#include "support/ShopDatabase.h"
 #include "support/TestMain.h"
 
 #include <QFileInfo>

@@ -1,12 +1,13 @@
 // A search hands its pick back to a stock window, which gives the focus to the box that then shows a value: what
 // the operator types over it, keys to the focused widget only, is what gets posted.
 
-#include "KitFixtures.h"
-#include "OrderRows.h"
 #include "purchasing/UnitCompras.h"
 #include "stock/UnitMovEst2.h"
 #include "stock/UnitNFEntrada.h"
 #include "stock/UnitNFSaida.h"
+#include "support/KitFixtures.h"
+#include "support/OrderRows.h"
+#include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 

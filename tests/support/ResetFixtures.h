@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registers/ProductRows.h"
-#include "support/TestDatabase.h"
+#include "support/ProductRows.h"
+#include "support/TestShop.h"
 
 #include <QMap>
 #include <QStringList>
@@ -16,7 +16,7 @@ inline QStringList resetTables()
 inline QStringList keptTables() { return {"FOTOS", "KITMASTER", "KITPROD", "TIPOS", "GENERO", "EMPRESA", "TESSINA", "LOGS"}; }
 
 // A shop with two rows in every table the reset knows of, and one in each it leaves alone.
-inline void seedShop(TestApp& app)
+inline void seedShop(TestShop& app)
 {
     addProduct(app, {{"CODIGO", "000001"}, {"ESTGERAL", 10.0}, {"MEDIO", 2.0}, {"CUSTO", 3.0}, {"FORNECEDOR", 1}});
     addProduct(app, {{"CODIGO", "000002"}, {"ESTGERAL", -4.0}, {"MEDIO", 5.0}, {"CUSTO", 6.0}});
@@ -42,7 +42,7 @@ inline void seedShop(TestApp& app)
 }
 
 // How many rows each table holds.
-inline QMap<QString, int> rowCounts(TestApp& app)
+inline QMap<QString, int> rowCounts(TestShop& app)
 {
     QMap<QString, int> counts;
     for (const QString& table : resetTables() + keptTables())

@@ -1,10 +1,10 @@
 #include "app/MainWindowFixtures.h"
-#include "labels/LabelFixtures.h"
 #include "labels/UnitAjuEti1.h"
 #include "labels/UnitAjuEti2.h"
 #include "labels/UnitEtiqsimples.h"
 #include "labels/UnitEtiqueta.h"
 #include "labels/UnitEtiqueta2.h"
+#include "support/ProductRows.h"
 #include "support/TestMain.h"
 
 #include <QFile>

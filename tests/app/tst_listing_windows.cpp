@@ -1,6 +1,6 @@
-#include "ListingFixtures.h"
 #include "app/MainCommands.h"
 #include "reports/preview/ReportPreview.h"
+#include "support/ListingFixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 #include "ui/DateEdit.h"

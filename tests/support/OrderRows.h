@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/TestDatabase.h"
+#include "support/TestShop.h"
 
 #include <QString>
 
 namespace zelmar::test {
 
-inline void addSupplier(TestApp& app, int code, const QString& name)
+inline void addSupplier(TestShop& app, int code, const QString& name)
 {
     app.exec(
         QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CNPJ, ESTADUAL) "
@@ -15,19 +15,19 @@ inline void addSupplier(TestApp& app, int code, const QString& name)
         {{QStringLiteral("C"), code}, {QStringLiteral("N"), name}});
 }
 
-inline void addClient(TestApp& app, int code, const QString& name)
+inline void addClient(TestShop& app, int code, const QString& name)
 {
     app.exec(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTE, 1), :C, :N)"),
              {{QStringLiteral("C"), code}, {QStringLiteral("N"), name}});
 }
 
-inline void addCostCentre(TestApp& app, int code, const QString& name)
+inline void addCostCentre(TestShop& app, int code, const QString& name)
 {
     app.exec(QStringLiteral("INSERT INTO GENERO (ID, CODIGO, GENERO) VALUES (GEN_ID(GENERO, 1), :C, :N)"),
              {{QStringLiteral("C"), code}, {QStringLiteral("N"), name}});
 }
 
-inline void addOrder(TestApp& app, int number, int supplier)
+inline void addOrder(TestShop& app, int number, int supplier)
 {
     app.exec(
         QStringLiteral("INSERT INTO COMPRAS (ID, CODIGO, FORNE, DATA, ENTREGA, PRAZO, OBS) "
@@ -35,7 +35,7 @@ inline void addOrder(TestApp& app, int number, int supplier)
         {{QStringLiteral("N"), number}, {QStringLiteral("F"), supplier}});
 }
 
-inline void addOrderItem(TestApp& app, int order, const QString& code, double quantity, double cost, int ipi,
+inline void addOrderItem(TestShop& app, int order, const QString& code, double quantity, double cost, int ipi,
                          int icm = 0)
 {
     app.exec(QStringLiteral("INSERT INTO COMPPED (ID, CODPED, CODIGO, QUANT, CUSTO, IPI, ICM) "
@@ -48,7 +48,7 @@ inline void addOrderItem(TestApp& app, int order, const QString& code, double qu
               {QStringLiteral("M"), icm}});
 }
 
-inline int countOf(TestApp& app, const QString& sql, const QVariantMap& params = {})
+inline int countOf(TestShop& app, const QString& sql, const QVariantMap& params = {})
 {
     return app.scalar(sql, params).toInt();
 }

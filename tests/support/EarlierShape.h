@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ShopDatabase.h"
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
-#include "support/TestDatabase.h"
+#include "support/ShopDatabase.h"
+#include "support/TestShop.h"
 
 #include <QRegularExpression>
 

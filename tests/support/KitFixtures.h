@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestDatabase.h"
+#include "support/TestShop.h"
 
 #include <QString>
 #include <QVariant>
@@ -8,12 +8,12 @@
 namespace zelmar::test {
 
 // Kits, their items and the products they use, written straight to the database.
-inline void addKit(TestApp& app, const QString& code, const QString& name, double value = 0)
+inline void addKit(TestShop& app, const QString& code, const QString& name, double value = 0)
 {
     app.exec("INSERT INTO KITMASTER (CODIGO, NOME, VALOT) VALUES (:C, :N, :V)", {{"C", code}, {"N", name}, {"V", value}});
 }
 
-inline void addKitItem(TestApp& app, const QString& kit, const QString& product, double quantity,
+inline void addKitItem(TestShop& app, const QString& kit, const QString& product, double quantity,
                        const QString& name = QString())
 {
     app.exec("INSERT INTO KITPROD (CODIGO, CODPROD, NOME, QUANT) VALUES (:K, :P, :N, :Q)",
@@ -21,7 +21,7 @@ inline void addKitItem(TestApp& app, const QString& kit, const QString& product,
 }
 
 // A product with its last cost, an average cost that differs from it, a minimum and a usual supplier.
-inline void addStockProduct(TestApp& app, const QString& code, const QString& name, double cost, double minimum = 0,
+inline void addStockProduct(TestShop& app, const QString& code, const QString& name, double cost, double minimum = 0,
                             int supplier = 0, double stock = 0)
 {
     app.exec("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, MEDIO, MINIMO, FORNECEDOR, ESTGERAL, LOCACAO) "
@@ -29,7 +29,7 @@ inline void addStockProduct(TestApp& app, const QString& code, const QString& na
              {{"C", code}, {"N", name}, {"CU", cost}, {"M", cost * 7}, {"MI", minimum}, {"F", supplier}, {"E", stock}});
 }
 
-inline int count(TestApp& app, const QString& sql, const QVariantMap& params = {})
+inline int count(TestShop& app, const QString& sql, const QVariantMap& params = {})
 {
     return app.scalar(sql, params).toInt();
 }

@@ -2,13 +2,13 @@
 // creating the database, joining workstations, a second database, backups from a workstation. Each
 // workstation is an installation folder of its own; the application's side runs in child processes.
 // Runs through the private Firebird server ./test starts (ZELMAR_TEST_SERVER).
-#include "AdminTool.h"
 #include "app/StartupPrompts.h"
 #include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/UnitLogon.h"
 #include "data/WorkstationUser.h"
 #include "ledger/StockPosting.h"
+#include "support/AdminTool.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,5 @@
 // A shop's database from its earlier system, brought in from a backup: the operators' passwords stored in
 // clear in a narrow column, and none of the indexes, kit generators and triggers of this system.
-#include "EarlierShape.h"
-#include "ShopDatabase.h"
 #include "core/ZelmarError.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
@@ -9,8 +7,10 @@
 #include "data/Dataset.h"
 #include "data/HelpTopics.h"
 #include "data/OperatorMatch.h"
-#include "support/TestDatabase.h"
+#include "support/EarlierShape.h"
+#include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestShop.h"
 
 #include <QDir>
 #include <QFile>
