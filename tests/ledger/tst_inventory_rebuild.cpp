@@ -336,10 +336,10 @@ private slots:
         };
         QVERIFY2(QTest::qWaitFor([&] { return allPosting(20); }, kWaitLimitMs), "the workstations do not post");
 
-        QList<int> postedBefore;
-        for (const QString& tag : tags)
-            postedBefore << rowsPostedBy(connection, tag);
         for (int round = 1; round <= 10; ++round) {
+            QList<int> postedBefore;
+            for (const QString& tag : tags)
+                postedBefore << rowsPostedBy(connection, tag);
             RebuildOutcome outcome;
             try {
                 outcome = rebuildStockCounters(connection, QDate::currentDate());
@@ -350,10 +350,16 @@ private slots:
             QCOMPARE(outcome.products, kLoadProducts);
             const QString off = countersOffTheLedger(connection);
             QVERIFY2(off.isEmpty(), qPrintable(QString("after rebuild %1: %2").arg(round).arg(off)));
+            // Every workstation gets on with its postings after a rebuild, before the next one starts.
+            const auto allPostedSince = [&] {
+                for (int i = 0; i < tags.size(); ++i)
+                    if (rowsPostedBy(connection, tags[i]) <= postedBefore[i])
+                        return false;
+                return true;
+            };
+            QVERIFY2(QTest::qWaitFor(allPostedSince, kWaitLimitMs),
+                     qPrintable(QString("a workstation posted nothing after rebuild %1").arg(round)));
         }
-        // The workstations kept posting through the rebuilds.
-        for (int i = 0; i < tags.size(); ++i)
-            QVERIFY2(rowsPostedBy(connection, tags[i]) > postedBefore[i], qPrintable(tags[i]));
 
         QVERIFY(stopWorkstations());
         int rows = 0;
