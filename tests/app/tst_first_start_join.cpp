@@ -28,8 +28,6 @@ namespace {
 
 QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 // Nothing of a joined workstation is in the installation folder.
 bool nothingWritten(const Settings& settings)
 {

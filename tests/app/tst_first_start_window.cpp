@@ -15,12 +15,6 @@
 using namespace zelmar;
 using namespace zelmar::test;
 
-namespace {
-
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-} // namespace
-
 class FirstStartWindowTest : public QObject {
     Q_OBJECT
 

@@ -14,8 +14,6 @@ using namespace zelmar::test;
 
 namespace {
 
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 // A shop every report has something to say about.
 void seedShop(TestApp& app)
 {
@@ -92,7 +90,7 @@ private slots:
             journey.disabledWhilePreviewing = !print->isEnabled();
         });
         for (const QString& step : steps) {
-            QCOMPARE(focusName(), step.section('=', 0, 0));
+            QCOMPARE(focusedName(), step.section('=', 0, 0));
             if (step.contains('=')) {
                 pressKeyOnFocus(Qt::Key_Home);
                 typeOnFocus(step.section('=', 1));

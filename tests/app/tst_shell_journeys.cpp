@@ -34,7 +34,6 @@ MakeWindow withContext()
     return [](TestApp& app) { return std::make_unique<Form>(app.context); };
 }
 
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 } // namespace
 Q_DECLARE_METATYPE(MakeWindow)
 
@@ -48,12 +47,12 @@ private slots:
         TestApp app;
         TFormProtecao login(app.context);
         QVERIFY(showActive(login));
-        QCOMPARE(focusName(), QString("ComboBox1")); // on the first operator, TESSINA
+        QCOMPARE(focusedName(), QString("ComboBox1")); // on the first operator, TESSINA
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         typeOnFocus("5273");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         pressEnterOnFocus();
         QVERIFY(!login.isVisible());
         QCOMPARE(login.result(), int(QDialog::Accepted));
@@ -65,12 +64,12 @@ private slots:
         TestApp app;
         TFormAcessos authorisation(app.context);
         QVERIFY(showActive(authorisation));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         typeOnFocus("tessina");
         pressEnterOnFocus();
         typeOnFocus("5273");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         pressEnterOnFocus();
         QVERIFY(!authorisation.isVisible());
         QCOMPARE(app.context.session.authorisedMaster, QString("S"));
@@ -83,7 +82,7 @@ private slots:
         TFormManSen window(app.context);
         QVERIFY(showActive(window));
         click(window, "BitBtn3"); // "&Novo"
-        QCOMPARE(focusName(), QString("DBEdit1"));
+        QCOMPARE(focusedName(), QString("DBEdit1"));
         typeOnFocus("maria");
         pressEnterOnFocus();
         typeOnFocus("ab12");
@@ -92,12 +91,12 @@ private slots:
         pressEnterOnFocus();
         // Through the rights: Space ticks the second and the fifth.
         for (int box = 1; box <= 7; ++box) {
-            QCOMPARE(focusName(), QString("CheckBox%1").arg(box));
+            QCOMPARE(focusedName(), QString("CheckBox%1").arg(box));
             if (box == 2 || box == 5)
                 pressKeyOnFocus(Qt::Key_Space);
             pressEnterOnFocus();
         }
-        QCOMPARE(focusName(), QString("BitBtn4"));
+        QCOMPARE(focusedName(), QString("BitBtn4"));
         pressEnterOnFocus(); // "&Confirmar" acts
         QCOMPARE(app.dialogs.messages(), QStringList());
         QCOMPARE(app.scalar("SELECT CODVEND FROM TESSINA WHERE NOME = 'MARIA'").toInt(), 2 + 16);
@@ -110,11 +109,11 @@ private slots:
         TestApp app;
         TFormSetupRede window(app.settings, app.dialogs);
         QVERIFY(showActive(window));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         pressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
         typeOnFocus("10.0.0.7");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         pressEnterOnFocus(); // "&C-Confirmar" acts
         QVERIFY(!window.isVisible());
         QCOMPARE(readServerAddressFile(app.settings.filePath("SetupRede.Ini")), QString("10.0.0.7"));

@@ -31,25 +31,6 @@ template <class W> Opener opens()
     return [](AppContext& context) { return std::make_unique<W>(context); };
 }
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-// Types each text into the focused box with Enter after it.
-void typeEachWithEnter(const QStringList& texts)
-{
-    for (const QString& text : texts) {
-        typeOnFocus(text);
-        pressEnterOnFocus();
-    }
-}
-
-// Enter until `name` has the focus (the confirm button after the last box); false when it never gets it.
-bool enterUntil(const QString& name)
-{
-    for (int key = 0; key < 12 && focusedName() != name; ++key)
-        pressEnterOnFocus();
-    return focusedName() == name;
-}
-
 // The codes the labels of a run carry, each once.
 QStringList labelledCodes(const ReportDocument& document)
 {

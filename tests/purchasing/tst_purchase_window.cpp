@@ -21,8 +21,6 @@ using namespace zelmar::test;
 
 namespace {
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 QString labelText(const QWidget& window, const QString& name) { return box<QLabel>(window, name)->text(); }
 
 // An order 7 of supplier 1 with 10 × 5,00 at IPI 10 and 2 × 3,00 without IPI.

@@ -23,32 +23,6 @@ using namespace zelmar::test;
 
 namespace {
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-void typeEachWithEnter(const QStringList& texts)
-{
-    for (const QString& text : texts) {
-        typeOnFocus(text);
-        pressEnterOnFocus();
-    }
-}
-
-// Enter until `name` has the focus; false when it never gets it.
-bool enterUntil(const QString& name)
-{
-    for (int key = 0; key < 20 && focusedName() != name; ++key)
-        pressEnterOnFocus();
-    return focusedName() == name;
-}
-
-// Shift+Tab until `name` has the focus (backwards, since a grid keeps Tab for its cells).
-bool backTabUntil(const QString& name)
-{
-    for (int key = 0; key < 40 && focusedName() != name; ++key)
-        pressKeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-    return focusedName() == name;
-}
-
 // A multi-item window's line of product 000002, 4 of it, confirmed and processed.
 void postLineOfFour()
 {

@@ -34,17 +34,6 @@ namespace {
 const QString kProductNotFound = "        Produto Nao Localizado          ";
 const QString kSupplierNotFound = "        Fornecedor não Localizado          ";
 
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-// Enter, then what to type, for each step; "" only presses Enter.
-void typeEachWithEnter(const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        typeOnFocus(step);
-        pressEnterOnFocus();
-    }
-}
-
 // What the focused box has selected, so that typing replaces it.
 QString selectedOnFocus()
 {
@@ -52,27 +41,11 @@ QString selectedOnFocus()
     return box ? box->selectedText() : QString();
 }
 
-// Enter until the focus is on `name` (a window's confirm button at the end of its boxes).
-bool enterUntil(const QString& name)
-{
-    for (int i = 0; i < 30 && focusName() != name; ++i)
-        pressEnterOnFocus();
-    return focusName() == name;
-}
-
 // Ctrl+A and Delete: the focused box emptied.
 void eraseFocusedBox()
 {
     pressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
     pressKeyOnFocus(Qt::Key_Delete);
-}
-
-// Shift+Tab until the focus is on `name`: backwards, since a grid keeps Tab for its cells.
-bool backTabUntil(const QString& name)
-{
-    for (int i = 0; i < 60 && focusName() != name; ++i)
-        pressKeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-    return focusName() == name;
 }
 
 // One shop for every window: products 000001 (cost 3, usual supplier 7), 000002 and 000003, suppliers 7 and 8,
@@ -135,9 +108,9 @@ const std::map<QString, Journey>& journeys()
          {opener<TFormMovEst2>(),
           [](TestApp&) {
               typeEachWithEnter({"1", "", "entrada teste", "1", "10"});
-              QCOMPARE(focusName(), QString("Edit4"));
+              QCOMPARE(focusedName(), QString("Edit4"));
               typeEachWithEnter({"2", ""});
-              QCOMPARE(focusName(), QString("BitBtn1"));
+              QCOMPARE(focusedName(), QString("BitBtn1"));
               pressEnterOnFocus();
           },
           "SELECT COUNT(*) FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.CODIGO = '000001' "
@@ -148,9 +121,9 @@ const std::map<QString, Journey>& journeys()
           [](TestApp& app) {
               typeEachWithEnter({"1", "", "", "1", "10", "", "99"});
               QCOMPARE(app.dialogs.messages(), QStringList{kSupplierNotFound});
-              QCOMPARE(focusName(), QString("Edit6"));
+              QCOMPARE(focusedName(), QString("Edit6"));
               typeEachWithEnter({"8"});
-              QCOMPARE(focusName(), QString("BitBtn1"));
+              QCOMPARE(focusedName(), QString("BitBtn1"));
               pressEnterOnFocus();
           },
           "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000001' AND PEDIDO = 8 AND ENTRADA = 10"}},
@@ -160,7 +133,7 @@ const std::map<QString, Journey>& journeys()
           [](TestApp& app) {
               typeEachWithEnter({"", "", "", "", "999"});
               QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               QCOMPARE(selectedOnFocus(), QString("000999")); // kept, to be typed over
               typeEachWithEnter({"2", "4"});
               QVERIFY(enterUntil("BitBtn1"));
@@ -174,7 +147,7 @@ const std::map<QString, Journey>& journeys()
           [](TestApp& app) {
               typeEachWithEnter({"", "", "", "", "", "999"});
               QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               QCOMPARE(selectedOnFocus(), QString("000999"));
               typeEachWithEnter({"2", "4"});
               QVERIFY(enterUntil("BitBtn1"));
@@ -189,21 +162,21 @@ const std::map<QString, Journey>& journeys()
               QVERIFY(backTabUntil("Edit1"));
               typeEachWithEnter({"999"});
               QCOMPARE(app.dialogs.messages(), QStringList{"         Produto não localizado          "});
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               typeEachWithEnter({"2", "2"});
-              QCOMPARE(focusName(), QString("BtnConfirma"));
+              QCOMPARE(focusedName(), QString("BtnConfirma"));
               pressEnterOnFocus();
               // On to the next item with Enter.
-              QCOMPARE(focusName(), QString("BtnNovoProd"));
+              QCOMPARE(focusedName(), QString("BtnNovoProd"));
           },
           "SELECT COUNT(*) FROM KITPROD WHERE CODIGO = 'CAIP' AND CODPROD = '000002' AND QUANT = 2"}},
         // "&Alterar Lanc." opens the boxes on the row's date.
         {"ledger correction: date of the row",
          {openLedgerRows,
           [](TestApp&) {
-              QCOMPARE(focusName(), QString("BitBtn4"));
+              QCOMPARE(focusedName(), QString("BitBtn4"));
               pressEnterOnFocus();
-              QCOMPARE(focusName(), QString("DBEdit2"));
+              QCOMPARE(focusedName(), QString("DBEdit2"));
               typeOnFocus("050224");
               QVERIFY(enterUntil("BitBtn1"));
               pressEnterOnFocus();
@@ -214,7 +187,7 @@ const std::map<QString, Journey>& journeys()
           [](TestApp& app) {
               typeEachWithEnter({"999"});
               QCOMPARE(app.dialogs.messages(), QStringList{kProductNotFound});
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               typeEachWithEnter({"2", "5"});
               QVERIFY(enterUntil("BitBtn1"));
               pressEnterOnFocus();
@@ -227,7 +200,7 @@ const std::map<QString, Journey>& journeys()
               return OpenWindow{.window = std::make_unique<TFormAltItens>(app.context, item)};
           },
           [](TestApp&) {
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               typeEachWithEnter({"2", "6"});
               QVERIFY(enterUntil("BitBtn1"));
               pressEnterOnFocus();
@@ -237,9 +210,9 @@ const std::map<QString, Journey>& journeys()
         {"client register: name after the code",
          {opener<TFormCliente>(),
           [](TestApp&) {
-              QCOMPARE(focusName(), QString("Edit1"));
+              QCOMPARE(focusedName(), QString("Edit1"));
               typeEachWithEnter({"1"});
-              QCOMPARE(focusName(), QString("DBEdit1"));
+              QCOMPARE(focusedName(), QString("DBEdit1"));
               typeOnFocus("novo nome");
               QVERIFY(enterUntil("BitBtnConfirma"));
               pressEnterOnFocus();
@@ -309,7 +282,7 @@ private slots:
         typeEachWithEnter({"4"});
         QVERIFY(enterUntil("BitBtn1"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         app_->dialogs.clear();
         typeEachWithEnter({"3"});
         QCOMPARE(boxText(window, "Edit1"), QString("000003"));
@@ -351,11 +324,11 @@ private slots:
         if (eraseDate)
             eraseFocusedBox();
         typeEachWithEnter(steps);
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         pressEnterOnFocus();
         QCOMPARE(app_->dialogs.messages().size(), 1);
         QVERIFY2(app_->dialogs.messages().first().startsWith(message), qPrintable(app_->dialogs.messages().first()));
-        QCOMPARE(focusName(), refused);
+        QCOMPARE(focusedName(), refused);
         QCOMPARE(count(*app_, "SELECT COUNT(*) FROM ESTFIC"), 2);
         QCOMPARE(app_->scalar("SELECT CUSTO FROM PRODUTOS WHERE CODIGO = '000001'").toDouble(), 3.0);
         QCOMPARE(count(*app_, "SELECT COUNT(*) FROM LOGS"), 0);
@@ -368,7 +341,7 @@ private slots:
         QVERIFY(showActive(window));
         typeEachWithEnter({"1", "", "", "1", "10", "", "abc"});
         QCOMPARE(app_->dialogs.messages(), QStringList{kSupplierNotFound});
-        QCOMPARE(focusName(), QString("Edit6"));
+        QCOMPARE(focusedName(), QString("Edit6"));
         QCOMPARE(box(window, "Edit6")->selectedText(), QString("7"));
     }
 
@@ -382,7 +355,7 @@ private slots:
         pressEnterOnFocus();
         QVERIFY(backTabUntil("BitBtn3"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("MaskEdit1"));
+        QCOMPARE(focusedName(), QString("MaskEdit1"));
         QVERIFY2(app_->dialogs.messages().value(0).startsWith("\"31/02/26\" não é uma data válida em \"Data\""),
                  qPrintable(app_->dialogs.messages().value(0)));
         QCOMPARE(count(*app_, "SELECT COUNT(*) FROM ESTFIC"), 2);
@@ -397,14 +370,14 @@ private slots:
     {
         TFormCompras window(app_->context);
         QVERIFY(showActive(window));
-        QCOMPARE(focusName(), QString("DBEdit1")); // order 7's date
+        QCOMPARE(focusedName(), QString("DBEdit1")); // order 7's date
         eraseFocusedBox();
         typeOnFocus("1503");
         QVERIFY(enterUntil("BitBtn6"));
         pressEnterOnFocus(); // "&D-Confirme"
         QVERIFY2(app_->dialogs.messages().value(0).startsWith("\"15/03/\" não é uma data válida em \"Data pedido\""),
                  qPrintable(app_->dialogs.messages().join('|') + app_->dialogs.errors().join('|')));
-        QCOMPARE(focusName(), QString("DBEdit1"));
+        QCOMPARE(focusedName(), QString("DBEdit1"));
         typeOnFocus("150324");
         QVERIFY(enterUntil("BitBtn6"));
         pressEnterOnFocus();
@@ -462,7 +435,7 @@ private slots:
         if (opens.startsWith("T") || opens == "ReportPreview")
             QVERIFY2(shown.endsWith(opens), qPrintable(shown));
         else
-            QCOMPARE(focusName(), opens);
+            QCOMPARE(focusedName(), opens);
         const QString keys = QKeySequence(Qt::ALT | Qt::Key(key)).toString(QKeySequence::NativeText);
         const QString hint = button(*open.window, buttonName)->toolTip();
         QVERIFY2(hint.contains(keys), qPrintable(hint));

@@ -6,10 +6,6 @@
 using namespace zelmar;
 using namespace zelmar::test;
 
-namespace {
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-} // namespace
-
 // The client and supplier registers as an operator types them: every key goes to the widget with the focus.
 class PartyKeyboardTest : public QObject {
     Q_OBJECT
@@ -31,22 +27,22 @@ private slots:
         addParty(app, party, 1, "UM");
         auto window = openRegister(party, app);
         QVERIFY(showActive(*window));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         app.dialogs.answerYes(); // a code no row has: a new one
         pressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
         typeOnFocus("8");
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.questions().size(), 1);
-        if (focusName() == "BitBtnProcura") // the supplier's code goes by the search button
+        if (focusedName() == "BitBtnProcura") // the supplier's code goes by the search button
             pressKeyOnFocus(Qt::Key_Tab);
-        QCOMPARE(focusName(), QString("DBEdit1"));
+        QCOMPARE(focusedName(), QString("DBEdit1"));
         typeOnFocus("casa do parafuso");
         pressEnterOnFocus();
         typeOnFocus("rua das flores, 10");
         pressEnterOnFocus();
         for (int i = 3; i <= boxes; ++i)
             pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtnConfirma"));
+        QCOMPARE(focusedName(), QString("BitBtnConfirma"));
         pressEnterOnFocus();
         QVERIFY(window->isVisible());
         QCOMPARE(column(app, party, 8, "NOME").toString(), QString("CASA DO PARAFUSO"));
@@ -69,7 +65,7 @@ private slots:
         auto window = openRegister(party, app);
         QVERIFY(showActive(*window));
         pressEnterOnFocus(); // the code shown is found: on to its boxes
-        if (focusName() == "BitBtnProcura")
+        if (focusedName() == "BitBtnProcura")
             pressKeyOnFocus(Qt::Key_Tab);
         auto* typedIn = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(typedIn);

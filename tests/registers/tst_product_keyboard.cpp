@@ -7,10 +7,6 @@
 using namespace zelmar;
 using namespace zelmar::test;
 
-namespace {
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-} // namespace
-
 // The product register as an operator types it: every key goes to the widget with the focus.
 class ProductKeyboardTest : public QObject {
     Q_OBJECT
@@ -21,15 +17,15 @@ private slots:
         TestApp app;
         ProductRegisterForm form(app);
         QVERIFY(showActive(*form.window));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         app.dialogs.answerYes(); // a code no product has: a new one
         typeOnFocus("5");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("DBEdit15"));
+        QCOMPARE(focusedName(), QString("DBEdit15"));
         typeOnFocus("ref-9");
         pressEnterOnFocus(); // to the group box
         pressEnterOnFocus(); // and on to the name
-        QCOMPARE(focusName(), QString("DBEdit2"));
+        QCOMPARE(focusedName(), QString("DBEdit2"));
         // Name, description, colour, NCM, unit, minimum, maximum, ICMS, IPI, place, series, brand, expiry,
         // size, cost, price, notes.
         const QStringList typed{"parafuso sextavado", "aco inox", "prata", "73181500", "pc", "1.5", "20", "1700",
@@ -38,7 +34,7 @@ private slots:
             typeOnFocus(text);
             pressEnterOnFocus();
         }
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         app.dialogs.onWindow([](QDialog&) {
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit1"));
             pressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
@@ -73,7 +69,7 @@ private slots:
         typeOnFocus("ref-9");
         pressKeyOnFocus(Qt::Key_Escape);
         QVERIFY(form.window->isVisible());
-        QCOMPARE(focusName(), QString("DBEdit15"));
+        QCOMPARE(focusedName(), QString("DBEdit15"));
         QCOMPARE(form.edit("DBEdit15")->text(), QString("REF-9"));
     }
 };

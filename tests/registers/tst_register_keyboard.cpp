@@ -22,7 +22,6 @@ MakeRegister make()
     return [](AppContext& context) { return std::make_unique<Register>(context); };
 }
 
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 } // namespace
 Q_DECLARE_METATYPE(MakeRegister)
 
@@ -36,12 +35,12 @@ private slots:
         TestApp app;
         TFormEmpresa window(app.context);
         QVERIFY(showActive(window));
-        QCOMPARE(focusName(), QString("DBEdit5")); // the first box that takes typing, not "Retornar"
+        QCOMPARE(focusedName(), QString("DBEdit5")); // the first box that takes typing, not "Retornar"
         typeOnFocus("12.345.678/0001-90");
         pressEnterOnFocus();
         typeOnFocus("isento");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtnRetornar"));
+        QCOMPARE(focusedName(), QString("BitBtnRetornar"));
         pressEnterOnFocus();
         QVERIFY(!window.isVisible());
         QCOMPARE(app.scalar("SELECT CNPJ FROM EMPRESA").toString(), QString("12.345.678/0001-90"));
@@ -63,13 +62,13 @@ private slots:
         TestApp app;
         const std::unique_ptr<QDialog> window = makeRegister(app.context);
         QVERIFY(showActive(*window));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         pressKeyOnFocus(Qt::Key_A, Qt::ControlModifier); // the code shown is typed over
         typeOnFocus("77");
         pressEnterOnFocus();
         typeOnFocus("ferragens");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtnConfirme"));
+        QCOMPARE(focusedName(), QString("BitBtnConfirme"));
         pressEnterOnFocus(); // the focused button acts
         QCOMPARE(app.scalar(sql).toString(), QString("FERRAGENS"));
         QVERIFY(window->isVisible());

@@ -17,19 +17,6 @@ namespace zelmar::test {
 
 inline const reports::CompanyRow kCompany{"LOJA DO ZÉ", "RUA A, 1", "SANTOS", "SP", "12.345.678/0001-90", {}};
 
-// Types each text into the focused box and presses Enter after it, as the operator types a period; gives the
-// name of the widget that has the focus after each Enter.
-inline QStringList typeEachWithEnter(const QStringList& texts, const Where& where = Where::current())
-{
-    QStringList focused;
-    for (const QString& text : texts) {
-        typeOnFocus(text, where);
-        pressEnterOnFocus(where);
-        focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
-    }
-    return focused;
-}
-
 // The name of the focused widget once `window` is the active window again (a preview or a message over it has
 // closed), or an empty name when it does not become active.
 inline QString focusOnceActive(QWidget& window)

@@ -113,16 +113,6 @@ void addShop(TestApp& app)
     app.exec(QStringLiteral("INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME) VALUES (1, 1, '000001', 'DISTRIBUIDORA')"));
 }
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-// Shift+Tab until `name` has the focus, as the operator goes back up the window; false when it never gets it.
-bool backTo(const QString& name)
-{
-    for (int key = 0; key < 20 && focusedName() != name; ++key)
-        pressKeyOnFocus(Qt::Key_Backtab);
-    return focusedName() == name;
-}
-
 // Types the period (or the one date the window asks for) from the first date box on, with Enter after each date,
 // then Enter until the print button has the focus.
 bool typePeriod(const ReportWindowCase& report, const QString& from, const QString& to)
@@ -175,7 +165,7 @@ private slots:
 
         QVERIFY(window->isVisible());
         QVERIFY(showActive(*window));
-        QVERIFY2(backTo(report.firstDate), qPrintable(focusedName()));
+        QVERIFY2(backTabUntil(report.firstDate), qPrintable(focusedName()));
         QVERIFY(typePeriod(report, QStringLiteral("010224"), QStringLiteral("290224")));
         texts = previewOnEnter(app);
         QVERIFY2(app.dialogs.errors().isEmpty(), qPrintable(app.dialogs.errors().join(u'\n')));
@@ -201,7 +191,7 @@ private slots:
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 0);
         QVERIFY(window->isVisible());
 
-        QVERIFY2(backTo(report.firstDate), qPrintable(focusedName()));
+        QVERIFY2(backTabUntil(report.firstDate), qPrintable(focusedName()));
         QVERIFY(typePeriod(report, QStringLiteral("010224"), QStringLiteral("290224")));
         const QStringList texts = previewOnEnter(app);
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Window), 1);

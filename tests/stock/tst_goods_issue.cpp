@@ -19,7 +19,6 @@ using namespace zelmar::test;
 
 namespace {
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 QString labelText(const QWidget& window, const QString& name) { return box<QLabel>(window, name)->text(); }
 int listed(const QWidget& window) { return box<QTableView>(window, "DBGrid1")->model()->rowCount(); }
 

@@ -20,7 +20,6 @@ using namespace zelmar::test;
 
 namespace {
 
-QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 QString labelText(const QWidget& window, const QString& name) { return box<QLabel>(window, name)->text(); }
 int listed(const QWidget& window) { return box<QTableView>(window, "DBGrid1")->model()->rowCount(); }
 QString cell(const QWidget& window, int row, int column)

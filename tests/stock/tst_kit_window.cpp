@@ -18,7 +18,6 @@ const QString kNotFound = "         Produto não localizado          ";
 const QString kDelete = "Deseja Excluir Este Registro ?";
 
 QString cost(const QWidget& window) { return box<QLabel>(window, "LabelCusto")->text(); }
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // Caipirinha: (A, 2) at 3,00 and (B, 0,5) at 10,00, and a second kit that holds A alone.
 void addShop(TestApp& app)
@@ -93,18 +92,18 @@ private slots:
         auto [app, window] = desk_.parts();
         click(window, "BtnNovoKit");
         QVERIFY(box<QWidget>(window, "PanelNovo")->isVisible());
-        QCOMPARE(focusName(), QString("Edit4"));
+        QCOMPARE(focusedName(), QString("Edit4"));
         QCOMPARE(boxText(window, "Edit6"), QString("0"));
         QCOMPARE(cost(window), QString("        0,00"));
         typeOnFocus("alm001");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit5"));
+        QCOMPARE(focusedName(), QString("Edit5"));
         typeOnFocus("prato do dia");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit6"));
+        QCOMPARE(focusedName(), QString("Edit6"));
         typeOnFocus("\b32.5");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BtnConfirmar"));
+        QCOMPARE(focusedName(), QString("BtnConfirmar"));
         pressEnterOnFocus();
 
         QCOMPARE(count(app, "SELECT COUNT(*) FROM KITMASTER WHERE CODIGO = 'ALM001' AND NOME = 'PRATO DO DIA' "
@@ -113,9 +112,9 @@ private slots:
         QCOMPARE(boxText(window, "DBEdit1"), QString("ALM001"));
         QCOMPARE(box<QTableView>(window, "DBGrid1")->model()->rowCount(), 0);
         QCOMPARE(cost(window), QString("        0,00"));
-        QCOMPARE(focusName(), QString("DBEdit2"));
+        QCOMPARE(focusedName(), QString("DBEdit2"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("DBEdit3"));
+        QCOMPARE(focusedName(), QString("DBEdit3"));
     }
 
     void duplicateCodeCreatesNothing()
@@ -150,15 +149,15 @@ private slots:
         auto [app, window] = desk_.parts();
         click(window, "BitBtnUltimo");
         click(window, "BtnNovoProd");
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         typeOnFocus("12");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit3"));
+        QCOMPARE(focusedName(), QString("Edit3"));
         QCOMPARE(boxText(window, "Edit1"), QString("000012"));
         QCOMPARE(boxText(window, "Edit2"), QString("ACUCAR REFINADO UNIAO PACOTE 1KG"));
         typeOnFocus("0.25");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BtnConfirma"));
+        QCOMPARE(focusedName(), QString("BtnConfirma"));
         pressEnterOnFocus();
 
         // The name is cut to the item's 20 characters.
@@ -178,7 +177,7 @@ private slots:
         typeOnFocus("77");
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.messages(), QStringList{kNotFound});
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         QCOMPARE(boxText(window, "Edit1"), QString("000077"));
         // Neither an empty code nor a quantity that is not a number adds an item.
         typeInto(window, "Edit1", "");

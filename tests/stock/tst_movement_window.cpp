@@ -15,7 +15,6 @@ namespace {
 
 const QString kNotFound = "        Produto Nao Localizado          ";
 
-QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 QString label(const QWidget& window, const QString& name) { return box<QLabel>(window, name)->text(); }
 int ledgerRows(TestApp& app) { return count(app, "SELECT COUNT(*) FROM ESTFIC"); }
 int logLines(TestApp& app) { return count(app, "SELECT COUNT(*) FROM LOGS"); }
@@ -88,7 +87,7 @@ private slots:
     {
         auto [app, window] = desk_.parts();
         QCOMPARE(window.windowTitle(), QString(".: Movimenta Estoque :."));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         QCOMPARE(boxText(window, "MaskEdit1"), QDate::currentDate().toString("dd/MM/yy"));
         QCOMPARE(boxText(window, "Edit7"), QString("0"));
         QCOMPARE(label(window, "Label11"), QString("(0) Saida / (1) Entrada"));
@@ -114,7 +113,7 @@ private slots:
         auto [app, window] = desk_.parts();
         typeOnFocus("12");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("MaskEdit1"));
+        QCOMPARE(focusedName(), QString("MaskEdit1"));
         QCOMPARE(boxText(window, "Edit1"), QString("000012"));
         QCOMPARE(label(window, "Label2"), QString("ARROZ"));
         QCOMPARE(boxText(window, "Edit4"), QString("1,5000"));
@@ -122,24 +121,24 @@ private slots:
         QCOMPARE(label(window, "Label13"), QString("7,0"));
         QCOMPARE(label(window, "Label5"), QString("P1"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit2"));
+        QCOMPARE(focusedName(), QString("Edit2"));
         typeOnFocus("compra semanal");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("MaskEdit2"));
+        QCOMPARE(focusedName(), QString("MaskEdit2"));
         typeOnFocus("1");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit3"));
+        QCOMPARE(focusedName(), QString("Edit3"));
         QCOMPARE(label(window, "Label11"), QString("Entrada"));
         QVERIFY(box(window, "Edit6")->isVisible());
         QVERIFY(!box(window, "Edit7")->isVisible());
         typeOnFocus("10");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit4"));
+        QCOMPARE(focusedName(), QString("Edit4"));
         typeOnFocus("2.5"); // over the product's cost the box shows
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit6"));
+        QCOMPARE(focusedName(), QString("Edit6"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         pressEnterOnFocus();
 
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000012' AND DATA = CURRENT_DATE "
@@ -151,7 +150,7 @@ private slots:
                             "AND NOME = 'DISTRIBUIDORA CENTRAL'"), 1);
         QCOMPARE(logTexts(app), QStringList{"Movimentou Produdo Entrada Qt 10 ARROZ"});
         QCOMPARE(app.scalar("SELECT USUARIO FROM LOGS").toString(), QString("TESSINA"));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         QVERIFY(boxText(window, "Edit1").isEmpty());
         QVERIFY(boxText(window, "Edit3").isEmpty());
         QVERIFY(boxText(window, "Edit4").isEmpty());
@@ -167,20 +166,20 @@ private slots:
         QVERIFY(!box(window, "Edit4")->isEnabled());
         typeOnFocus("3");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("ComboBox1"));
+        QCOMPARE(focusedName(), QString("ComboBox1"));
         auto* centres = box<QComboBox>(window, "ComboBox1");
         QCOMPARE(centres->width(), 240);
         centres->setCurrentIndex(1);
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit7"));
+        QCOMPARE(focusedName(), QString("Edit7"));
         QCOMPARE(centres->width(), 31);
         QCOMPARE(boxText(window, "Edit7"), QString("3"));
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("Edit5"));
+        QCOMPARE(focusedName(), QString("Edit5"));
         QCOMPARE(label(window, "Label16"), QString("BAR"));
         typeOnFocus("45");
         pressEnterOnFocus();
-        QCOMPARE(focusName(), QString("BitBtn1"));
+        QCOMPARE(focusedName(), QString("BitBtn1"));
         QCOMPARE(label(window, "Label15"), QString("JOSE DA SILVA"));
         pressEnterOnFocus();
 
@@ -215,7 +214,7 @@ private slots:
         QCOMPARE(app.scalar("SELECT SUM(ESTGERAL) FROM PRODUTOS").toDouble(), 7.0 + 40 + 10 + 100);
         QCOMPARE(app.scalar("SELECT CUSTO FROM PRODUTOS WHERE CODIGO = '000002'").toDouble(), 12.0);
         QVERIFY(boxText(window, "Edit1").isEmpty());
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
     }
 
     void kitEntryKeepsComponentCostsAndLinksNoSupplier()
@@ -309,7 +308,7 @@ private slots:
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "MaskEdit2"})
             QVERIFY2(boxText(window, name).isEmpty(), name);
         QCOMPARE(boxText(window, "MaskEdit1"), QString("//"));
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         QCOMPARE(ledgerRows(app), 1);
 
         // A row without its date would drop out of every balance to a date: refused, the date box named.
@@ -317,7 +316,7 @@ private slots:
         typeInto(window, "Edit3", "3");
         click(window, "BitBtn1");
         QCOMPARE(app.dialogs.messages(), QStringList{"Digite a data em \"Data\" (dd/mm/aa)."});
-        QCOMPARE(focusName(), QString("MaskEdit1"));
+        QCOMPARE(focusedName(), QString("MaskEdit1"));
         QCOMPARE(ledgerRows(app), 1);
         QCOMPARE(logLines(app), 0);
 
@@ -336,7 +335,7 @@ private slots:
         typeOnFocus("999");
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.messages(), QStringList{kNotFound});
-        QCOMPARE(focusName(), QString("Edit1"));
+        QCOMPARE(focusedName(), QString("Edit1"));
         typeInto(window, "Edit1", "/NADA");
         click(window, "BitBtn1");
         // Said on leaving the box and again on confirming.
@@ -353,7 +352,7 @@ private slots:
         pressEnterOnFocus();
         QCOMPARE(app.dialogs.messages(), QStringList{"        Fornecedor não Localizado          "});
         QCOMPARE(boxText(window, "Edit6"), QString("7"));
-        QCOMPARE(focusName(), QString("Edit6"));
+        QCOMPARE(focusedName(), QString("Edit6"));
     }
 
     void unknownClientOpensTheClientSearch()

@@ -97,4 +97,31 @@ void typeOnFocus(const QString& text, const Where& where)
     }
 }
 
+QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+QStringList typeEachWithEnter(const QStringList& texts, const Where& where)
+{
+    QStringList focused;
+    for (const QString& text : texts) {
+        typeOnFocus(text, where);
+        pressEnterOnFocus(where);
+        focused << focusedName();
+    }
+    return focused;
+}
+
+bool enterUntil(const QString& name, int mostKeys)
+{
+    for (int key = 0; key < mostKeys && focusedName() != name; ++key)
+        pressEnterOnFocus();
+    return focusedName() == name;
+}
+
+bool backTabUntil(const QString& name, int mostKeys)
+{
+    for (int key = 0; key < mostKeys && focusedName() != name; ++key)
+        pressKeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    return focusedName() == name;
+}
+
 } // namespace zelmar::test

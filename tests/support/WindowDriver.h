@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <source_location>
@@ -57,5 +58,17 @@ void typeInto(const QWidget& window, const QString& name, const QString& text, c
 void pressKeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const Where& where = Where::current());
 void pressEnterOnFocus(const Where& where = Where::current());
 void typeOnFocus(const QString& text, const Where& where = Where::current());
+
+// The object name of the widget that has the focus, or an empty name when none has it.
+QString focusedName();
+
+// Types each text into the focused box and presses Enter after it ("" only presses Enter), as the operator
+// fills a window box by box; gives the name of the widget that has the focus after each Enter.
+QStringList typeEachWithEnter(const QStringList& texts, const Where& where = Where::current());
+
+// Enter (or Shift+Tab, going back up a window whose grid keeps Tab for its cells) until `name` has the focus;
+// false when it does not get it within `mostKeys` keys.
+bool enterUntil(const QString& name, int mostKeys = 30);
+bool backTabUntil(const QString& name, int mostKeys = 60);
 
 } // namespace zelmar::test
