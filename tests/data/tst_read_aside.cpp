@@ -9,24 +9,6 @@
 using namespace zelmar;
 using namespace zelmar::test;
 
-namespace {
-
-// Points the test's connection at its database through the server the "server" rows ask for (./test starts a
-// private one and names it in ZELMAR_TEST_SERVER); false when there is none.
-bool connectAs(TestShop& app, const QString& way)
-{
-    if (way == "embedded")
-        return true;
-    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-    if (server.isEmpty())
-        return false;
-    app.connection().setDatabaseName(server + ':' + app.database.path());
-    app.connection().open();
-    return true;
-}
-
-} // namespace
-
 class ReadAsideTest : public QObject {
     Q_OBJECT
 
@@ -66,7 +48,7 @@ private slots:
     {
         QFETCH(QString, way);
         TestShop app;
-        if (!connectAs(app, way))
+        if (!app.connectAs(way))
             QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
         std::atomic<bool> started{false};
         bool counted = false;

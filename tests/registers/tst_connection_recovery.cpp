@@ -16,19 +16,6 @@ using namespace zelmar::test;
 
 namespace {
 
-// Points the test's connection at its database through the server when the row asks for it.
-bool connectAs(TestApp& app, const QString& way)
-{
-    if (way == "embedded")
-        return true;
-    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-    if (server.isEmpty())
-        return false;
-    app.connection().setDatabaseName(server + ':' + app.database.path());
-    app.connection().open();
-    return true;
-}
-
 // Another attachment ends every attachment but itself, the way the server's administrator can.
 void killOtherAttachments(TestApp& app)
 {
@@ -48,7 +35,7 @@ void addWays()
 }
 
 #define CONNECT_OR_SKIP(app, way)                                                                                 \
-    if (!connectAs(app, way))                                                                                     \
+    if (!app.connectAs(way))                                                                                      \
         QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
 
 } // namespace

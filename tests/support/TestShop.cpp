@@ -28,4 +28,16 @@ QVariant TestShop::scalar(const QString& sql, const QVariantMap& params) { retur
 
 void TestShop::exec(const QString& sql, const QVariantMap& params) { connection().execute(sql, params); }
 
+bool TestShop::connectAs(const QString& way)
+{
+    if (way == QLatin1String("embedded"))
+        return true;
+    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
+    if (server.isEmpty())
+        return false;
+    connection().setDatabaseName(server + QLatin1Char(':') + database.path());
+    connection().open();
+    return true;
+}
+
 } // namespace zelmar::test

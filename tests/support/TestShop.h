@@ -38,6 +38,9 @@ public:
     // One value of a fixed statement, for checking what reached the database.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     void exec(const QString& sql, const QVariantMap& params = {});
+    // Points the connection at the same database through the test server when `way` is "server" (./test starts
+    // a private one and names it in ZELMAR_TEST_SERVER); false when there is none. "embedded" leaves it.
+    bool connectAs(const QString& way);
 };
 
 } // namespace zelmar::test
