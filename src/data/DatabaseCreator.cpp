@@ -7,6 +7,7 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseRestore.h"
 #include "data/EmbeddedLock.h"
+#include "data/FirebirdHandle.h"
 #include "data/HelpTopics.h"
 
 #include <QFile>
@@ -18,16 +19,6 @@
 namespace zelmar {
 
 namespace {
-
-QString firebirdStatusText(const ISC_STATUS* status)
-{
-    QStringList lines;
-    char buffer[512];
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor))
-        lines << QString::fromLocal8Bit(buffer);
-    return lines.join(QLatin1Char('\n'));
-}
 
 QString quotedLiteral(const QString& text)
 {

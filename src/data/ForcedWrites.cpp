@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/FirebirdHandle.h"
 
 #include <ibase.h>
 
@@ -32,12 +33,8 @@ bool setForcedWrites(const QString& databaseName, const QString& user, const QSt
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
     if (isc_attach_database(status, 0, name.constData(), &database, short(dpb.size()), dpb.data())) {
-        if (error) {
-            char buffer[512];
-            const ISC_STATUS* cursor = status;
-            while (fb_interpret(buffer, sizeof buffer, &cursor))
-                *error += QString::fromLocal8Bit(buffer) + QLatin1Char('\n');
-        }
+        if (error)
+            *error = firebirdStatusText(status);
         return false;
     }
     isc_detach_database(status, &database);

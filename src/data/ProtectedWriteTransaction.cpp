@@ -18,16 +18,6 @@ namespace {
 
 bool failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0; }
 
-QString statusText(const ISC_STATUS* status)
-{
-    QStringList lines;
-    const ISC_STATUS* cursor = status;
-    char buffer[1024];
-    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
-        lines << QString::fromUtf8(buffer);
-    return lines.join(QLatin1Char('\n'));
-}
-
 bool mentionsCode(const ISC_STATUS* status, ISC_STATUS code)
 {
     for (const ISC_STATUS* item = status; *item != isc_arg_end;) {
@@ -46,7 +36,7 @@ bool mentionsCode(const ISC_STATUS* status, ISC_STATUS code)
 void check(const ISC_STATUS* status)
 {
     if (failed(status))
-        throw DatabaseError(statusText(status));
+        throw DatabaseError(firebirdStatusText(status));
 }
 
 // Firebird's own statements take "?" placeholders: the names are taken out, in their order.
@@ -333,7 +323,7 @@ ProtectedWriteTransaction::tryStart(Connection& connection, const QStringList& t
     if (failed(status)) {
         if (mentionsCode(status, isc_lock_timeout) || mentionsCode(status, isc_lock_conflict))
             return nullptr;
-        const DatabaseError error(statusText(status));
+        const DatabaseError error(firebirdStatusText(status));
         if (error.isConnectionLost())
             connection.needsReconnect_ = true;
         throw error;
@@ -382,7 +372,7 @@ void ProtectedWriteTransaction::end(bool commit)
         return;
     // The server may still hold the transaction and the tables with it: only ending the attachment frees them.
     state_->transaction = 0;
-    const DatabaseError error(statusText(status));
+    const DatabaseError error(firebirdStatusText(status));
     connection_.abandonAttachment();
     if (!commit)
         return;

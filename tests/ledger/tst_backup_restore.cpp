@@ -6,6 +6,7 @@
 #include "data/DatabaseRestore.h"
 #include "data/PartialFile.h"
 #include "ledger/LedgerBalance.h"
+#include "support/FailureText.h"
 #include "support/ShopDatabase.h"
 #include "support/TestMain.h"
 #include "support/TestShop.h"
@@ -44,16 +45,6 @@ QString backupOf(const ClosedShop& shop, const QTemporaryDir& folder)
     const QString file = folder.filePath(QStringLiteral("loja.fbk"));
     backupDatabase(shop.database.path(), password(), file);
     return file;
-}
-
-QString failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const ZelmarError& e) {
-        return e.text();
-    }
-    return {};
 }
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }

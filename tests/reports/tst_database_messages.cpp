@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "reports/RowQuery.h"
+#include "support/FailureText.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "ui/WriteRefusal.h"
@@ -12,20 +13,6 @@
 
 using namespace zelmar;
 using namespace zelmar::test;
-
-namespace {
-
-QString failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const ZelmarError& e) {
-        return e.text();
-    }
-    return {};
-}
-
-} // namespace
 
 class DatabaseMessagesTest : public QObject {
     Q_OBJECT

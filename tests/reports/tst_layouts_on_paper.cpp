@@ -34,14 +34,14 @@ bool isNumber(QStringView text)
 // Where a text's letters are on the page, in mm: its measured width placed as its alignment says.
 QRectF inkOf(const ReportDocument& document, const Page& page, const PageItem& item)
 {
-    const FontSpec& spec = document.fonts.at(item.style);
+    const FontSpec& face = document.fonts.at(item.style);
     constexpr int kProbePixels = 200;
-    QFont font(spec.family);
-    font.setBold(spec.bold);
+    QFont font(face.family);
+    font.setBold(face.bold);
     font.setPixelSize(kProbePixels);
     const QFontMetricsF metrics(font);
     const auto mm = [&](const QString& text) {
-        return metrics.horizontalAdvance(text) / kProbePixels * spec.heightMm();
+        return metrics.horizontalAdvance(text) / kProbePixels * face.heightMm();
     };
     // Blanks around a text take room but leave no ink.
     const QString text = page.text(item);

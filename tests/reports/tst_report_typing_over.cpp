@@ -128,6 +128,18 @@ bool typePeriod(const ReportWindowCase& report, const QString& from, const QStri
 
 QString shown(const QString& typed) { return typed.left(2) + u'/' + typed.mid(2, 2) + u'/' + typed.mid(4); }
 
+// The report's window on the shop, shown, with its boxes before the period typed by Enter; nullptr when it
+// does not become active.
+std::unique_ptr<Window> openAtThePeriod(const ReportWindowCase& report, TestApp& app)
+{
+    addShop(app);
+    std::unique_ptr<Window> window = report.open(app.context);
+    if (!showActive(*window))
+        return nullptr;
+    typeEachWithEnter(report.lead);
+    return window;
+}
+
 } // namespace
 
 class ReportTypingOverTest : public QObject {
@@ -147,10 +159,8 @@ private slots:
         QFETCH(int, index);
         const ReportWindowCase& report = reportWindows()[std::size_t(index)];
         TestApp app;
-        addShop(app);
-        const std::unique_ptr<Window> window = report.open(app.context);
-        QVERIFY(showActive(*window));
-        typeEachWithEnter(report.lead);
+        const std::unique_ptr<Window> window = openAtThePeriod(report, app);
+        QVERIFY(window);
         QCOMPARE(focusedName(), report.firstDate);
 
         QVERIFY(typePeriod(report, QStringLiteral("010124"), QStringLiteral("310124")));
@@ -180,10 +190,8 @@ private slots:
         QFETCH(int, index);
         const ReportWindowCase& report = reportWindows()[std::size_t(index)];
         TestApp app;
-        addShop(app);
-        const std::unique_ptr<Window> window = report.open(app.context);
-        QVERIFY(showActive(*window));
-        typeEachWithEnter(report.lead);
+        const std::unique_ptr<Window> window = openAtThePeriod(report, app);
+        QVERIFY(window);
 
         // 31/02/24 is no date: nothing is previewed, the window stays for the period to be typed again.
         QVERIFY(typePeriod(report, QStringLiteral("010124"), QStringLiteral("310224")));
