@@ -34,12 +34,10 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
                            .hint = QStringLiteral("Informar 0 (zero) para todas"),
                            .maxLength = 10,
                            .enterMovesOn = false},
-                          dateBoxRow(QStringLiteral("MaskEdit1"), texts.periodLabel),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"))});
+                          dateBoxRow(QStringLiteral("MaskEdit1"), texts.periodLabel, maskEdit1_),
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), maskEdit2_)});
     edit1_ = boxes.at(0);
     edit1_->setText(QStringLiteral("0"));
-    maskEdit1_ = static_cast<DateEdit*>(boxes.at(1)); // made as date boxes above
-    maskEdit2_ = static_cast<DateEdit*>(boxes.at(2));
 
     progress_ = new PreparationProgress(this, nullptr);
     const QList<QPushButton*> buttons = makeButtons(
@@ -80,7 +78,8 @@ void LedgerListingWindow::BitBtn2Click()
                 return std::nullopt;
             }
             const LedgerListingRequest request{side_, period->from, period->to,
-                                               typed == QLatin1String("0") ? std::nullopt : std::optional<int>(invoice)};
+                                               typed == QLatin1String("0") ? std::nullopt
+                                                                           : std::optional<int>(invoice)};
             auto rows = progress_->readAside<std::vector<LedgerListingRow>>(
                 context_.connection(), [&request](Connection& connection, const RowProgress&) {
                     return std::optional(readLedgerListingRows(connection, request));

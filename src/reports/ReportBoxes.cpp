@@ -12,13 +12,10 @@
 
 namespace zelmar::reports {
 
-BoxRow dateBoxRow(const QString& objectName, const QString& label, const QString& hint)
+BoxRow dateBoxRow(const QString& objectName, const QString& label, DateEdit*& member, const QString& hint)
 {
-    return {.objectName = objectName,
-            .label = label,
-            .hint = hint,
-            .makeBox = [](QWidget* parent) -> QLineEdit* { return new DateEdit(parent); },
-            .enterMovesOn = false};
+    return {
+        .objectName = objectName, .label = label, .hint = hint, .makeBox = dateBoxIn(member), .enterMovesOn = false};
 }
 
 QGroupBox* makeProgressBox(QWidget* parent, QProgressBar** bar)

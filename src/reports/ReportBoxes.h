@@ -18,8 +18,8 @@ class Window;
 
 namespace zelmar::reports {
 
-// A date box of a report window; Enter from it is wired by the window (wirePeriodEnter).
-BoxRow dateBoxRow(const QString& objectName, const QString& label, const QString& hint = {});
+// A date box of a report window, held in `member`; Enter from it is wired by the window (wirePeriodEnter).
+BoxRow dateBoxRow(const QString& objectName, const QString& label, DateEdit*& member, const QString& hint = {});
 
 // The "Progresso" frame holding the window's progress bar `ProgressBar1`.
 QGroupBox* makeProgressBox(QWidget* parent, QProgressBar** bar);

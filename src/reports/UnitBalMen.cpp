@@ -31,10 +31,8 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
     setWindowTitle(QStringLiteral("Balancete Mensal"));
 
     const BoxTable dates(this, nullptr,
-                         {dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), periodHint()),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a "), periodHint())});
-    maskEdit1_ = static_cast<DateEdit*>(dates.at(0)); // made as date boxes above
-    maskEdit2_ = static_cast<DateEdit*>(dates.at(1));
+                         {dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), maskEdit1_, periodHint()),
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a "), maskEdit2_, periodHint())});
 
     comboBox1_ = new QComboBox(this);
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));

@@ -36,36 +36,34 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
     setObjectName(QStringLiteral("FormFicMov2"));
     setWindowTitle(QStringLiteral("Ficha de Movimento"));
 
-    const BoxTable boxes(
-        this, nullptr,
-        {{.objectName = QStringLiteral("Edit1"),
-          .label = QStringLiteral("Codigo Produto"),
-          .rules = {.upperCase = true},
-          .hint = QStringLiteral("Codigo do Produto"),
-          .maxLength = 14,
-          .enterMovesOn = false},
-         {.objectName = QStringLiteral("Edit2"),
-          .label = QStringLiteral("Nome"),
-          .hint = QStringLiteral("Nome do produto"),
-          .maxLength = 40,
-          .enterMovesOn = false},
-         {.objectName = QStringLiteral("Edit3"),
-          .label = QStringLiteral("Fornecedor"),
-          .hint = kNoSelection,
-          .enterMovesOn = false},
-         {.objectName = QStringLiteral("Edit4"),
-          .label = QStringLiteral("Cliente"),
-          .hint = kNoSelection,
-          .enterMovesOn = false},
-         dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"),
-                    QStringLiteral("Periodo para filtro de data")),
-         dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), QStringLiteral("Periodo para filtro de data"))});
+    const BoxTable boxes(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Codigo Produto"),
+                           .rules = {.upperCase = true},
+                           .hint = QStringLiteral("Codigo do Produto"),
+                           .maxLength = 14,
+                           .enterMovesOn = false},
+                          {.objectName = QStringLiteral("Edit2"),
+                           .label = QStringLiteral("Nome"),
+                           .hint = QStringLiteral("Nome do produto"),
+                           .maxLength = 40,
+                           .enterMovesOn = false},
+                          {.objectName = QStringLiteral("Edit3"),
+                           .label = QStringLiteral("Fornecedor"),
+                           .hint = kNoSelection,
+                           .enterMovesOn = false},
+                          {.objectName = QStringLiteral("Edit4"),
+                           .label = QStringLiteral("Cliente"),
+                           .hint = kNoSelection,
+                           .enterMovesOn = false},
+                          dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), maskEdit1_,
+                                     QStringLiteral("Periodo para filtro de data")),
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), maskEdit2_,
+                                     QStringLiteral("Periodo para filtro de data"))});
     edit1_ = boxes.at(0);
     edit2_ = boxes.at(1);
     edit3_ = boxes.at(2);
     edit4_ = boxes.at(3);
-    maskEdit1_ = static_cast<DateEdit*>(boxes.at(4)); // made as date boxes above
-    maskEdit2_ = static_cast<DateEdit*>(boxes.at(5));
 
     QPushButton* bitBtn1 =
         makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { BitBtn1Click(); }});

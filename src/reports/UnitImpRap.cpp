@@ -31,8 +31,7 @@ TFormImpRap::TFormImpRap(AppContext& context, QWidget* parent) : Window(parent),
     setObjectName(QStringLiteral("FormImpRap"));
     setWindowTitle(QStringLiteral(".: Zelmar  - Impressão Rapida :."));
 
-    const BoxTable dates(this, nullptr, {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data"))});
-    maskEdit2_ = static_cast<DateEdit*>(dates.at(0)); // made as a date box above
+    const BoxTable dates(this, nullptr, {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data"), maskEdit2_)});
     maskEdit2_->setDate(QDate::currentDate());
 
     comboBox1_ = new QComboBox(this);

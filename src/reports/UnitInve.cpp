@@ -31,8 +31,7 @@ TFormInve::TFormInve(AppContext& context, QWidget* parent) : Window(parent), con
     setWindowTitle(QStringLiteral("Relatorio - Inventario"));
 
     const BoxTable dates(this, nullptr,
-                         {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data do Inventario"))});
-    maskEdit2_ = static_cast<DateEdit*>(dates.at(0)); // made as a date box above
+                         {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data do Inventario"), maskEdit2_)});
 
     comboBox1_ = new QComboBox(this);
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/Dataset.h"
+#include "ui/DateEdit.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -55,21 +56,33 @@ BoxTable::BoxTable(QWidget* parent, Dataset* dataset, const QList<BoxRow>& entri
             rules.dotToComma = true;
         applyInputRules(box, rules);
         const QString lengthColumn = bound ? entry.column : entry.lengthFrom;
-        const int maxLength = entry.maxLength > 0                        ? entry.maxLength
-                              : dataset && !lengthColumn.isEmpty() ? columnWidth(*dataset, lengthColumn)
-                                                                       : 0;
+        const int maxLength = entry.maxLength > 0 ? entry.maxLength
+            : dataset && !lengthColumn.isEmpty()  ? columnWidth(*dataset, lengthColumn)
+                                                  : 0;
         if (maxLength > 0)
             box->setMaxLength(maxLength);
         if (bound)
             (new FieldBinding(*dataset, entry.column, box, entry.pattern, entry.patternUse))->setBoxName(entry.label);
         auto* label = new QLabel(entry.label, parent);
         label->setBuddy(box);
+        if (entry.keepIn)
+            *entry.keepIn = box;
+        if (entry.keepLabelIn)
+            *entry.keepLabelIn = label;
         boxes_ << box;
         labels_ << label;
     }
     for (int i = 0; i + 1 < size(); ++i)
         if (entries[i].enterMovesOn)
             moveOnEnter(boxes_[i], boxes_[i + 1]);
+}
+
+std::function<QLineEdit*(QWidget*)> dateBoxIn(DateEdit*& member)
+{
+    return [&member](QWidget* parent) -> QLineEdit* {
+        member = new DateEdit(parent);
+        return member;
+    };
 }
 
 void BoxTable::addRowsTo(QFormLayout* form) const

@@ -16,6 +16,7 @@ class QWidget;
 namespace zelmar {
 
 class Dataset;
+class DateEdit;
 
 // One labelled box of a window, as a row of its box table.
 struct BoxRow {
@@ -27,11 +28,16 @@ struct BoxRow {
     QString hint = {};
     QString pattern = {}; // number pattern of the bound field ("##,##0.00")
     FieldBinding::PatternUse patternUse = FieldBinding::PatternUse::Display;
-    int maxLength = 0; // characters; 0 takes the bound text column's width
+    int maxLength = 0;                                // characters; 0 takes the bound text column's width
     std::function<QLineEdit*(QWidget*)> makeBox = {}; // another kind of box (a date box); a plain one otherwise
-    bool enterMovesOn = true; // false: the window decides where Enter goes from this box
-    QString lengthFrom = {}; // a box the window reads itself, as long as this column of the dataset holds
+    bool enterMovesOn = true;                         // false: the window decides where Enter goes from this box
+    QString lengthFrom = {};        // a box the window reads itself, as long as this column of the dataset holds
+    QLineEdit** keepIn = nullptr;   // the window's member that holds the box
+    QLabel** keepLabelIn = nullptr; // the window's member that holds the box's label
 };
+
+// A row's `makeBox` for a masked date box held in the window's member, typed as such.
+std::function<QLineEdit*(QWidget*)> dateBoxIn(DateEdit*& member);
 
 // The boxes of a window made from its box table: each with its component name, label, input rules and hint,
 // bound to its column and taking at most what the column holds (a number column's box takes "." for ",", and
