@@ -4,7 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/UnitLogon.h"
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include "core/ZelmarError.h"
 #include "data/CompanyDetails.h"
 #include "data/Connection.h"
 #include "data/ForcedWrites.h"
 #include "ledger/PostingRules.h"
-#include "ledger/SampleShopNames.h"
+#include "sample/SampleShopNames.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
