@@ -102,7 +102,6 @@ LedgerSpan ledgerSpan(Connection& connection)
     return span;
 }
 
-// Forced writes off, on a database nobody is attached to.
 void switchForcedWritesOff(const QString& path)
 {
     if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),

@@ -31,6 +31,9 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql);
 // in one transaction; the generators then continue after them.
 void generateLargeShop(Connection& connection, int products, int ledgerRows);
 
+// Switches forced writes off on a database nobody is attached to.
+void switchForcedWritesOff(const QString& path);
+
 // A new embedded database in `folder` (forced writes off, so the disk flush of a commit does not hide what
 // the layers cost), filled by generateLargeShop, opened through the connection module.
 Connection& openLargeShop(TLOGON& logon, const QDir& folder, int products, int ledgerRows);
