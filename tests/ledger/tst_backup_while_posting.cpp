@@ -6,9 +6,11 @@
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseRestore.h"
 #include "ledger/LedgerBalance.h"
+#include "support/EventLimit.h"
 #include "support/ShopDatabase.h"
 #include "support/TestMain.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,11 +29,17 @@ int ledgerRows(Connection& connection)
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt();
 }
 
-// Waits for the posting process to have written more than rows ledger rows.
-void waitForRowsBeyond(Connection& connection, int rows, QProcess& worker)
+// Waits for the posting process to have written more than rows ledger rows; false when it ended or
+// kEventLimit passed first.
+bool waitForRowsBeyond(Connection& connection, int rows, QProcess& worker)
 {
-    while (ledgerRows(connection) <= rows && worker.state() == QProcess::Running)
+    const QDeadlineTimer limit(kEventLimit);
+    while (ledgerRows(connection) <= rows) {
+        if (worker.state() != QProcess::Running || limit.hasExpired())
+            return false;
         worker.waitForFinished(50);
+    }
+    return true;
 }
 
 } // namespace
@@ -64,15 +72,15 @@ private slots:
         worker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("postUntilStopped")});
         QVERIFY(worker.waitForStarted());
 
-        waitForRowsBeyond(connection, 100, worker);
+        QVERIFY2(waitForRowsBeyond(connection, 100, worker), "the posting process does not post");
         const QString file = home.filePath(QStringLiteral("loja.fbk"));
         backupDatabase(database, Settings().databasePassword(), file);
         // Postings go on after the backup's snapshot, so the backup holds only part of them.
-        waitForRowsBeyond(connection, ledgerRows(connection), worker);
+        QVERIFY2(waitForRowsBeyond(connection, ledgerRows(connection), worker), "the posting process stopped posting");
         QFile stop(stopFile);
         QVERIFY(stop.open(QIODevice::WriteOnly));
         stop.close();
-        QVERIFY(worker.waitForFinished(-1));
+        QVERIFY(worker.waitForFinished(int(kEventLimit.count())));
         QCOMPARE(worker.exitCode(), 0);
         const int postedRows = ledgerRows(connection);
         connection.close();
