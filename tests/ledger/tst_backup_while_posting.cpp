@@ -9,6 +9,7 @@
 #include "support/EventLimit.h"
 #include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -21,8 +22,6 @@ using namespace zelmar::test;
 namespace {
 
 const char* const workerVariable = "ZELMAR_BACKUP_WORKER"; // "<database>|<stop file>" in the child process
-
-QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
 
 int ledgerRows(Connection& connection)
 {
@@ -50,13 +49,10 @@ class BackupWhilePostingTest : public QObject {
 private slots:
     void backupWhilePostingRestoresMatchingCounters()
     {
-        const QString server = testServer();
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath(QStringLiteral("loja.fdb"));
+        const QString database = home.database(QStringLiteral("loja.fdb"));
         createDatabase(database, Settings());
         Connection connection;
         openDatabase(connection, database);
@@ -104,12 +100,10 @@ private slots:
 
     void wrongPasswordIsSaidAndLeavesNoFile()
     {
-        const QString server = testServer();
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath(QStringLiteral("loja.fdb"));
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
+        QVERIFY(home.isValid());
+        const QString database = home.database(QStringLiteral("loja.fdb"));
         createDatabase(database, Settings());
         const QString file = home.filePath(QStringLiteral("loja.fbk"));
         QString text;

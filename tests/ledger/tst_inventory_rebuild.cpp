@@ -9,6 +9,7 @@
 #include "support/Attachments.h"
 #include "support/LedgerRows.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 #include <QHash>
@@ -273,13 +274,10 @@ private slots:
     // afterwards every counter agrees with its ledger.
     void tenRebuildsUnderThreePostingWorkstations()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath("rebuild.fdb");
+        const QString database = home.database("rebuild.fdb");
         createDatabase(database, Settings());
         Connection connection;
         openOn(connection, database);
