@@ -67,9 +67,8 @@ const InsertColumn kLedgerColumns[] = {
     {"PEDIDO", "INTEGER"},     {"VALOR", "DOUBLE PRECISION"},  {"CLIENTE", "INTEGER"},
     {"CCUSTO", "INTEGER"},
 };
-// ID, CODIGO, NOME, PESO, CUBAGEM, MEMO, COR, NUMERO, VALIDADE, COMPL, IPI, VALOR, UNIDADE, CUSTO, MEDIO,
-// FORNECEDOR, MINIMO, MAXIMO, LOCACAO, ESTGERAL, CLASSE, REFERENCIA, NCM, GARANTIA, EXTENDIDA, CLAS, COMPOSICAO,
-// IMPFISCAL, TIPO: the order in which a product's values are drawn.
+// In the order a product's values are drawn, so that the same seed gives the same shop; the text blob COMPL
+// takes its text as a parameter.
 const InsertColumn kProductColumns[] = {
     {"ID", "INTEGER"},          {"CODIGO", "VARCHAR(14)"},     {"NOME", "VARCHAR(40)"},
     {"PESO", "DOUBLE PRECISION"}, {"CUBAGEM", "DOUBLE PRECISION"}, {"MEMO", "VARCHAR(60)"},
@@ -85,7 +84,8 @@ const InsertColumn kProductColumns[] = {
 const InsertColumn kLinkColumns[] = {
     {"ID", "INTEGER"}, {"FORNE", "INTEGER"}, {"PROD", "VARCHAR(14)"}, {"NOME", "VARCHAR(30)"}, {"DATA", "DATE"},
 };
-// Rows per statement: as many as keep a block's parameters well inside what one statement may carry.
+// Rows per statement: larger blocks wrote no faster, and a block of products stays well inside what one
+// statement's parameters may hold.
 const int kLedgerRowsPerBlock = 25;
 const int kProductsPerBlock = 10;
 
