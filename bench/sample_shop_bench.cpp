@@ -2,7 +2,7 @@
 // new database, then writes the very rows it left into another new database by the narrowest raw means: the
 // rows already in memory, bare prepared EXECUTE BLOCK inserts of many rows each on one Qt connection, forced
 // writes off, the tables' indexes inactive while the rows go in and rebuilt after, one transaction (the faster of
-// 10 and 25 rows to a statement). Prints the path, the floor and the ratio. Usage: sample_shop_bench [products] [ledger rows]
+// 10 and 25 rows to a statement). The better of two rounds of each; prints the path, the floor and the ratio. Usage: sample_shop_bench [products] [ledger rows]
 
 #include "LargeShop.h"
 
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -145,28 +146,61 @@ QSqlDatabase openRaw(const QString& connectionName, const QString& path)
     return db;
 }
 
-// The rows of `values` (one list per large table) into the new database at `path`, `rowsPerBlock` to a statement.
+// The rows of `values` (one list per large table) into a new database at `path`, `rowsPerBlock` to a statement.
 double writeFloor(const QString& path, const std::vector<std::vector<QVariant>>& values, std::size_t rowsPerBlock)
 {
     createDatabase(path, Settings());
     switchForcedWritesOff(path);
-    QSqlDatabase db = openRaw(path, path);
-    QElapsedTimer timer;
-    timer.start();
-    QStringList indexes;
-    for (const Table& table : largeTables())
-        indexes << userIndexes(db, table);
-    for (const QString& index : indexes)
-        runDdl(db, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(index));
-    if (!db.transaction())
-        throw std::runtime_error(db.lastError().text().toStdString());
-    for (std::size_t t = 0; t < largeTables().size(); ++t)
-        writeRows(db, largeTables()[t], values[t], rowsPerBlock);
-    if (!db.commit())
-        throw std::runtime_error(db.lastError().text().toStdString());
-    for (const QString& index : indexes)
-        runDdl(db, QStringLiteral("ALTER INDEX %1 ACTIVE").arg(index));
-    return timer.nsecsElapsed() / 1e9;
+    double seconds = 0;
+    {
+        QSqlDatabase db = openRaw(path, path);
+        QElapsedTimer timer;
+        timer.start();
+        QStringList indexes;
+        for (const Table& table : largeTables())
+            indexes << userIndexes(db, table);
+        for (const QString& index : indexes)
+            runDdl(db, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(index));
+        if (!db.transaction())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        for (std::size_t t = 0; t < largeTables().size(); ++t)
+            writeRows(db, largeTables()[t], values[t], rowsPerBlock);
+        if (!db.commit())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        for (const QString& index : indexes)
+            runDdl(db, QStringLiteral("ALTER INDEX %1 ACTIVE").arg(index));
+        seconds = timer.nsecsElapsed() / 1e9;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(path);
+    QFile::remove(path);
+    return seconds;
+}
+
+// The path: the sample shop generated into a new database at `path`.
+double generateInto(const QString& path, int products, int ledgerRows)
+{
+    createDatabase(path, Settings());
+    Connection connection;
+    connection.setDatabaseName(path);
+    connection.setPassword(Settings().databasePassword());
+    connection.open();
+    return best(1, [&] { generateSampleShop(connection, {.products = products, .ledgerRows = ledgerRows, .scatter = true}); });
+}
+
+// The rows of the large tables at `path`, one list per table; gives how many rows there are.
+std::size_t readLargeTables(const QString& path, std::vector<std::vector<QVariant>>& values)
+{
+    std::size_t rows = 0;
+    {
+        const QSqlDatabase db = openRaw(QStringLiteral("path"), path);
+        for (const Table& table : largeTables()) {
+            values.push_back(rowsOf(db, table));
+            rows += values.back().size() / table.columns.size();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("path"));
+    return rows;
 }
 
 } // namespace
@@ -180,34 +214,21 @@ int main(int argc, char** argv)
     qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
     try {
         const QDir folder(home.path());
-        const QString pathDatabase = folder.filePath(QStringLiteral("path.fdb"));
-        createDatabase(pathDatabase, Settings());
-
-        double pathSeconds = 0;
-        {
-            Connection connection;
-            connection.setDatabaseName(pathDatabase);
-            connection.setPassword(Settings().databasePassword());
-            connection.open();
-            pathSeconds = best(1, [&] {
-                generateSampleShop(connection, {.products = products, .ledgerRows = ledgerRows, .scatter = true});
-            });
-        }
+        // Two rounds, the path and then the floor on new databases each time, so that both meet the machine's
+        // load alike; the best time of each counts. The floor is the faster of two block sizes.
+        double pathSeconds = 1e300;
+        double floorSeconds = 1e300;
         std::vector<std::vector<QVariant>> values;
         std::size_t rows = 0;
-        {
-            const QSqlDatabase db = openRaw(QStringLiteral("path"), pathDatabase);
-            for (const Table& table : largeTables()) {
-                values.push_back(rowsOf(db, table));
-                rows += values.back().size() / table.columns.size();
-            }
+        for (int round = 0; round < 2; ++round) {
+            const QString pathDatabase = folder.filePath(QStringLiteral("path%1.fdb").arg(round));
+            pathSeconds = std::min(pathSeconds, generateInto(pathDatabase, products, ledgerRows));
+            if (values.empty())
+                rows = readLargeTables(pathDatabase, values);
+            QFile::remove(pathDatabase);
+            for (const std::size_t rowsPerBlock : {10, 25})
+                floorSeconds = std::min(floorSeconds, writeFloor(folder.filePath(QStringLiteral("floor.fdb")), values, rowsPerBlock));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("path"));
-        // The floor is the faster of two block sizes, each on a new database of its own.
-        double floorSeconds = 1e300;
-        for (const std::size_t rowsPerBlock : {10, 25})
-            floorSeconds = std::min(floorSeconds, writeFloor(folder.filePath(QStringLiteral("floor%1.fdb").arg(rowsPerBlock)),
-                                                             values, rowsPerBlock));
         std::printf("%d products, %d ledger rows scattered\n", products, ledgerRows);
         report("sample shop generation", pathSeconds, floorSeconds, rows);
         return 0;

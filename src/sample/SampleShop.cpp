@@ -40,6 +40,7 @@ double cents(double value) { return std::round(value * 100.0) / 100.0; }
 
 // A product as the ledger leaves it.
 struct ProductState {
+    QString code;
     int group = 0;
     int supplier = 1;
     double baseCost = 0;
@@ -203,6 +204,7 @@ private:
         products_.resize(size_.products);
         for (int i = 0; i < size_.products; ++i) {
             ProductState& product = products_[i];
+            product.code = sampleProductCode(i);
             product.group = i % int(goodsGroups().size());
             product.supplier = 1 + random_.bounded(kSuppliers);
             product.baseCost = cents(0.5 + random_.bounded(20000) / 100.0);
@@ -247,13 +249,20 @@ private:
     {
         const int firstId = drawIds(connection_, "ESTFIC", size_.ledgerRows);
         const auto centres = costCentres();
+        // The texts of the exits, made once rather than row by row.
+        std::vector<QString> saleHistories(kClients + 1);
+        for (int client = 1; client <= kClients; ++client)
+            saleHistories[client] = QStringLiteral("VENDA CLIENTE %1").arg(client);
+        std::vector<QString> centreHistories;
+        for (const char* centre : centres)
+            centreHistories.push_back(QStringLiteral("SAIDA %1").arg(text(centre)));
         const qint64 step = std::max<qint64>(1, size_.ledgerRows / 100);
         BlockInsert batch(connection_, "ESTFIC", kLedgerColumns, kLedgerRowsPerBlock);
         for (qint64 row = 0; row < size_.ledgerRows; ++row) {
             const auto [index, day] = rowPlace(row);
             ProductState& product = products_[index];
             // ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, PEDIDO, VALOR, CLIENTE, CCUSTO
-            LedgerRowValues values{firstId + int(row), sampleProductCode(index), day, QVariant(), none(), none(),
+            LedgerRowValues values{firstId + int(row), product.code, day, QVariant(), none(), none(),
                                    QVariant(QMetaType::fromType<int>()), QVariant(), 0, 0};
             const double exitQuantity = quantity(product, 12);
             if (!product.started) {
@@ -269,8 +278,7 @@ private:
                 const int centre = random_.bounded(int(centres.size()));
                 const int client = random_.bounded(3) ? 0 : 1 + random_.bounded(kClients);
                 product.stock -= exitQuantity;
-                values[3] = client ? QStringLiteral("VENDA CLIENTE %1").arg(client)
-                                   : QStringLiteral("SAIDA %1").arg(text(centres[centre]));
+                values[3] = client ? saleHistories[client] : centreHistories[centre];
                 values[5] = exitQuantity;
                 values[7] = std::round(product.cost * 10000.0) / 10000.0;
                 values[8] = client;
@@ -283,7 +291,7 @@ private:
                 product.average = averageCost(product.average, shownStock, q, c).value_or(product.average);
                 product.cost = c;
                 product.stock += q;
-                values[3] = QStringLiteral("COMPRA NF %1").arg(1000 + row % 90000);
+                values[3] = QStringLiteral("COMPRA NF ") + QString::number(1000 + row % 90000);
                 values[4] = q;
                 values[6] = product.supplier;
                 values[7] = c;
@@ -313,7 +321,7 @@ private:
             // In the order of kProductColumns, which is the order the random values are drawn in.
             const QVariant values[] = {
                 firstId + i,
-                sampleProductCode(i),
+                product.code,
                 name.simplified(),
                 cents(0.1 + random_.bounded(500) / 100.0),
                 cents(0.01 + random_.bounded(100) / 100.0),
@@ -343,7 +351,7 @@ private:
                 QStringLiteral("P"),
             };
             products.add(values);
-            const QVariant link[] = {firstLink + i, product.supplier, sampleProductCode(i),
+            const QVariant link[] = {firstLink + i, product.supplier, product.code,
                                      supplierNames_[product.supplier - 1], firstDay_};
             links.add(link);
         }
