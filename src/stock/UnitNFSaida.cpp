@@ -4,12 +4,11 @@
 #include "core/NumberFormat.h"
 #include "core/RegisterCode.h"
 #include "data/StockLookups.h"
-#include "ledger/StockPosting.h"
+#include "ledger/ListPosting.h"
 #include "registers/UnitBusca.h"
 #include "reports/preview/ReportPreview.h"
 #include "stock/CostCentrePicker.h"
 #include "stock/IssueOrderLayout.h"
-#include "stock/ListPosting.h"
 #include "stock/PendingListPanel.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -186,15 +185,13 @@ void TFormNFSaida::processClicked()
     const std::optional<QDate> date = postingDate(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    const QString document = documentBox_->text();
-    PostingRequest issue;
-    issue.kind = PostingKind::IssueLine;
-    issue.date = *date;
-    issue.history = issueHistory(document, historyBox_->text());
-    issue.client = clientCode.value_or(0);
-    issue.costCentre = costCentre;
-    issue.document = codeNumber(document);
-    const ListPostingOutcome outcome = panel_->post(issue);
+    const IssueHeader header{.date = *date,
+                             .document = documentBox_->text(),
+                             .history = historyBox_->text(),
+                             .costCentre = costCentre,
+                             .client = clientCode.value_or(0)};
+    const ListPostingOutcome outcome =
+        panel_->post([&](const PendingLine& line) { return issueLineRequest(header, line); });
     if (panel_->tellIfRefused(outcome))
         return;
     panel_->clearProduct();

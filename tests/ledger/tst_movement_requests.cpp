@@ -1,4 +1,4 @@
-#include "stock/MovementRequests.h"
+#include "ledger/MovementRequests.h"
 #include "support/TestMain.h"
 
 using namespace zelmar;

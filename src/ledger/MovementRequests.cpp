@@ -1,4 +1,4 @@
-#include "stock/MovementRequests.h"
+#include "ledger/MovementRequests.h"
 
 namespace zelmar {
 
@@ -38,6 +38,9 @@ KitMovement kitMovement(const MovementInputs& inputs, const QString& name, const
             .operatorName = operatorName};
 }
 
-QString quantityText(const QString& direction, const QString& quantity) { return quantityText(isEntry(direction), quantity); }
+QString quantityText(const QString& direction, const QString& quantity)
+{
+    return quantityText(isEntry(direction), quantity);
+}
 
 } // namespace zelmar
