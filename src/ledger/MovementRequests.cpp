@@ -2,6 +2,13 @@
 
 namespace zelmar {
 
+std::optional<QString> kitCodeIn(const QString& code)
+{
+    if (!code.startsWith(u'/'))
+        return std::nullopt;
+    return code.mid(1).trimmed();
+}
+
 bool isEntry(const QString& direction) { return direction != QStringLiteral("0"); }
 
 bool linksSupplier(const QString& direction) { return direction == QStringLiteral("1"); }

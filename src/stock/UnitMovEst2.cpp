@@ -42,7 +42,6 @@ namespace {
 
 const QString productNotFound = QStringLiteral("        Produto Nao Localizado          ");
 const QString directionPrompt = QStringLiteral("(0) Saida / (1) Entrada");
-const QString kitPrefix = QStringLiteral("/");
 constexpr int kPickerOpenWidth = 240;
 constexpr int kBoxWidth = 130;
 
@@ -67,8 +66,6 @@ void zeroUnlessWholeNumber(QLineEdit* box)
     if (!isWholeNumber(box->text()))
         box->setText(QStringLiteral("0"));
 }
-
-QString kitCodeOf(const QString& code) { return code.mid(kitPrefix.size()).trimmed(); }
 
 QToolButton* searchButton(QWidget* parent, const QString& name, const QString& hint, std::function<void()> onClick)
 {
@@ -263,8 +260,9 @@ bool TFormMovEst2::productCodeLeft()
     directionBox_->clear();
     const QString code = normaliseProductCode(productCodeBox_->text());
     productCodeBox_->setText(code);
+    const std::optional<QString> kitCode = kitCodeIn(code);
     bool found = false;
-    if (!code.startsWith(kitPrefix)) {
+    if (!kitCode) {
         if (code.isEmpty()) {
             giveFocus(returnButton_);
             return false;
@@ -283,7 +281,7 @@ bool TFormMovEst2::productCodeLeft()
             locationLabel_->setText(product->location);
             linkedSuppliersCombo_->addItems(linkedSupplierNames(context_.connection(), code));
         }
-    } else if (const auto kit = readKit(context_.connection(), kitCodeOf(code))) {
+    } else if (const auto kit = readKit(context_.connection(), *kitCode)) {
         found = true;
         productNameLabel_->setText(QStringLiteral("[KIT] ") + kit->name);
         costBox_->setText(formatNumber(QStringLiteral("0.0000"), kit->value));
@@ -436,13 +434,13 @@ void TFormMovEst2::confirmClicked()
 {
     const QString code = normaliseProductCode(productCodeBox_->text());
     productCodeBox_->setText(code);
-    if (code.startsWith(kitPrefix)) {
-        if (!readKit(context_.connection(), kitCodeOf(code))) {
+    if (const std::optional<QString> kitCode = kitCodeIn(code)) {
+        if (!readKit(context_.connection(), *kitCode)) {
             context_.dialogs.message(this, productNotFound);
             giveFocus(productCodeBox_);
             return;
         }
-        if (const std::optional<MovementInputs> inputs = readInputs(kitCodeOf(code)))
+        if (const std::optional<MovementInputs> inputs = readInputs(*kitCode))
             confirmKit(*inputs);
         return;
     }
