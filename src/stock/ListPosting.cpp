@@ -1,6 +1,7 @@
 #include "stock/ListPosting.h"
 
 #include "core/TerminationSignals.h"
+#include "ledger/InvoiceReceipt.h"
 #include "ledger/OrderReceipt.h"
 #include "ui/WriteRefusal.h"
 
@@ -20,6 +21,8 @@ ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& li
             const PostingRequest request = requestFor(line);
             if (line.order)
                 postReceivingOrderItem(posting, request, *line.order);
+            else if (line.invoice)
+                postReceivingInvoiceLine(posting, request, *line.invoice);
             else
                 posting.post(request);
         } catch (const ZelmarError& error) {

@@ -27,7 +27,8 @@ struct ListPostingOutcome {
 
 // Posts the lines in list order, each in its own posting. A posted line leaves the list at once, so that
 // processing again never posts it twice; a line imported from a purchase order receives its order item in its
-// posting, so that no later import lists it again; the first refusal stops the run, and so does a request to
+// posting, and one imported from an electronic invoice records its invoice line, so that no later import lists
+// it again; the first refusal stops the run, and so does a request to
 // end the program, after the line under way.
 ListPostingOutcome postPendingLines(StockPosting& posting, PendingLinesModel& lines,
                                     const std::function<PostingRequest(const PendingLine&)>& requestFor);
