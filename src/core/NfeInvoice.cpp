@@ -274,4 +274,25 @@ NfeInvoice readNfeInvoiceFile(const QString& path)
     return readNfeInvoice(file);
 }
 
+QString taxIdDigits(const QString& taxId)
+{
+    QString digits;
+    for (const QChar character : taxId)
+        if (character.isDigit())
+            digits += character;
+    return digits;
+}
+
+QString punctuatedTaxId(const QString& taxId)
+{
+    const QString digits = taxIdDigits(taxId);
+    if (digits.size() == 14)
+        return QStringLiteral("%1.%2.%3/%4-%5")
+            .arg(digits.mid(0, 2), digits.mid(2, 3), digits.mid(5, 3), digits.mid(8, 4), digits.mid(12, 2));
+    if (digits.size() == 11)
+        return QStringLiteral("%1.%2.%3-%4")
+            .arg(digits.mid(0, 3), digits.mid(3, 3), digits.mid(6, 3), digits.mid(9, 2));
+    return taxId;
+}
+
 } // namespace zelmar

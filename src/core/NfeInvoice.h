@@ -49,4 +49,9 @@ struct NfeInvoice {
 NfeInvoice readNfeInvoice(QIODevice& device);
 NfeInvoice readNfeInvoiceFile(const QString& path);
 
+// The digits of a CNPJ or CPF, as written anywhere: what two of them are compared by.
+QString taxIdDigits(const QString& taxId);
+// A CNPJ (14 digits) or CPF (11) as the register writes one, "12.345.678/0001-95"; other texts as they are.
+QString punctuatedTaxId(const QString& taxId);
+
 } // namespace zelmar

@@ -14,28 +14,6 @@ namespace zelmar {
 
 namespace {
 
-QString digitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar character : text)
-        if (character.isDigit())
-            digits += character;
-    return digits;
-}
-
-// A CNPJ or CPF written as the register shows one.
-QString punctuatedTaxId(const QString& taxId)
-{
-    const QString digits = digitsOf(taxId);
-    if (digits.size() == 14)
-        return QStringLiteral("%1.%2.%3/%4-%5")
-            .arg(digits.mid(0, 2), digits.mid(2, 3), digits.mid(5, 3), digits.mid(8, 4), digits.mid(12, 2));
-    if (digits.size() == 11)
-        return QStringLiteral("%1.%2.%3-%4")
-            .arg(digits.mid(0, 3), digits.mid(3, 3), digits.mid(6, 3), digits.mid(9, 2));
-    return taxId;
-}
-
 // What the register's column holds of a text: storable, in capitals as the register's boxes make it, no longer
 // than the column.
 QString fitted(Connection& connection, const QString& column, const QString& text)
@@ -69,7 +47,7 @@ std::optional<QDate> receivedOn(Connection& connection, const QString& accessKey
 
 std::optional<int> supplierByTaxId(Connection& connection, const QString& taxId)
 {
-    const QString wanted = digitsOf(taxId);
+    const QString wanted = taxIdDigits(taxId);
     if (wanted.isEmpty())
         return std::nullopt;
     QSqlQuery suppliers = connection.execute(
@@ -77,7 +55,7 @@ std::optional<int> supplierByTaxId(Connection& connection, const QString& taxId)
                        "ORDER BY CODIGO"));
     std::optional<int> found;
     while (!found && suppliers.next())
-        if (digitsOf(suppliers.value(1).toString()) == wanted)
+        if (taxIdDigits(suppliers.value(1).toString()) == wanted)
             found = suppliers.value(0).toInt();
     if (suppliers.lastError().isValid())
         throw DatabaseError::from(suppliers.lastError());

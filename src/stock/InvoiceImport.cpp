@@ -57,7 +57,7 @@ std::optional<int> invoiceSupplier(AppContext& context, QWidget* parent, const N
         parent,
         QStringLiteral("O fornecedor da NF-e, %1 (CNPJ %2), não está cadastrado.\n"
                        "Cadastrá-lo com os dados da nota? (Não: escolher um fornecedor na busca)")
-            .arg(issuer.name, issuer.taxId),
+            .arg(issuer.name, punctuatedTaxId(issuer.taxId)),
         QStringLiteral("Fornecedor"));
     if (make)
         return insertSupplierFromIssuer(context.connection(), issuer);

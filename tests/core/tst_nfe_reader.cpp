@@ -124,6 +124,22 @@ private slots:
         QTEST(item.ipi, "ipi");
     }
 
+    void punctuatedTaxId_data()
+    {
+        QTest::addColumn<QString>("taxId");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("CNPJ") << QStringLiteral("12345678000195") << QStringLiteral("12.345.678/0001-95");
+        QTest::newRow("CPF") << QStringLiteral("12345678909") << QStringLiteral("123.456.789-09");
+        QTest::newRow("punctuated already")
+            << QStringLiteral("12.345.678/0001-95") << QStringLiteral("12.345.678/0001-95");
+        QTest::newRow("neither") << QStringLiteral("1234") << QStringLiteral("1234");
+    }
+    void punctuatedTaxId()
+    {
+        QFETCH(QString, taxId);
+        QTEST(zelmar::punctuatedTaxId(taxId), "written");
+    }
+
     // Each broken file is the one-item invoice with one change; the refusal names what is wrong.
     void refusals_data()
     {
