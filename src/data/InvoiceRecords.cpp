@@ -127,10 +127,14 @@ void receiveInvoiceLine(Connection& connection, const QString& accessKey, int it
                             {QStringLiteral("DATA"), date},
                             {QStringLiteral("ESTFIC"), ledgerId}});
     } catch (const DatabaseError& error) {
-        // Another workstation recorded the line after the look above.
+        // Another workstation recorded the line after the look above; its record is not to be seen from this
+        // transaction, so neither is its date.
         if (!mentionsAny(error.engineText(), {QStringLiteral("violation of PRIMARY or UNIQUE KEY")}))
             throw;
-        throw ZelmarError(receivedText(accessKey, item, receivedOn(connection, accessKey, item).value_or(date)));
+        throw ZelmarError(QStringLiteral("O item %1 da NF-e de chave %2 acabou de ser recebido em outra estação e não "
+                                         "é recebido de novo: retire a linha da lista com Estornar.")
+                              .arg(item)
+                              .arg(accessKey));
     }
 }
 

@@ -28,8 +28,8 @@ void linkSupplierItem(Connection& connection, int supplier, const QString& itemC
 // The lines of the invoice received already, by item number, with the date each was received on.
 std::map<int, QDate> receivedInvoiceLines(Connection& connection, const QString& accessKey);
 // Inside the transaction that posts the line's ledger row: records the line as received by that row on that date.
-// Throws ZelmarError, naming the date, when the line was received already (here or at another workstation:
-// the table's key refuses a second record).
+// Throws ZelmarError when the line was received already, naming the date it was received on, or, when another
+// workstation recorded it while this transaction ran (the table's key refuses a second record), saying so.
 void receiveInvoiceLine(Connection& connection, const QString& accessKey, int item, const QDate& date, int ledgerId);
 
 } // namespace zelmar

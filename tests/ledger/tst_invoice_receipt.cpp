@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/InvoiceRecords.h"
 #include "ledger/InvoiceReceipt.h"
+#include "support/Attachments.h"
 #include "support/NfeFixtures.h"
 #include "support/OrderRows.h"
 #include "support/ProductRows.h"
@@ -11,7 +12,8 @@
 #include "support/TestMain.h"
 #include "support/TestShop.h"
 
-#include <cmath>
+#include <QSemaphore>
+#include <QThread>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -278,6 +280,46 @@ private slots:
                 QStringLiteral("INSERT INTO NFERECEBIDA (CHAVE, ITEM, DATA, ESTFIC) VALUES ('%1', 1, CURRENT_DATE, 0)")
                     .arg(invoice.accessKey)));
         other.close();
+    }
+
+    // Another workstation records the line while this posting is under way: the posting waits for its commit,
+    // then the table's key refuses the second record, and nothing of this posting stays; the next look names the
+    // date the other workstation received it on.
+    void aLineRecordedMeanwhileElsewhereIsRefused()
+    {
+        TestShop app;
+        addShop(app);
+        const NfeInvoice invoice = nfeFixtureInvoice(QStringLiteral("one-item.xml"));
+        const QString database = app.connection().databaseName();
+        const QString password = app.settings.databasePassword();
+        const qint64 posting = attachmentOf(app.connection());
+
+        QSemaphore held;
+        bool postingWaited = false;
+        QThread* other = QThread::create([&] {
+            Connection second;
+            second.setDatabaseName(database);
+            second.setPassword(password);
+            second.open();
+            Transaction transaction(second);
+            receiveInvoiceLine(second, invoice.accessKey, 1, QDate(2026, 12, 20), 0);
+            held.release();
+            postingWaited = waitUntilWaitingForRow(database, password, posting, QStringLiteral("NFERECEBIDA"));
+            transaction.commit();
+        });
+        other->start();
+        held.acquire();
+        StockPosting here(app.connection());
+        const QString refusal = refusalOf([&] { receive(here, invoice, 0, kAgua); });
+        other->wait();
+        delete other;
+
+        QVERIFY2(postingWaited, "the posting never waited for the line held elsewhere");
+        QVERIFY2(refusal.contains(QStringLiteral("acabou de ser recebido em outra estação")), qPrintable(refusal));
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC WHERE NFISCAL = 1234"), 0);
+        QCOMPARE(productColumn(app, kAgua, "ESTGERAL").toDouble(), 10.0);
+        const QString again = refusalOf([&] { receive(here, invoice, 0, kAgua); });
+        QVERIFY2(again.contains(QStringLiteral("já foi recebido em 20/12/2026")), qPrintable(again));
     }
 };
 
