@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/PendingLines.h"
+#include "ledger/PendingLine.h"
 
 #include <QString>
 
