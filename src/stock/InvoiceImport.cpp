@@ -1,6 +1,5 @@
 #include "stock/InvoiceImport.h"
 
-#include "core/RegisterCode.h"
 #include "core/ZelmarError.h"
 #include "data/InvoiceRecords.h"
 #include "data/StockLookups.h"
@@ -40,9 +39,7 @@ bool isInList(const std::vector<PendingLine>& pending, const QString& accessKey)
 
 std::optional<int> pickedSupplier(AppContext& context, QWidget* parent)
 {
-    TFormBuscaFor search(context, parent);
-    context.dialogs.exec(search);
-    const std::optional<int> code = codeNumber(context.session.selectedCode);
+    const std::optional<int> code = pickSupplier(context, parent);
     if (code && supplierName(context.connection(), *code))
         return code;
     return std::nullopt;
@@ -79,8 +76,8 @@ std::optional<ProductFacts> pickedProduct(AppContext& context, QWidget* parent, 
         QStringLiteral("Produto"));
     if (!pick)
         return std::nullopt;
-    const QString code = pickProductCode(context, parent);
-    return code.isEmpty() ? std::nullopt : findProduct(context.connection(), code);
+    const std::optional<QString> code = pickProduct(context, parent);
+    return code ? findProduct(context.connection(), *code) : std::nullopt;
 }
 
 QString leftOutText(const QStringList& items)
