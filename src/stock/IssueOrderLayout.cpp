@@ -1,8 +1,8 @@
 #include "stock/IssueOrderLayout.h"
 
 #include "core/NumberFormat.h"
+#include "reports/definitions/OrderSheet.h"
 #include "reports/engine/GroupTotals.h"
-#include "stock/OrderSheet.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
+#include "reports/definitions/LogLayout.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
-#include "reports/LogLayout.h"
 #include "reports/SampleReport.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,6 @@
-#include "reports/RegisterSheet.h"
 #include "reports/SheetCells.h"
 #include "reports/UnitExpExcel.h"
+#include "reports/definitions/RegisterSheet.h"
 #include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"

@@ -1,8 +1,8 @@
+#include "reports/definitions/KitListLayout.h"
+#include "reports/definitions/TechnicalSheetLayout.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
-#include "stock/KitListLayout.h"
-#include "stock/TechnicalSheetLayout.h"
 #include "support/TestMain.h"
 
 #include <QProcess>
