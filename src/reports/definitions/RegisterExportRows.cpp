@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "ledger/LedgerSumsByProduct.h"
 
 #include <QSqlQuery>
 
@@ -40,10 +41,8 @@ RegisterExport productsExport()
 {
     const ExportCell text = ExportCell::Text;
     const ExportCell number = ExportCell::Number;
-    return {QStringLiteral("SELECT P.ID, P.CODIGO, P.NOME, P.COR, P.VALOR, P.UNIDADE, P.CUSTO, P.MINIMO, P.IMPFISCAL, "
-                           "P.LOCACAO, P.REFERENCIA, COALESCE(L.ENTRADAS, 0) - COALESCE(L.SAIDAS, 0) AS ESTOQUE "
-                           "FROM PRODUTOS P LEFT JOIN (SELECT CODIGO, SUM(ENTRADA) AS ENTRADAS, SUM(SAIDA) AS SAIDAS "
-                           "FROM ESTFIC GROUP BY CODIGO) L ON L.CODIGO = P.CODIGO ORDER BY P.ID"),
+    return {QStringLiteral("SELECT ID, CODIGO, NOME, COR, VALOR, UNIDADE, CUSTO, MINIMO, IMPFISCAL, LOCACAO, REFERENCIA "
+                           "FROM PRODUTOS ORDER BY ID"),
             QStringLiteral("SELECT COUNT(*) FROM PRODUTOS"),
             {{QStringLiteral("ID"), ExportCell::ProductId},
              {QStringLiteral("CODIGO"), text},
@@ -56,7 +55,8 @@ RegisterExport productsExport()
              {QStringLiteral("IMPFISCAL"), text},
              {QStringLiteral("LOCACAO"), text},
              {QStringLiteral("REFERENCIA"), text},
-             {QStringLiteral("Estoque"), number}}};
+             {QStringLiteral("Estoque"), number}},
+            1};
 }
 
 RegisterExport suppliersExport()
@@ -70,7 +70,7 @@ RegisterExport suppliersExport()
         columns.push_back(column);
     return {QStringLiteral("SELECT CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, FONE, FAX, ESTADUAL, CNPJ, EMAIL, PAGINA, "
                            "CONTATO FROM FORNECEDOR ORDER BY ID"),
-            QStringLiteral("SELECT COUNT(*) FROM FORNECEDOR"), std::move(columns)};
+            QStringLiteral("SELECT COUNT(*) FROM FORNECEDOR"), std::move(columns), std::nullopt};
 }
 
 RegisterExport productStockExport(StockFilter filter)
@@ -80,16 +80,32 @@ RegisterExport productStockExport(StockFilter filter)
     columns.push_back({QStringLiteral("ESTGERAL"), ExportCell::Number});
     const QString condition = stockCondition(filter);
     return {QStringLiteral("SELECT CODIGO, NOME, REFERENCIA, ESTGERAL FROM PRODUTOS") + condition + QStringLiteral(" ORDER BY ID"),
-            QStringLiteral("SELECT COUNT(*) FROM PRODUTOS") + condition, std::move(columns)};
+            QStringLiteral("SELECT COUNT(*) FROM PRODUTOS") + condition, std::move(columns), std::nullopt};
 }
 
+ExportRow::ExportRow(const QSqlQuery& query, int statementColumns, double balance)
+    : query_(query), statementColumns_(statementColumns), balance_(balance)
+{
+}
+
+QVariant ExportRow::value(int column) const { return column < statementColumns_ ? query_.value(column) : QVariant(balance_); }
+
 void readExportRows(Connection& connection, const RegisterExport& exported, const std::function<void(int)>& counted,
-                    const std::function<void(const QSqlQuery&)>& row)
+                    const std::function<void(const ExportRow&)>& row)
 {
     counted(connection.scalar(exported.countSql).toInt());
+    QHash<QString, LedgerSums> balances;
+    if (exported.balanceOfCodeIn)
+        balances = fullLedgerSumsByCode(connection);
+    const int statementColumns = int(exported.columns.size()) - (exported.balanceOfCodeIn ? 1 : 0);
     QSqlQuery query = connection.execute(exported.rowsSql);
-    while (query.next())
-        row(query);
+    while (query.next()) {
+        double balance = 0;
+        // A product without a code joins no ledger row.
+        if (exported.balanceOfCodeIn && !query.value(*exported.balanceOfCodeIn).isNull())
+            balance = balances.value(ledgerCodeKey(query.value(*exported.balanceOfCodeIn).toString())).balance();
+        row(ExportRow(query, statementColumns, balance));
+    }
     throwIfFailed(query);
     query.finish();
 }

@@ -3,8 +3,10 @@
 #include "reports/definitions/StockFilter.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -29,11 +31,26 @@ struct ExportColumn {
 };
 
 // A register export: the statement that reads its rows in table order, the one that counts them, and its
-// columns in the order the statement gives them.
+// columns in the order the statement gives them. An export with `balanceOfCodeIn` has one column more, the
+// last: the full ledger balance of the product whose code is in that column of the statement, looked up in the
+// sums of one grouped pass over the ledger.
 struct RegisterExport {
     QString rowsSql;
     QString countSql;
     std::vector<ExportColumn> columns;
+    std::optional<int> balanceOfCodeIn;
+};
+
+// One row of an export as it is read: the statement's columns as the driver holds them, then the balance.
+class ExportRow {
+public:
+    ExportRow(const QSqlQuery& query, int statementColumns, double balance);
+    QVariant value(int column) const;
+
+private:
+    const QSqlQuery& query_;
+    int statementColumns_;
+    double balance_;
 };
 
 // Every product with its main columns and its full ledger balance ("Estoque": entries less exits of all its
@@ -48,6 +65,6 @@ RegisterExport productStockExport(StockFilter filter);
 // Reads the export's rows in order and hands each to `row` as the driver holds it, so no copy of the whole
 // register is made; `counted` gets the number of rows before the first.
 void readExportRows(Connection& connection, const RegisterExport& exported, const std::function<void(int)>& counted,
-                    const std::function<void(const QSqlQuery&)>& row);
+                    const std::function<void(const ExportRow&)>& row);
 
 } // namespace zelmar::reports

@@ -2,7 +2,6 @@
 
 #include "reports/engine/XlsxSheet.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace zelmar::reports {
@@ -32,10 +31,10 @@ void writeRegisterSheet(Connection& connection, const RegisterExport& exported, 
         sheet.text(0, column, exported.columns[column].heading);
     int records = 0;
     lxw_row_t row = 0;
-    readExportRows(connection, exported, [&](int count) { records = count; }, [&](const QSqlQuery& query) {
+    readExportRows(connection, exported, [&](int count) { records = count; }, [&](const ExportRow& exportRow) {
         ++row;
         for (lxw_col_t column = 0; column < columns; ++column)
-            writeCell(sheet, row, column, exported.columns[column].cell, query.value(int(column)));
+            writeCell(sheet, row, column, exported.columns[column].cell, exportRow.value(int(column)));
         progress(int(row), records);
     });
     sheet.commit();
