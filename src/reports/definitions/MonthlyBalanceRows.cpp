@@ -16,15 +16,12 @@ namespace zelmar::reports {
 
 namespace {
 
-struct BalanceProduct {
-    QString code;
-    QString name;
-    bool hasName = false;
-    std::optional<int> group;
-    QString groupText;
-    QString ncm;
-    QString unit;
-    double value = 0;
+// A code's sums in the balance: the balance before the period and the movement within it.
+struct PeriodSums {
+    double previous = 0;
+    double entries = 0;
+    double exits = 0;
+    bool taken = false; // the first product of the code took them; another product of that code gets none
 };
 
 double unitValueOf(const QSqlQuery& query, ValueBasis basis)
@@ -40,35 +37,37 @@ double unitValueOf(const QSqlQuery& query, ValueBasis basis)
     }
 }
 
-QHash<QString, BalanceProduct> readProducts(Connection& connection, ValueBasis basis)
+bool isListed(const PeriodSums& sums, bool positiveOnly)
 {
-    QSqlQuery query = connection.execute(
-        QStringLiteral("SELECT CODIGO, NOME, CLASSE, NCM, UNIDADE, CUSTO, VALOR, MEDIO FROM PRODUTOS"));
-    QHash<QString, BalanceProduct> products;
-    while (query.next()) {
-        const QString code = query.value(0).toString().trimmed();
-        if (products.contains(code))
-            continue;
-        bool isNumber = false;
-        const QString groupText = query.value(2).toString();
-        const int group = groupText.trimmed().toInt(&isNumber);
-        products.insert(code,
-                        {query.value(0).toString(), query.value(1).toString().left(35).trimmed(),
-                         !query.value(1).isNull(), isNumber ? std::optional<int>(group) : std::nullopt, groupText,
-                         query.value(3).toString().left(8), query.value(4).toString().left(2),
-                         unitValueOf(query, basis)});
-    }
-    if (query.lastError().isValid())
-        throw DatabaseError::from(query.lastError());
-    query.finish();
-    return products;
+    if (positiveOnly && sums.previous + sums.entries - sums.exits < 0)
+        return false;
+    return sums.previous != 0 || sums.entries != 0 || sums.exits != 0;
 }
 
-bool isListed(const MonthlyBalanceRow& row, bool positiveOnly)
+// The sums of both periods by trimmed code; nullopt when the progress cancelled.
+std::optional<QHash<QString, PeriodSums>> readPeriodSums(Connection& connection, const MonthlyBalanceRequest& request,
+                                                         const RowProgress& progress)
 {
-    if (positiveOnly && row.current() < 0)
-        return false;
-    return row.previous != 0 || row.entries != 0 || row.exits != 0;
+    const std::vector<ProductLedgerSums> before =
+        ledgerSumsByProduct(connection, ledgerStartDate(), request.start.addDays(-1));
+    const std::vector<ProductLedgerSums> within = ledgerSumsByProduct(connection, request.start, request.end);
+    QHash<QString, PeriodSums> sums;
+    sums.reserve(qsizetype(before.size()));
+    const int count = int(before.size() + within.size());
+    int done = 0;
+    for (const ProductLedgerSums& product : before) {
+        sums[product.code].previous = product.sums.balance();
+        if (progress && !progress(++done, count))
+            return std::nullopt;
+    }
+    for (const ProductLedgerSums& product : within) {
+        PeriodSums& kept = sums[product.code];
+        kept.entries = product.sums.entries;
+        kept.exits = product.sums.exits;
+        if (progress && !progress(++done, count))
+            return std::nullopt;
+    }
+    return sums;
 }
 
 } // namespace
@@ -83,56 +82,40 @@ int balanceGroupNumber(const QString& selected)
 std::optional<std::vector<MonthlyBalanceRow>>
 readMonthlyBalanceRows(Connection& connection, const MonthlyBalanceRequest& request, const RowProgress& progress)
 {
-    const QHash<QString, BalanceProduct> products = readProducts(connection, request.basis);
-    const std::vector<ProductLedgerSums> before =
-        ledgerSumsByProduct(connection, ledgerStartDate(), request.start.addDays(-1));
-    const std::vector<ProductLedgerSums> within = ledgerSumsByProduct(connection, request.start, request.end);
+    std::optional<QHash<QString, PeriodSums>> sums = readPeriodSums(connection, request, progress);
+    if (!sums)
+        return std::nullopt;
 
+    // Every product is looked at once by its code; only those the balance prints are made into rows.
+    QSqlQuery query = connection.execute(
+        QStringLiteral("SELECT CODIGO, NOME, CLASSE, NCM, UNIDADE, CUSTO, VALOR, MEDIO FROM PRODUTOS"));
     std::vector<MonthlyBalanceRow> rows;
-    std::vector<bool> named;
-    QHash<QString, std::size_t> rowOf;
-    const int count = int(before.size() + within.size());
-    int done = 0;
-    const auto rowFor = [&](const ProductLedgerSums& sums) -> MonthlyBalanceRow* {
-        const auto product = products.constFind(sums.code);
-        if (product == products.cend())
-            return nullptr;
+    rows.reserve(std::size_t(sums->size()));
+    while (query.next()) {
+        const QString code = query.value(0).toString();
+        const auto found = sums->find(code.trimmed());
+        if (found == sums->end() || found->taken)
+            continue;
+        found->taken = true;
+        if (query.value(1).isNull() || !isListed(*found, request.positiveOnly))
+            continue;
+        const QString groupText = query.value(2).toString();
         // A product whose group is not a number belongs to no chosen group.
-        if (request.group != 0 && product->group != request.group)
-            return nullptr;
-        const auto found = rowOf.constFind(sums.code);
-        if (found != rowOf.cend())
-            return &rows[found.value()];
-        rowOf.insert(sums.code, rows.size());
-        rows.push_back(
-            {product->code, product->name, product->groupText, product->ncm, product->unit, 0, 0, 0, product->value});
-        named.push_back(product->hasName);
-        return &rows.back();
-    };
-    for (const ProductLedgerSums& sums : before) {
-        if (MonthlyBalanceRow* row = rowFor(sums))
-            row->previous = sums.sums.balance();
-        if (progress && !progress(++done, count))
-            return std::nullopt;
+        bool isNumber = false;
+        const int group = groupText.trimmed().toInt(&isNumber);
+        if (request.group != 0 && (!isNumber || group != request.group))
+            continue;
+        rows.push_back({code, query.value(1).toString().left(35).trimmed(), groupText, query.value(3).toString().left(8),
+                        query.value(4).toString().left(2), found->previous, found->entries, found->exits,
+                        unitValueOf(query, request.basis)});
     }
-    for (const ProductLedgerSums& sums : within) {
-        if (MonthlyBalanceRow* row = rowFor(sums)) {
-            row->entries = sums.sums.entries;
-            row->exits = sums.sums.exits;
-        }
-        if (progress && !progress(++done, count))
-            return std::nullopt;
-    }
-
-    std::vector<MonthlyBalanceRow> listed;
-    listed.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (named[i] && isListed(rows[i], request.positiveOnly))
-            listed.push_back(std::move(rows[i]));
-    std::sort(listed.begin(), listed.end(), [](const MonthlyBalanceRow& a, const MonthlyBalanceRow& b) {
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    std::sort(rows.begin(), rows.end(), [](const MonthlyBalanceRow& a, const MonthlyBalanceRow& b) {
         return std::tie(a.group, a.code) < std::tie(b.group, b.code);
     });
-    return listed;
+    return rows;
 }
 
 } // namespace zelmar::reports
