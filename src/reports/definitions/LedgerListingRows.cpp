@@ -3,73 +3,53 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace zelmar::reports {
 
-namespace {
-
-struct ProductCells {
-    QString name;
-    QString location;
-};
-
-void throwIfFailed(const QSqlQuery& query)
-{
-    if (query.lastError().isValid())
-        throw DatabaseError::from(query.lastError());
-}
-
-// The products of the codes the period's rows carry, by code, each read once through the code index: a listing
-// of one month reads a few products, not the whole register. A code met twice keeps its first product.
-QHash<QString, ProductCells> readProductCells(Connection& connection, const QString& rowCondition,
-                                              const QVariantMap& params)
-{
-    QSqlQuery query = connection.execute(QStringLiteral("SELECT P.CODIGO, P.NOME, P.LOCACAO FROM (SELECT DISTINCT CODIGO "
-                                                        "FROM ESTFIC WHERE ")
-                                             + rowCondition
-                                             + QStringLiteral(") L JOIN PRODUTOS P ON P.CODIGO = L.CODIGO"),
-                                         params);
-    QHash<QString, ProductCells> products;
-    while (query.next())
-        if (const QString code = query.value(0).toString(); !products.contains(code))
-            products.insert(code, {query.value(1).toString().left(30), query.value(2).toString().left(30)});
-    throwIfFailed(query);
-    query.finish();
-    return products;
-}
-
-} // namespace
-
 std::vector<LedgerListingRow> readLedgerListingRows(Connection& connection, const LedgerListingRequest& request)
 {
     const QString column = request.side == ListingSide::Entries ? QStringLiteral("ENTRADA") : QStringLiteral("SAIDA");
-    QString condition = QStringLiteral("DATA BETWEEN :INICIO AND :FIM AND ") + column + QStringLiteral(" <> 0");
+    // Each row finds its product through the code index as it is read, so a listing reads only the products its
+    // rows name. The database's join also pairs codes that differ by trailing blanks, and a code may have two
+    // products: a row takes the first product (in table order) whose code is exactly its own, or none.
+    QString sql = QStringLiteral("SELECT E.ID, E.CODIGO, E.DATA, E.VALOR, E.") + column
+        + QStringLiteral(", P.CODIGO, P.NOME, P.LOCACAO FROM ESTFIC E LEFT JOIN PRODUTOS P ON P.CODIGO = E.CODIGO "
+                         "WHERE E.DATA BETWEEN :INICIO AND :FIM AND E.")
+        + column + QStringLiteral(" <> 0");
     QVariantMap params{{QStringLiteral("INICIO"), request.from}, {QStringLiteral("FIM"), request.to}};
     if (request.invoice) {
-        condition += QStringLiteral(" AND NFISCAL = :NFISCAL");
+        sql += QStringLiteral(" AND E.NFISCAL = :NFISCAL");
         params.insert(QStringLiteral("NFISCAL"), *request.invoice);
     }
-    const QString sql = QStringLiteral("SELECT CODIGO, DATA, VALOR, ") + column + QStringLiteral(" FROM ESTFIC WHERE ")
-        + condition + QStringLiteral(" ORDER BY DATA, NFISCAL, ID");
+    sql += QStringLiteral(" ORDER BY E.DATA, E.NFISCAL, E.ID, P.RDB$DB_KEY");
 
-    // One snapshot for both statements, so that every row finds the product it had when it was read.
-    return connection.inTransaction([&] {
-        const QHash<QString, ProductCells> products = readProductCells(connection, condition, params);
-        QSqlQuery query = connection.execute(sql, params);
-        std::vector<LedgerListingRow> rows;
-        while (query.next()) {
-            const QString code = query.value(0).toString();
-            const ProductCells cells = products.value(code);
-            rows.push_back({code, query.value(1).toDate(), cells.name, cells.location, query.value(2).toDouble(),
-                            query.value(3).toDouble()});
+    QSqlQuery query = connection.execute(sql, params);
+    std::vector<LedgerListingRow> rows;
+    bool named = false; // the last row has found its product
+    int lastId = 0;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        const bool sameRow = !rows.empty() && id == lastId;
+        if (sameRow && named)
+            continue;
+        if (!sameRow) {
+            rows.push_back({query.value(1).toString(), query.value(2).toDate(), QString(), QString(),
+                            query.value(3).toDouble(), query.value(4).toDouble()});
+            lastId = id;
+            named = false;
         }
-        throwIfFailed(query);
-        query.finish();
-        return rows;
-    });
+        if (!query.value(5).isNull() && query.value(5).toString() == rows.back().code) {
+            rows.back().name = query.value(6).toString().left(30);
+            rows.back().location = query.value(7).toString().left(30);
+            named = true;
+        }
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    return rows;
 }
 
 } // namespace zelmar::reports
