@@ -93,21 +93,24 @@ QVariant ExportRow::value(int column) const { return column < statementColumns_ 
 void readExportRows(Connection& connection, const RegisterExport& exported, const std::function<void(int)>& counted,
                     const std::function<void(const ExportRow&)>& row)
 {
-    counted(connection.scalar(exported.countSql).toInt());
-    QHash<QString, LedgerSums> balances;
-    if (exported.balanceOfCodeIn)
-        balances = fullLedgerSumsByCode(connection);
-    const int statementColumns = int(exported.columns.size()) - (exported.balanceOfCodeIn ? 1 : 0);
-    QSqlQuery query = connection.execute(exported.rowsSql);
-    while (query.next()) {
-        double balance = 0;
-        // A product without a code joins no ledger row.
-        if (exported.balanceOfCodeIn && !query.value(*exported.balanceOfCodeIn).isNull())
-            balance = balances.value(ledgerCodeKey(query.value(*exported.balanceOfCodeIn).toString())).balance();
-        row(ExportRow(query, statementColumns, balance));
-    }
-    throwIfFailed(query);
-    query.finish();
+    // One snapshot for the count, the balances and the rows, so that they agree whatever is posted meanwhile.
+    connection.inTransaction([&] {
+        counted(connection.scalar(exported.countSql).toInt());
+        QHash<QString, LedgerSums> balances;
+        if (exported.balanceOfCodeIn)
+            balances = fullLedgerSumsByCode(connection);
+        const int statementColumns = int(exported.columns.size()) - (exported.balanceOfCodeIn ? 1 : 0);
+        QSqlQuery query = connection.execute(exported.rowsSql);
+        while (query.next()) {
+            double balance = 0;
+            // A product without a code joins no ledger row.
+            if (exported.balanceOfCodeIn && !query.value(*exported.balanceOfCodeIn).isNull())
+                balance = balances.value(ledgerCodeKey(query.value(*exported.balanceOfCodeIn).toString())).balance();
+            row(ExportRow(query, statementColumns, balance));
+        }
+        throwIfFailed(query);
+        query.finish();
+    });
 }
 
 } // namespace zelmar::reports
