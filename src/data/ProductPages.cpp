@@ -1,0 +1,242 @@
+#include "data/ProductPages.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace zelmar {
+
+namespace {
+
+QString keyColumnOf(ProductOrder order)
+{
+    return order == ProductOrder::ByCode ? QStringLiteral("CODIGO") : QStringLiteral("NOME");
+}
+
+// A name holds at most this much; a longer text is in no name.
+constexpr int longestContainedText = 200;
+
+// The filter's condition and its parameter, empty for a list of every product.
+QString filterCondition(const ProductListQuery& query)
+{
+    if (!query.nameContains)
+        return QString();
+    // Every name holds the empty text.
+    if (query.nameContains->isEmpty())
+        return QStringLiteral("NOME IS NOT NULL");
+    return QStringLiteral("POSITION(CAST(:TEXTO AS VARCHAR(%1)) IN NOME) > 0").arg(longestContainedText);
+}
+
+bool filterCannotMatch(const ProductListQuery& query)
+{
+    return query.nameContains && query.nameContains->size() > longestContainedText;
+}
+
+void addFilterParam(const ProductListQuery& query, QVariantMap& params)
+{
+    if (query.nameContains && !query.nameContains->isEmpty())
+        params[QStringLiteral("TEXTO")] = *query.nameContains;
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
+// The database compares texts as if the shorter were filled with blanks.
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    return withoutTrailingBlanks(a.toString()).compare(withoutTrailingBlanks(b.toString()));
+}
+
+void throwIfFailed(const QSqlQuery& query)
+{
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+}
+
+} // namespace
+
+bool keyBefore(const ProductKey& a, const ProductKey& b)
+{
+    const int byValue = compareValues(a.value, b.value);
+    return byValue != 0 ? byValue < 0 : a.id < b.id;
+}
+
+ProductKey ProductKeySample::keyAt(double fraction) const
+{
+    if (keys.empty())
+        return {};
+    const auto at = std::size_t(std::clamp(fraction, 0.0, 1.0) * double(keys.size()));
+    return keys[std::min(at, keys.size() - 1)];
+}
+
+double ProductKeySample::fractionBefore(const ProductKey& key) const
+{
+    if (keys.empty())
+        return 0;
+    const auto below = std::lower_bound(keys.begin(), keys.end(), key, keyBefore);
+    return double(below - keys.begin()) / double(keys.size());
+}
+
+ProductPages::ProductPages(Connection& connection, QStringList columns)
+    : connection_(connection), columns_(std::move(columns))
+{}
+
+QString ProductPages::keyColumn() const { return keyColumnOf(query_.order); }
+
+std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descending, int count)
+{
+    const QString key = keyColumn();
+    QStringList conditions;
+    if (!part.condition.isEmpty())
+        conditions << part.condition;
+    if (const QString filter = filterCondition(query_); !filter.isEmpty())
+        conditions << filter;
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    // Both columns of the order's index, so that the database walks it and stops after the page.
+    const QString sql =
+        QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 ORDER BY P.%1%4, P.ID%4 ROWS %5")
+            .arg(key, columns_.join(QStringLiteral(", ")),
+                 conditions.isEmpty() ? QString()
+                                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
+                 direction)
+            .arg(count);
+    QVariantMap params = part.params;
+    addFilterParam(query_, params);
+    QSqlQuery query = connection_.execute(sql, params);
+    std::vector<ProductListRow> rows;
+    while (query.next()) {
+        ProductListRow row{{query.value(1), query.value(0).toInt()}, {}};
+        row.values.reserve(columns_.size());
+        for (int column = 0; column < columns_.size(); ++column)
+            row.values << query.value(column + 2);
+        rows.push_back(std::move(row));
+    }
+    throwIfFailed(query);
+    query.finish();
+    rowsFetched_ += qint64(rows.size());
+    return rows;
+}
+
+std::vector<ProductListRow> ProductPages::read(const std::vector<Part>& parts, bool descending, int count)
+{
+    std::vector<ProductListRow> rows;
+    if (count <= 0 || filterCannotMatch(query_))
+        return rows;
+    for (const Part& part : parts) {
+        std::vector<ProductListRow> more = readPart(part, descending, count - int(rows.size()));
+        std::move(more.begin(), more.end(), std::back_inserter(rows));
+        if (int(rows.size()) >= count)
+            break;
+    }
+    if (descending)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+// A key without a value stands among the products without one, which come first; each side of the key is
+// asked for in parts that each follow the index, the products with a value bounded by it (every text is at
+// least the empty text).
+std::vector<ProductListRow> ProductPages::after(const std::optional<ProductKey>& key, int count)
+{
+    const QString k = keyColumn();
+    if (!key)
+        return read({{}}, false, count);
+    if (key->value.isNull())
+        return read({{QStringLiteral("%1 IS NULL AND ID > :ID").arg(k), {{QStringLiteral("ID"), key->id}}},
+                     {QStringLiteral("%1 >= ''").arg(k), {}}},
+                    false, count);
+    return read({{QStringLiteral("%1 >= :VALOR AND (%1 > :VALOR OR ID > :ID)").arg(k),
+                  {{QStringLiteral("VALOR"), key->value}, {QStringLiteral("ID"), key->id}}}},
+                false, count);
+}
+
+std::vector<ProductListRow> ProductPages::from(const ProductKey& key, int count)
+{
+    return after(ProductKey{key.value, key.id - 1}, count);
+}
+
+std::vector<ProductListRow> ProductPages::before(const std::optional<ProductKey>& key, int count)
+{
+    const QString k = keyColumn();
+    if (!key)
+        return read({{}}, true, count);
+    if (key->value.isNull())
+        return read({{QStringLiteral("%1 IS NULL AND ID < :ID").arg(k), {{QStringLiteral("ID"), key->id}}}}, true,
+                    count);
+    return read({{QStringLiteral("%1 <= :VALOR AND (%1 < :VALOR OR ID < :ID)").arg(k),
+                  {{QStringLiteral("VALOR"), key->value}, {QStringLiteral("ID"), key->id}}},
+                 {QStringLiteral("%1 IS NULL").arg(k), {}}},
+                true, count);
+}
+
+std::optional<ProductListRow> ProductPages::withCode(const QString& code)
+{
+    const ProductListQuery byCode{ProductOrder::ByCode, query_.nameContains};
+    const ProductListQuery kept = std::exchange(query_, byCode);
+    std::vector<ProductListRow> rows;
+    try {
+        rows = read({{QStringLiteral("CODIGO = :CODIGO"), {{QStringLiteral("CODIGO"), code}}}}, false, 1);
+    } catch (...) {
+        query_ = kept;
+        throw;
+    }
+    query_ = kept;
+    if (rows.empty())
+        return std::nullopt;
+    // The key in the list's own order.
+    if (query_.order == ProductOrder::ByName)
+        return withId(rows.front().id());
+    return rows.front();
+}
+
+std::optional<ProductListRow> ProductPages::withId(int id)
+{
+    std::vector<ProductListRow> rows = read({{QStringLiteral("ID = :ID"), {{QStringLiteral("ID"), id}}}}, false, 1);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+ProductKeySample sampleProductKeys(Connection& connection, const ProductListQuery& query, int size)
+{
+    ProductKeySample sample;
+    if (filterCannotMatch(query))
+        return sample;
+    const QString filter = filterCondition(query);
+    QVariantMap params;
+    addFilterParam(query, params);
+    // In the table's own order, the cheapest pass; the keys are sorted afterwards.
+    QSqlQuery rows = connection.execute(
+        QStringLiteral("SELECT ID, %1 FROM PRODUTOS%2")
+            .arg(keyColumnOf(query.order), filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+        params);
+    // Each product is kept with the same chance (reservoir sampling), the same products for the same table.
+    QRandomGenerator chance(20261219);
+    sample.keys.reserve(std::size_t(size));
+    while (rows.next()) {
+        ++sample.count;
+        ProductKey key{rows.value(1), rows.value(0).toInt()};
+        if (sample.count <= size)
+            sample.keys.push_back(std::move(key));
+        else if (const qint64 slot = qint64(chance.bounded(quint64(sample.count))); slot < size)
+            sample.keys[std::size_t(slot)] = std::move(key);
+    }
+    throwIfFailed(rows);
+    rows.finish();
+    std::sort(sample.keys.begin(), sample.keys.end(), keyBefore);
+    return sample;
+}
+
+} // namespace zelmar

@@ -1,0 +1,451 @@
+#include "ui/ProductListModel.h"
+
+#include "core/DateText.h"
+#include "core/NumberFormat.h"
+#include "core/ZelmarError.h"
+#include "data/ReadAside.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace zelmar {
+
+namespace {
+
+QStringList fieldsOf(const QList<GridColumn>& columns)
+{
+    QStringList fields;
+    for (const GridColumn& column : columns)
+        fields << column.field;
+    return fields;
+}
+
+bool isNumber(const QVariant& value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+}
+
+} // namespace
+
+ProductListModel::ProductListModel(Connection& connection, QList<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), connection_(connection), pages_(connection, fieldsOf(columns)),
+      columns_(std::move(columns))
+{}
+
+ProductListModel::~ProductListModel()
+{
+    ++generation_; // what the sampling still says is of no list
+    sampling_.reset();
+}
+
+int ProductListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int ProductListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QString ProductListModel::displayText(int row, int column) const
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return QString();
+    const QVariant& value = rows_[std::size_t(row)].values[column];
+    if (value.isNull())
+        return QString();
+    const GridColumn& shown = columns_[column];
+    if (isNumber(value))
+        return formatNumber(shown.pattern.isEmpty() ? QStringLiteral("0.##########") : shown.pattern, value.toDouble());
+    if (value.typeId() == QMetaType::QDate)
+        return formatShortDate(value.toDate());
+    return value.toString();
+}
+
+QVariant ProductListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return displayText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && isNumber(rows_[std::size_t(index.row())].values[index.column()]))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < columns_.size())
+        return columns_[section].title;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+std::optional<int> ProductListModel::currentId() const { return cursor_ ? std::optional(cursor_->id()) : std::nullopt; }
+
+QVariant ProductListModel::currentValue(const QString& column) const
+{
+    const int at = pages_.columnIndex(column);
+    return cursor_ && at >= 0 ? cursor_->values[at] : QVariant();
+}
+
+// The window.
+
+void ProductListModel::setWindow(std::vector<ProductListRow> rows, bool atStart, bool atEnd)
+{
+    const bool sameSize = rows.size() == rows_.size();
+    following_ = true;
+    if (!sameSize)
+        beginResetModel();
+    rows_ = std::move(rows);
+    atStart_ = atStart;
+    atEnd_ = atEnd;
+    findCursorInWindow();
+    if (!sameSize)
+        endResetModel();
+    else if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columnCount() - 1));
+    following_ = false;
+    emit windowMoved();
+}
+
+void ProductListModel::findCursorInWindow()
+{
+    cursorRow_ = -1;
+    if (!cursor_)
+        return;
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row].id() == cursor_->id()) {
+            cursorRow_ = int(row);
+            cursor_ = rows_[row];
+            return;
+        }
+}
+
+void ProductListModel::readFirst()
+{
+    std::vector<ProductListRow> rows = pages_.after(std::nullopt, capacity());
+    const bool whole = int(rows.size()) < capacity();
+    cursor_ = rows.empty() ? std::nullopt : std::optional(rows.front());
+    setWindow(std::move(rows), true, whole);
+}
+
+void ProductListModel::readLast()
+{
+    std::vector<ProductListRow> rows = pages_.before(std::nullopt, capacity());
+    const bool whole = int(rows.size()) < capacity();
+    cursor_ = rows.empty() ? std::nullopt : std::optional(rows.back());
+    setWindow(std::move(rows), whole, true);
+}
+
+void ProductListModel::placeAround(const ProductListRow& row, int wanted)
+{
+    const int asked = capacity() - 1;
+    std::vector<ProductListRow> rows = pages_.before(row.key, asked);
+    const int above = int(rows.size());
+    std::vector<ProductListRow> below = pages_.from(row.key, capacity());
+    const bool nothingBefore = above < asked;
+    const bool nothingAfter = int(below.size()) < capacity();
+    std::move(below.begin(), below.end(), std::back_inserter(rows));
+    const int total = int(rows.size());
+    // The window is kept full where the list allows, the row at the wanted place where it can be.
+    const int start = std::clamp(above - wanted, 0, std::min(above, std::max(0, total - capacity())));
+    const int end = std::min(total, start + capacity());
+    std::vector<ProductListRow> window(std::make_move_iterator(rows.begin() + start),
+                                       std::make_move_iterator(rows.begin() + end));
+    cursor_ = row;
+    setWindow(std::move(window), nothingBefore && start == 0, nothingAfter && end == total);
+}
+
+void ProductListModel::setVisibleRows(int rows)
+{
+    rows = std::max(2, rows);
+    if (rows == visibleRows_)
+        return;
+    visibleRows_ = rows;
+    if (!rows_.empty() || cursor_)
+        reload();
+}
+
+void ProductListModel::setQuery(ProductListQuery query)
+{
+    const std::optional<int> before = currentId();
+    pages_.setQuery(std::move(query));
+    ++generation_;
+    sample_.reset();
+    count_.reset();
+    sampling_.reset();
+    const std::optional<ProductListRow> kept = before ? pages_.withId(*before) : std::nullopt;
+    if (kept)
+        placeAround(*kept, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    else
+        readFirst();
+    countOrSample();
+    announceIfMoved(before);
+}
+
+// The cursor.
+
+void ProductListModel::announceIfMoved(const std::optional<int>& before)
+{
+    if (currentId() != before)
+        emit cursorMoved();
+}
+
+void ProductListModel::moveCursorTo(const std::optional<ProductListRow>& row, int wanted)
+{
+    if (!row)
+        return;
+    if (beforeMove_ && (!cursor_ || row->id() != cursor_->id()))
+        beforeMove_();
+    const std::optional<int> before = currentId();
+    const auto inWindow =
+        std::find_if(rows_.begin(), rows_.end(), [&](const ProductListRow& shown) { return shown.id() == row->id(); });
+    if (inWindow != rows_.end()) {
+        cursor_ = *inWindow;
+        cursorRow_ = int(inWindow - rows_.begin());
+    } else {
+        placeAround(*row, wanted);
+    }
+    announceIfMoved(before);
+}
+
+void ProductListModel::first()
+{
+    if (atStart_ && !rows_.empty()) {
+        moveCursorTo(rows_.front(), 0);
+        return;
+    }
+    if (beforeMove_ && cursor_)
+        beforeMove_();
+    const std::optional<int> before = currentId();
+    readFirst();
+    announceIfMoved(before);
+}
+
+void ProductListModel::last()
+{
+    if (atEnd_ && !rows_.empty()) {
+        moveCursorTo(rows_.back(), capacity() - 1);
+        return;
+    }
+    if (beforeMove_ && cursor_)
+        beforeMove_();
+    const std::optional<int> before = currentId();
+    readLast();
+    announceIfMoved(before);
+}
+
+void ProductListModel::moveBy(int rows)
+{
+    if (!cursor_ || rows == 0)
+        return;
+    const int size = int(rows_.size());
+    if (cursorRow_ >= 0) {
+        const int target = cursorRow_ + rows;
+        if (target >= 0 && target < size) {
+            moveCursorTo(rows_[std::size_t(target)], target);
+            return;
+        }
+        if ((target >= size && atEnd_) || (target < 0 && atStart_)) {
+            moveCursorTo(rows_[std::size_t(target < 0 ? 0 : size - 1)], target < 0 ? 0 : size - 1);
+            return;
+        }
+    }
+    const std::vector<ProductListRow> passed =
+        rows > 0 ? pages_.after(cursor_->key, rows) : pages_.before(cursor_->key, -rows);
+    if (passed.empty()) { // at an end: the cursor is shown where it is
+        if (cursorRow_ < 0)
+            placeAround(*cursor_, rows > 0 ? capacity() - 1 : 0);
+        return;
+    }
+    moveCursorTo(rows > 0 ? passed.back() : passed.front(), rows > 0 ? capacity() - 1 : 0);
+}
+
+void ProductListModel::moveToRow(int modelRow)
+{
+    if (modelRow >= 0 && modelRow < int(rows_.size()) && modelRow != cursorRow_)
+        moveCursorTo(rows_[std::size_t(modelRow)], modelRow);
+}
+
+bool ProductListModel::moveToCode(const QString& code)
+{
+    const std::optional<ProductListRow> row = pages_.withCode(code);
+    moveCursorTo(row, capacity() / 2);
+    return row.has_value();
+}
+
+bool ProductListModel::moveToId(int id)
+{
+    const std::optional<ProductListRow> row = pages_.withId(id);
+    moveCursorTo(row, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    return row.has_value();
+}
+
+void ProductListModel::reload()
+{
+    const std::optional<int> before = currentId();
+    const std::optional<ProductListRow> fresh = before ? pages_.withId(*before) : std::nullopt;
+    if (fresh)
+        placeAround(*fresh, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    else
+        readFirst();
+    recount();
+    announceIfMoved(before);
+}
+
+void ProductListModel::removeCurrent()
+{
+    if (!cursor_)
+        return;
+    const std::optional<int> before = currentId();
+    std::vector<ProductListRow> next = pages_.after(cursor_->key, 1);
+    if (next.empty())
+        next = pages_.before(cursor_->key, 1);
+    if (sample_)
+        count_ = --sample_->count;
+    if (next.empty()) {
+        cursor_.reset();
+        setWindow({}, true, true);
+    } else {
+        placeAround(next.front(), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    }
+    recount();
+    announceIfMoved(before);
+}
+
+void ProductListModel::productAdded(int id)
+{
+    if (sample_)
+        count_ = ++sample_->count;
+    const std::optional<int> before = currentId();
+    const std::optional<ProductListRow> added = pages_.withId(id);
+    if (added)
+        placeAround(*added, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    else
+        readFirst();
+    recount();
+    announceIfMoved(before);
+}
+
+// Scrolling.
+
+void ProductListModel::scrollBy(int rows)
+{
+    if (rows == 0 || rows_.empty() || (rows > 0 ? atEnd_ : atStart_))
+        return;
+    std::vector<ProductListRow> more =
+        rows > 0 ? pages_.after(rows_.back().key, rows) : pages_.before(rows_.front().key, -rows);
+    const bool reachedEnd = int(more.size()) < std::abs(rows);
+    const std::size_t moved = std::min(more.size(), rows_.size());
+    std::vector<ProductListRow> window;
+    if (rows > 0) {
+        window.assign(rows_.begin() + std::ptrdiff_t(moved), rows_.end());
+        std::move(more.end() - std::ptrdiff_t(moved), more.end(), std::back_inserter(window));
+        setWindow(std::move(window), false, reachedEnd);
+    } else {
+        window.assign(std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.begin() + std::ptrdiff_t(moved)));
+        window.insert(window.end(), rows_.begin(), rows_.end() - std::ptrdiff_t(moved));
+        setWindow(std::move(window), reachedEnd, false);
+    }
+}
+
+void ProductListModel::scrollToFraction(double fraction)
+{
+    if (atStart_ && atEnd_)
+        return;
+    if (!sample_ && fraction > 0 && fraction < 1)
+        return; // until the list is counted, the bar knows only its ends
+    if (fraction <= 0) {
+        std::vector<ProductListRow> rows = pages_.after(std::nullopt, capacity());
+        const bool whole = int(rows.size()) < capacity();
+        setWindow(std::move(rows), true, whole);
+        return;
+    }
+    if (fraction >= 1) {
+        std::vector<ProductListRow> rows = pages_.before(std::nullopt, capacity());
+        const bool whole = int(rows.size()) < capacity();
+        setWindow(std::move(rows), whole, true);
+        return;
+    }
+    const ProductKey key = sample_->keyAt(fraction);
+    std::vector<ProductListRow> rows = pages_.from(key, capacity());
+    const bool nothingAfter = int(rows.size()) < capacity();
+    bool nothingBefore = false;
+    if (nothingAfter) {
+        const int wanted = capacity() - int(rows.size());
+        std::vector<ProductListRow> above = pages_.before(key, wanted);
+        nothingBefore = int(above.size()) < wanted;
+        rows.insert(rows.begin(), std::make_move_iterator(above.begin()), std::make_move_iterator(above.end()));
+    }
+    setWindow(std::move(rows), nothingBefore, nothingAfter);
+}
+
+double ProductListModel::windowFraction() const
+{
+    if (atStart_ || rows_.empty())
+        return 0;
+    if (atEnd_)
+        return 1;
+    // Off both ends of the bar, which stand for the first and the last screenful.
+    return sample_ ? std::clamp(sample_->fractionBefore(rows_.front().key), 0.001, 0.999) : 0.5;
+}
+
+// Counting.
+
+// After a write: a list seen whole is counted again, one counted by its sample keeps the count told; a list
+// that grew past its window is sampled.
+void ProductListModel::recount()
+{
+    if ((atStart_ && atEnd_) || !sample_)
+        countOrSample();
+    else
+        emit countChanged();
+}
+
+void ProductListModel::countOrSample()
+{
+    if (atStart_ && atEnd_) {
+        ++generation_;
+        sampling_.reset();
+        sample_.reset();
+        count_ = qint64(rows_.size());
+        emit countChanged();
+        return;
+    }
+    if (!sampling_)
+        takeSample(connection_);
+}
+
+void ProductListModel::takeSample(const Connection& connection)
+{
+    const int generation = generation_;
+    const ProductListQuery query = pages_.query();
+    sampling_ = std::make_unique<ReadAside>(connection, [this, generation, query](Connection& aside) {
+        try {
+            const ProductKeySample sample = sampleProductKeys(aside, query, sampledKeys);
+            QMetaObject::invokeMethod(
+                this, [this, generation, sample] { sampleTaken(generation, sample); }, Qt::QueuedConnection);
+        } catch (const ZelmarError& error) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, text = error.text()] {
+                    if (generation == generation_)
+                        emit countFailed(text);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void ProductListModel::sampleTaken(int generation, const ProductKeySample& sample)
+{
+    if (generation != generation_)
+        return;
+    sample_ = sample;
+    count_ = sample.count;
+    emit countChanged();
+    emit windowMoved();
+}
+
+} // namespace zelmar
