@@ -13,11 +13,6 @@ namespace zelmar {
 
 namespace {
 
-QString keyColumnOf(ProductOrder order)
-{
-    return order == ProductOrder::ByCode ? QStringLiteral("CODIGO") : QStringLiteral("NOME");
-}
-
 // A name holds at most this much; a longer text is in no name.
 constexpr int longestContainedText = 200;
 
@@ -67,6 +62,11 @@ void throwIfFailed(const QSqlQuery& query)
 
 } // namespace
 
+QString orderColumn(ProductOrder order)
+{
+    return order == ProductOrder::ByCode ? QStringLiteral("CODIGO") : QStringLiteral("NOME");
+}
+
 bool keyBefore(const ProductKey& a, const ProductKey& b)
 {
     const int byValue = compareValues(a.value, b.value);
@@ -93,7 +93,7 @@ ProductPages::ProductPages(Connection& connection, QStringList columns)
     : connection_(connection), columns_(std::move(columns))
 {}
 
-QString ProductPages::keyColumn() const { return keyColumnOf(query_.order); }
+QString ProductPages::keyColumn() const { return orderColumn(query_.order); }
 
 std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descending, int count)
 {
@@ -220,7 +220,7 @@ ProductKeySample sampleProductKeys(Connection& connection, const ProductListQuer
     // In the table's own order, the cheapest pass; the keys are sorted afterwards.
     QSqlQuery rows = connection.execute(
         QStringLiteral("SELECT ID, %1 FROM PRODUTOS%2")
-            .arg(keyColumnOf(query.order), filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+            .arg(orderColumn(query.order), filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
         params);
     // Each product is kept with the same chance (reservoir sampling), the same products for the same table.
     QRandomGenerator chance(20261219);

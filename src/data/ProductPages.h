@@ -16,6 +16,9 @@ class Connection;
 // without one comes first.
 enum class ProductOrder { ByCode, ByName };
 
+// The column a list of this order is sorted on (CODIGO, NOME).
+QString orderColumn(ProductOrder order);
+
 // Where a product stands in its list: the value of the order's column and the product's ID.
 struct ProductKey {
     QVariant value;

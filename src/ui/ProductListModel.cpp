@@ -137,12 +137,14 @@ void ProductListModel::readLast()
     setWindow(std::move(rows), whole, true);
 }
 
-void ProductListModel::placeAround(const ProductListRow& row, int wanted)
+bool ProductListModel::placeAround(const ProductListRow& row, int wanted)
 {
     const int asked = capacity() - 1;
+    std::vector<ProductListRow> below = pages_.from(row.key, capacity());
+    if (below.empty() || below.front().id() != row.id())
+        return false;
     std::vector<ProductListRow> rows = pages_.before(row.key, asked);
     const int above = int(rows.size());
-    std::vector<ProductListRow> below = pages_.from(row.key, capacity());
     const bool nothingBefore = above < asked;
     const bool nothingAfter = int(below.size()) < capacity();
     std::move(below.begin(), below.end(), std::back_inserter(rows));
@@ -154,31 +156,64 @@ void ProductListModel::placeAround(const ProductListRow& row, int wanted)
                                        std::make_move_iterator(rows.begin() + end));
     cursor_ = row;
     setWindow(std::move(window), nothingBefore && start == 0, nothingAfter && end == total);
+    return true;
 }
 
+void ProductListModel::placeOrReadFirst(const std::optional<ProductListRow>& row, int wanted)
+{
+    if (!row || !placeAround(*row, wanted))
+        readFirst();
+}
+
+// A window that fits fewer rows keeps the cursor's; one that fits more reads only the rows it lacks.
 void ProductListModel::setVisibleRows(int rows)
 {
     rows = std::max(2, rows);
     if (rows == visibleRows_)
         return;
     visibleRows_ = rows;
-    if (!rows_.empty() || cursor_)
-        reload();
+    const int held = int(rows_.size());
+    if (held > rows) {
+        const int start = std::clamp(cursorRow_ - rows + 1, 0, held - rows);
+        std::vector<ProductListRow> window(rows_.begin() + start, rows_.begin() + start + rows);
+        setWindow(std::move(window), atStart_ && start == 0, atEnd_ && start + rows == held);
+        return;
+    }
+    if (held == 0 || held == rows || (atStart_ && atEnd_))
+        return;
+    std::vector<ProductListRow> window = rows_;
+    bool atEnd = atEnd_;
+    bool atStart = atStart_;
+    if (!atEnd) {
+        std::vector<ProductListRow> more = pages_.after(window.back().key, rows - held);
+        atEnd = int(more.size()) < rows - held;
+        std::move(more.begin(), more.end(), std::back_inserter(window));
+    }
+    if (int(window.size()) < rows && !atStart) {
+        const int wanted = rows - int(window.size());
+        std::vector<ProductListRow> above = pages_.before(window.front().key, wanted);
+        atStart = int(above.size()) < wanted;
+        window.insert(window.begin(), std::make_move_iterator(above.begin()), std::make_move_iterator(above.end()));
+    }
+    setWindow(std::move(window), atStart, atEnd);
 }
 
 void ProductListModel::setQuery(ProductListQuery query)
 {
     const std::optional<int> before = currentId();
+    // The cursor's place in the new order, from the columns the list shows when they hold its column.
+    std::optional<ProductListRow> kept = cursor_;
+    const int keyColumn = pages_.columnIndex(orderColumn(query.order));
+    if (kept && keyColumn >= 0)
+        kept->key.value = kept->values[keyColumn];
     pages_.setQuery(std::move(query));
     ++generation_;
     sample_.reset();
     count_.reset();
     sampling_.reset();
-    const std::optional<ProductListRow> kept = before ? pages_.withId(*before) : std::nullopt;
-    if (kept)
-        placeAround(*kept, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
-    else
-        readFirst();
+    if (kept && keyColumn < 0)
+        kept = pages_.withId(kept->id());
+    placeOrReadFirst(kept, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
     countOrSample();
     announceIfMoved(before);
 }
@@ -204,7 +239,7 @@ void ProductListModel::moveCursorTo(const std::optional<ProductListRow>& row, in
         cursor_ = *inWindow;
         cursorRow_ = int(inWindow - rows_.begin());
     } else {
-        placeAround(*row, wanted);
+        placeOrReadFirst(row, wanted);
     }
     announceIfMoved(before);
 }
@@ -284,11 +319,7 @@ bool ProductListModel::moveToId(int id)
 void ProductListModel::reload()
 {
     const std::optional<int> before = currentId();
-    const std::optional<ProductListRow> fresh = before ? pages_.withId(*before) : std::nullopt;
-    if (fresh)
-        placeAround(*fresh, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
-    else
-        readFirst();
+    placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
     recount();
     announceIfMoved(before);
 }
@@ -307,7 +338,7 @@ void ProductListModel::removeCurrent()
         cursor_.reset();
         setWindow({}, true, true);
     } else {
-        placeAround(next.front(), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+        placeOrReadFirst(next.front(), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
     }
     recount();
     announceIfMoved(before);
@@ -318,11 +349,7 @@ void ProductListModel::productAdded(int id)
     if (sample_)
         count_ = ++sample_->count;
     const std::optional<int> before = currentId();
-    const std::optional<ProductListRow> added = pages_.withId(id);
-    if (added)
-        placeAround(*added, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
-    else
-        readFirst();
+    placeOrReadFirst(pages_.withId(id), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
     recount();
     announceIfMoved(before);
 }
@@ -405,11 +432,13 @@ void ProductListModel::recount()
 
 void ProductListModel::countOrSample()
 {
-    if (atStart_ && atEnd_) {
+    if (atStart_ && atEnd_) { // every key is in the window
         ++generation_;
         sampling_.reset();
-        sample_.reset();
-        count_ = qint64(rows_.size());
+        sample_ = ProductKeySample{qint64(rows_.size()), {}};
+        for (const ProductListRow& row : rows_)
+            sample_->keys.push_back(row.key);
+        count_ = sample_->count;
         emit countChanged();
         return;
     }

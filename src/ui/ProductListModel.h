@@ -102,8 +102,10 @@ private:
     void setWindow(std::vector<ProductListRow> rows, bool atStart, bool atEnd);
     void readFirst();
     void readLast();
-    // Reads the window that shows `row` at model row `wanted` (or as near as the list allows).
-    void placeAround(const ProductListRow& row, int wanted);
+    // Reads the window that shows `row` at model row `wanted` (or as near as the list allows); false when the
+    // list does not hold the row.
+    bool placeAround(const ProductListRow& row, int wanted);
+    void placeOrReadFirst(const std::optional<ProductListRow>& row, int wanted);
     void findCursorInWindow();
     void moveCursorTo(const std::optional<ProductListRow>& row, int wanted);
     void announceIfMoved(const std::optional<int>& before);
@@ -121,7 +123,7 @@ private:
     bool atEnd_ = true;                // nothing comes after its last row
     std::optional<ProductListRow> cursor_;
     int cursorRow_ = -1;
-    int visibleRows_ = 20;
+    int visibleRows_ = 40; // a first screen before the view has its size
     bool following_ = false;
     std::optional<qint64> count_;
     std::optional<ProductKeySample> sample_;

@@ -163,6 +163,27 @@ private slots:
         QCOMPARE(list.cursorCode(), code(number));
     }
 
+    // A lower grid drops the rows it no longer shows, a taller one reads only the rows it lacks.
+    void theWindowFollowsTheGridsHeight()
+    {
+        ListGrid list;
+        pressKeyOnFocus(Qt::Key_PageDown);
+        const QString cursor = list.cursorCode();
+        const int rows = list.model->rowCount();
+        const qint64 fetched = list.model->rowsFetched();
+        list.window.resize(400, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(list.model->rowCount() < rows, int(kEventLimit.count()));
+        QCOMPARE(list.model->rowsFetched(), fetched);
+        QCOMPARE(list.cursorCode(), cursor);
+        QVERIFY(list.highlightsCursorInOrder());
+        const int fewer = list.model->rowCount();
+        list.window.resize(400, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(list.model->rowCount() > rows, int(kEventLimit.count()));
+        QCOMPARE(list.model->rowsFetched() - fetched, qint64(list.model->rowCount() - fewer));
+        QCOMPARE(list.cursorCode(), cursor);
+        QVERIFY(list.highlightsCursorInOrder());
+    }
+
     // A deleted product's place goes to the one after it, at the end of the list to the one before.
     void theNextProductTakesADeletedOnesPlace_data()
     {
