@@ -39,6 +39,7 @@ struct ProductListQuery {
     // Only products whose NOME holds this text as it stands (no character of it is a wildcard, case counts);
     // an empty text lists every product with a name. Without one, every product.
     std::optional<QString> nameContains;
+    bool operator==(const ProductListQuery& other) const = default;
 };
 
 // How many products a list holds and keys spread evenly over it, in the list's order: where a scroll bar

@@ -139,18 +139,19 @@ void ProductListModel::readLast()
 
 bool ProductListModel::placeAround(const ProductListRow& row, int wanted)
 {
-    const int asked = capacity() - 1;
     std::vector<ProductListRow> below = pages_.from(row.key, capacity());
     if (below.empty() || below.front().id() != row.id())
         return false;
-    std::vector<ProductListRow> rows = pages_.before(row.key, asked);
+    // Above the row: what puts it at its place, or what fills a window the rows after it do not.
+    wanted = std::clamp(wanted, 0, capacity() - 1);
+    const int asked = std::max(wanted, capacity() - int(below.size()));
+    std::vector<ProductListRow> rows = asked > 0 ? pages_.before(row.key, asked) : std::vector<ProductListRow>{};
     const int above = int(rows.size());
-    const bool nothingBefore = above < asked;
+    const bool nothingBefore = asked > 0 && above < asked;
     const bool nothingAfter = int(below.size()) < capacity();
     std::move(below.begin(), below.end(), std::back_inserter(rows));
     const int total = int(rows.size());
-    // The window is kept full where the list allows, the row at the wanted place where it can be.
-    const int start = std::clamp(above - wanted, 0, std::min(above, std::max(0, total - capacity())));
+    const int start = std::clamp(above - wanted, 0, std::max(0, total - capacity()));
     const int end = std::min(total, start + capacity());
     std::vector<ProductListRow> window(std::make_move_iterator(rows.begin() + start),
                                        std::make_move_iterator(rows.begin() + end));
@@ -198,8 +199,19 @@ void ProductListModel::setVisibleRows(int rows)
     setWindow(std::move(window), atStart, atEnd);
 }
 
-void ProductListModel::setQuery(ProductListQuery query)
+void ProductListModel::startOnFirst(ProductOrder firstOf, ProductListQuery query)
 {
+    pages_.setQuery({firstOf, std::nullopt});
+    std::vector<ProductListRow> first = pages_.after(std::nullopt, 1);
+    cursor_ = first.empty() ? std::nullopt : std::optional(first.front());
+    cursorRow_ = -1;
+    setQuery(std::move(query), true);
+}
+
+void ProductListModel::setQuery(ProductListQuery query, bool always)
+{
+    if (!always && query == pages_.query() && (cursor_ || !rows_.empty()))
+        return;
     const std::optional<int> before = currentId();
     // The cursor's place in the new order, from the columns the list shows when they hold its column.
     std::optional<ProductListRow> kept = cursor_;
@@ -213,7 +225,7 @@ void ProductListModel::setQuery(ProductListQuery query)
     sampling_.reset();
     if (kept && keyColumn < 0)
         kept = pages_.withId(kept->id());
-    placeOrReadFirst(kept, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    placeOrReadFirst(kept, cursorRow_ >= 0 ? cursorRow_ : 0);
     countOrSample();
     announceIfMoved(before);
 }
@@ -305,21 +317,21 @@ void ProductListModel::moveToRow(int modelRow)
 bool ProductListModel::moveToCode(const QString& code)
 {
     const std::optional<ProductListRow> row = pages_.withCode(code);
-    moveCursorTo(row, capacity() / 2);
+    moveCursorTo(row, cursorRow_ >= 0 ? cursorRow_ : 0);
     return row.has_value();
 }
 
 bool ProductListModel::moveToId(int id)
 {
     const std::optional<ProductListRow> row = pages_.withId(id);
-    moveCursorTo(row, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    moveCursorTo(row, cursorRow_ >= 0 ? cursorRow_ : 0);
     return row.has_value();
 }
 
 void ProductListModel::reload()
 {
     const std::optional<int> before = currentId();
-    placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, cursorRow_ >= 0 ? cursorRow_ : 0);
     recount();
     announceIfMoved(before);
 }
@@ -338,7 +350,7 @@ void ProductListModel::removeCurrent()
         cursor_.reset();
         setWindow({}, true, true);
     } else {
-        placeOrReadFirst(next.front(), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+        placeOrReadFirst(next.front(), cursorRow_ >= 0 ? cursorRow_ : 0);
     }
     recount();
     announceIfMoved(before);
@@ -349,7 +361,7 @@ void ProductListModel::productAdded(int id)
     if (sample_)
         count_ = ++sample_->count;
     const std::optional<int> before = currentId();
-    placeOrReadFirst(pages_.withId(id), cursorRow_ >= 0 ? cursorRow_ : capacity() / 2);
+    placeOrReadFirst(pages_.withId(id), cursorRow_ >= 0 ? cursorRow_ : 0);
     recount();
     announceIfMoved(before);
 }

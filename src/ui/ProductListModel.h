@@ -38,8 +38,11 @@ public:
     QString displayText(int row, int column) const;
 
     // Which products, in what order; the cursor stays on its product while the list holds it, else it goes to
-    // the first one. Reads the window.
-    void setQuery(ProductListQuery query);
+    // the first one. Reads the window, unless the list was already so (or `always`).
+    void setQuery(ProductListQuery query, bool always = false);
+    // The list as `query` gives it, the cursor on the first product in the order `firstOf` where the list holds
+    // it: a window that shows a table in another order from its first row.
+    void startOnFirst(ProductOrder firstOf, ProductListQuery query);
     const ProductListQuery& query() const { return pages_.query(); }
     // How many rows the view shows at once.
     void setVisibleRows(int rows);

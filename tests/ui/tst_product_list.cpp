@@ -208,6 +208,19 @@ private slots:
             QCOMPARE(list.model->cursorRow(), row);
     }
 
+    // A list by name that starts on the first product by code reads one screenful, from that product on.
+    void aListByNameStartsOnTheFirstProductByCode()
+    {
+        ListGrid list;
+        const qint64 fetched = list.model->rowsFetched();
+        list.model->startOnFirst(ProductOrder::ByCode, {ProductOrder::ByName, std::nullopt});
+        QCOMPARE(list.cursorCode(), code(1));
+        QCOMPARE(list.model->cursorRow(), 0);
+        QCOMPARE(list.model->displayText(1, 1), QStringLiteral("PRODUTO 1001")); // MESA 10 and MESA 100 are apart
+        QCOMPARE(list.model->rowsFetched() - fetched, qint64(1 + list.model->rowCount()));
+        QVERIFY(list.grid->currentIndex().row() == 0);
+    }
+
     // A list by name of the names holding a text: the cursor stays on its product while the list holds it.
     void aFilteredListByNameKeepsItsCursor()
     {
