@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 #include "data/Connection.h"
+#include "data/DatabaseCreator.h"
 #include "data/Dataset.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -575,41 +577,74 @@ std::pair<double, double> saveAndDeleteInRegister(TFormProd& window, int& next)
     return {save, removal};
 }
 
-void benchWindows(AppContext& context, int products)
+// An empty shop beside the large one: the windows opened on it cost what they cost without products to read.
+struct EmptyShop {
+    TLOGON logon;
+    Settings settings;
+    YesDialogs dialogs;
+    std::unique_ptr<TTabela> tables;
+    std::unique_ptr<AppContext> context;
+
+    explicit EmptyShop(const QDir& folder)
+    {
+        const QString path = folder.filePath(QStringLiteral("empty.fdb"));
+        createDatabase(path, settings);
+        Connection& connection = logon.Logon();
+        connection.setDatabaseName(path);
+        connection.setPassword(settings.databasePassword());
+        connection.open();
+        tables = std::make_unique<TTabela>(connection);
+        context = std::make_unique<AppContext>(AppContext{settings, dialogs, logon, *tables, Session{}});
+    }
+};
+
+// A window's first screen against its floor: the same window opened on the empty shop (its widgets, and its
+// statements finding nothing) and what the bare statements of the first screen cost more on the large shop
+// than on the empty one.
+template <typename Window>
+void benchOpening(const char* name, AppContext& context, AppContext& empty, const std::function<void(QSqlDatabase&)>& statements)
+{
+    QSqlDatabase db = context.connection().database();
+    QSqlDatabase emptyDb = empty.connection().database();
+    double path = 1e300;
+    double bare = 1e300;
+    double bareEmpty = 1e300;
+    double window = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        bare = std::min(bare, best(1, [&] { statements(db); }));
+        bareEmpty = std::min(bareEmpty, best(1, [&] { statements(emptyDb); }));
+        window = std::min(window, timeToShow<Window>(empty, showOnly));
+        path = std::min(path, timeToShow<Window>(context, showOnly));
+    }
+    report(name, path, window + std::max(0.0, bare - bareEmpty));
+    std::printf("  %-42s %9.4f s; bare statements %.4f s here, %.4f s on it\n", "the window on an empty shop", window,
+                bare, bareEmpty);
+}
+
+void benchWindows(AppContext& context, AppContext& empty)
 {
     Connection& connection = context.connection();
     QSqlDatabase db = connection.database();
-    // Opening: the window shown against what its first screen needs, read raw.
-    double floor = 1e300;
-    double path = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        floor = std::min(floor, best(1, [&] {
-            // The register starts on a fresh attachment.
-            db.close();
-            if (!db.open())
-                throw std::runtime_error("the database did not open again");
-            execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
-            readRaw(db, firstScreen(registerColumns, "CODIGO"));
-            readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
-            readShownProduct(db, productCode(0));
-        }));
-        path = std::min(path, timeToShow<TFormProd>(context, showOnly));
-    }
-    report("open the product register window", path, floor);
+    // Before any other window: what the heap grows by is the register's.
     {
         const long before = residentKilobytes();
         TFormProd window(context);
         showActive(window);
         std::printf("%-44s %9ld kB\n", "memory an open register holds", residentKilobytes() - before);
     }
-
+    // The register starts on a fresh attachment: that is the window's own cost, taken on the empty shop.
+    benchOpening<TFormProd>("open the product register window", context, empty, [](QSqlDatabase& shop) {
+        execRaw(shop, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
+        readRaw(shop, firstScreen(registerColumns, "CODIGO"));
+        readRaw(shop, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
+        readShownProduct(shop, productCode(0));
+    });
     // The search opens in name order: its name box has the focus from the start.
-    floor = path = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        floor = std::min(floor, best(1, [&] { readRaw(db, firstScreen(searchWindowColumns, "NOME")); }));
-        path = std::min(path, timeToShow<TFormLcPro>(context, showOnly));
-    }
-    report("open the product search window", path, floor);
+    benchOpening<TFormLcPro>("open the product search window", context, empty,
+                             [](QSqlDatabase& shop) { readRaw(shop, firstScreen(searchWindowColumns, "NOME")); });
+    const int products = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt();
+    double floor = 1e300;
+    double path = 1e300;
 
     // Filtering as the search does it on "Filtrar": the first screen of the names that hold the text, in name
     // order. The floor is the fastest of two plain plans: along the name's index, and the table read and sorted.
@@ -707,7 +742,8 @@ int main(int argc, char** argv)
             YesDialogs dialogs;
             TTabela tables(connection);
             AppContext context{settings, dialogs, shop.logon, tables, Session{}};
-            benchWindows(context, shop.products);
+            EmptyShop empty(shop.home);
+            benchWindows(context, *empty.context);
         };
         if (onlyWindows) {
             windows();
