@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
 class QObject;
 
 namespace zelmar {
@@ -12,6 +17,11 @@ class Dataset;
 
 // The products as the register edits them, in code order; new rows numbered from PRODUTO.
 Dataset* productsToEdit(Connection& connection, QObject* parent);
+// The one product the register shows and edits, parameter ID; a new row numbered from PRODUTO.
+Dataset* productToEdit(Connection& connection, QObject* parent);
+// Columns (fixed names) of the first product with exactly this code; nullopt when there is none.
+std::optional<QVariantMap> productColumnsByCode(Connection& connection, const QString& code,
+                                                const QStringList& columns);
 // The supplier links of one product, parameter CODIGO.
 Dataset* supplierLinksOfProduct(Connection& connection, QObject* parent);
 // The photo rows of one product, parameter CODIGO; new rows numbered from FOTO.
