@@ -12,8 +12,8 @@ qint64 largestCode(Connection& connection, const QString& table)
 qint64 largestProductNumber(Connection& connection)
 {
     return connection
-        .scalar(QStringLiteral("SELECT MAX(CAST(TRIM(CODIGO) AS BIGINT)) FROM PRODUTOS "
-                               "WHERE TRIM(CODIGO) SIMILAR TO '[0-9]{1,18}'"))
+        .scalar(QStringLiteral("SELECT MAX(N) FROM (SELECT CASE WHEN TRIM(CODIGO) SIMILAR TO '[0-9]{1,10}' "
+                               "THEN CAST(TRIM(CODIGO) AS BIGINT) END AS N FROM PRODUTOS) WHERE N <= 2147483647"))
         .toLongLong();
 }
 

@@ -25,15 +25,6 @@ const QString registerColumns = QStringLiteral(
     "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
 } // namespace
 
-Dataset* productsToEdit(Connection& connection, QObject* parent)
-{
-    auto* products = new Dataset(connection, QStringLiteral("PRODUTOS"), parent);
-    products->setSql(registerColumns);
-    products->setGenerator(QStringLiteral("PRODUTO"));
-    products->setSort({QStringLiteral("CODIGO")});
-    return products;
-}
-
 Dataset* productToEdit(Connection& connection, QObject* parent)
 {
     auto* product = new Dataset(connection, QStringLiteral("PRODUTOS"), parent);
@@ -83,12 +74,6 @@ Dataset* suppliersToRead(Connection& connection, QObject* parent)
 {
     return readOnly(connection, QStringLiteral("FORNECEDOR"), QStringLiteral("SELECT ID, CODIGO, NOME FROM FORNECEDOR"),
                     parent);
-}
-
-Dataset* productsToSearch(Connection& connection, QObject* parent)
-{
-    return readOnly(connection, QStringLiteral("PRODUTOS"),
-                    QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS"), parent);
 }
 
 Dataset* allSupplierLinks(Connection& connection, QObject* parent)

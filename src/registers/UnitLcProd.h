@@ -7,12 +7,12 @@ class QLineEdit;
 
 namespace zelmar {
 
-class DatasetGridView;
 struct AppContext;
-class Dataset;
+class ProductListModel;
+class ProductListView;
 
 // Finds a product by part of its name; the code under the cursor goes to the session's selected code
-// when the window closes, however it closes.
+// when the window closes, however it closes. The list is read a screenful at a time.
 class TFormLcPro : public Window {
     Q_OBJECT
 public:
@@ -20,18 +20,15 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void filterClicked();
     void showCurrent();
 
     AppContext& context_;
-    Dataset* tabProd_;
     QLineEdit* nameBox_;           // Edit1
     QLabel* currentProductLabel_;  // Label2
-    DatasetGridView* productGrid_; // DBGrid1
+    ProductListView* productGrid_; // DBGrid1
+    ProductListModel* products_;   // its list
 };
 
 // Opens the product search over `parent` and gives the code the operator left on (empty for none).

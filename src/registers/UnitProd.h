@@ -1,26 +1,19 @@
 #pragma once
 
+#include "registers/ProductRegisterLayout.h"
 #include "ui/Window.h"
 
 #include <QStringList>
 
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace zelmar {
 
-class DatasetGridView;
 struct AppContext;
 class Dataset;
-class PictureArea;
 class ZelmarError;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
-// and see the average cost, the margin over cost and the stock balance from the ledger.
+// and see the average cost, the margin over cost and the stock balance from the ledger. The window holds the
+// product it shows; its grid reads the products a screenful at a time.
 class TFormProd : public Window {
     Q_OBJECT
 public:
@@ -33,9 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* buildFrame();
-    void buildWindow(QGroupBox* frame);
-    void buildButtons(QGridLayout* frameGrid);
+    ProductRegisterActions actions();
     void connectBoxes();
 
     void codeEntered();
@@ -50,8 +41,10 @@ private:
     void supplierPickerLeft();
     void photoCaptureClicked();
     void photoHelpClicked();
-    void navigate(void (Dataset::*step)());
+    void navigate(void (ProductListModel::*step)());
 
+    // The product under the grid's cursor becomes the one the boxes show.
+    void openListedProduct();
     void showProduct();
     void showAverage();
     void showMargin();
@@ -60,9 +53,8 @@ private:
     void fillSuppliers();
     void fillGroups();
     void showBalance();
-    void tellReadFailed(const QString& what, const ZelmarError& error);
+    void tellReadFailed(const QString& what, const QString& databaseText);
     void normaliseCodeBox();
-    // False when the product could not be saved first (the operator was told why).
     bool openInitialStock(const QString& code);
     bool postOrSayWhy();
     bool hasNoStockFigure(const QString& code);
@@ -70,34 +62,18 @@ private:
     QString currentCode() const;
 
     AppContext& context_;
-    Dataset* tabProd_;
+    Dataset* tabProd_; // the product shown
     Dataset* tabForProd_;
     Dataset* tabFoto_;
     Dataset* tabTipos_;
     Dataset* tabForne_;
+    ProductRegisterControls controls_;
     bool newProduct_ = false;
     bool closing_ = false; // boxes left while the window goes away are not left by the operator
     // Reads already said to have failed for this product: the focus coming back after the error box must not
     // bring the same box again.
     QString readFailuresOf_;
     QStringList toldReadFailures_;
-
-    QLineEdit* codeBox_ = nullptr;              // Edit1
-    QLineEdit* referenceBox_ = nullptr;         // DBEdit15
-    QLineEdit* nameBox_ = nullptr;              // DBEdit2
-    QLineEdit* unitBox_ = nullptr;              // DBEdit4
-    QLineEdit* notesBox_ = nullptr;             // DBEdit3
-    QComboBox* groupCombo_ = nullptr;           // DBComboBox1
-    QComboBox* supplierCombo_ = nullptr;        // ComboBox2
-    QLabel* averageLabel_ = nullptr;            // LabelMedio
-    QLabel* marginLabel_ = nullptr;             // LabelMargem
-    QLabel* balanceLabel_ = nullptr;            // LabelEstoque
-    QLabel* countLabel_ = nullptr;              // LabelCount
-    DatasetGridView* productGrid_ = nullptr;    // DBGrid1
-    DatasetGridView* supplierPicker_ = nullptr; // DBGrid2
-    PictureArea* photoArea_ = nullptr;          // Imagem_Produto
-    QPushButton* cloneButton_ = nullptr;        // BitBtn5
-    QPushButton* confirmButton_ = nullptr;      // BitBtn1
 };
 
 } // namespace zelmar

@@ -21,6 +21,7 @@ private slots:
         QTest::newRow("numbers and a code with letters") << QStringList{"000001", "000007", "X9"} << qint64(7);
         QTest::newRow("no number") << QStringList{"X9", "AB-10", "12A"} << qint64(0);
         QTest::newRow("by value, not by text") << QStringList{"9876543", "000012", "99999"} << qint64(9876543);
+        QTest::newRow("past the whole numbers") << QStringList{"000007", "99999999999"} << qint64(7);
         QTest::newRow("no product") << QStringList{} << qint64(0);
     }
     void theLargestNumberAmongTheCodes()
