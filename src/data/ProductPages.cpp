@@ -54,6 +54,16 @@ int compareValues(const QVariant& a, const QVariant& b)
     return withoutTrailingBlanks(a.toString()).compare(withoutTrailingBlanks(b.toString()));
 }
 
+// A row read as SELECT ID, <the order's column>, <the columns>.
+ProductListRow listRow(const QSqlQuery& query, int columns)
+{
+    ProductListRow row{{query.value(1), query.value(0).toInt()}, {}};
+    row.values.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        row.values << query.value(column + 2);
+    return row;
+}
+
 void throwIfFailed(const QSqlQuery& query)
 {
     if (query.lastError().isValid())
@@ -104,25 +114,24 @@ std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descen
     if (const QString filter = filterCondition(query_); !filter.isEmpty())
         conditions << filter;
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    // Both columns of the order's index, so that the database walks it and stops after the page.
+    // The walk along the order's index, which starts at the key and stops after the page. Named, since the
+    // optimiser would also build bitmaps of the other indexes the bounds match (half the table, or all of it
+    // for the ID) before the first row.
     const QString sql =
-        QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 ORDER BY P.%1%4, P.ID%4 ROWS %5")
+        QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 PLAN (P ORDER IDX_PRODUTOS_%1_ID%6) "
+                       "ORDER BY P.%1%4, P.ID%4 ROWS %5")
             .arg(key, columns_.join(QStringLiteral(", ")),
                  conditions.isEmpty() ? QString()
                                       : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
                  direction)
-            .arg(count);
+            .arg(count)
+            .arg(descending ? QStringLiteral("_DESC") : QString());
     QVariantMap params = part.params;
     addFilterParam(query_, params);
     QSqlQuery query = connection_.execute(sql, params);
     std::vector<ProductListRow> rows;
-    while (query.next()) {
-        ProductListRow row{{query.value(1), query.value(0).toInt()}, {}};
-        row.values.reserve(columns_.size());
-        for (int column = 0; column < columns_.size(); ++column)
-            row.values << query.value(column + 2);
-        rows.push_back(std::move(row));
-    }
+    while (query.next())
+        rows.push_back(listRow(query, int(columns_.size())));
     throwIfFailed(query);
     query.finish();
     rowsFetched_ += qint64(rows.size());
@@ -203,10 +212,23 @@ std::optional<ProductListRow> ProductPages::withCode(const QString& code)
 
 std::optional<ProductListRow> ProductPages::withId(int id)
 {
-    std::vector<ProductListRow> rows = read({{QStringLiteral("ID = :ID"), {{QStringLiteral("ID"), id}}}}, false, 1);
-    if (rows.empty())
+    if (filterCannotMatch(query_))
         return std::nullopt;
-    return rows.front();
+    QString sql = QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS WHERE ID = :ID")
+                      .arg(keyColumn(), columns_.join(QStringLiteral(", ")));
+    if (const QString filter = filterCondition(query_); !filter.isEmpty())
+        sql += QStringLiteral(" AND ") + filter;
+    QVariantMap params{{QStringLiteral("ID"), id}};
+    addFilterParam(query_, params);
+    QSqlQuery query = connection_.execute(sql, params);
+    std::optional<ProductListRow> row;
+    if (query.next()) {
+        row = listRow(query, int(columns_.size()));
+        ++rowsFetched_;
+    }
+    throwIfFailed(query);
+    query.finish();
+    return row;
 }
 
 ProductKeySample sampleProductKeys(Connection& connection, const ProductListQuery& query, int size)

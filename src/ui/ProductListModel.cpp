@@ -213,17 +213,19 @@ void ProductListModel::setQuery(ProductListQuery query, bool always)
     if (!always && query == pages_.query() && (cursor_ || !rows_.empty()))
         return;
     const std::optional<int> before = currentId();
-    // The cursor's place in the new order, from the columns the list shows when they hold its column.
+    // The cursor's place in the new order, from the columns the list shows when they hold its column and no
+    // filter may leave it out; else read by its ID, which is not there when the list leaves it out.
     std::optional<ProductListRow> kept = cursor_;
     const int keyColumn = pages_.columnIndex(orderColumn(query.order));
-    if (kept && keyColumn >= 0)
+    const bool readKept = keyColumn < 0 || query.nameContains.has_value();
+    if (kept && !readKept)
         kept->key.value = kept->values[keyColumn];
     pages_.setQuery(std::move(query));
     ++generation_;
     sample_.reset();
     count_.reset();
     sampling_.reset();
-    if (kept && keyColumn < 0)
+    if (kept && readKept)
         kept = pages_.withId(kept->id());
     placeOrReadFirst(kept, cursorRow_ >= 0 ? cursorRow_ : 0);
     countOrSample();
