@@ -516,6 +516,7 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         const QString code = productCode(next++);
         QElapsedTimer timer;
         timer.start();
+        execRaw(db, QStringLiteral("SELECT ID FROM PRODUTOS WHERE CODIGO = ?"), {code}); // the code is looked up
         const int id = connection.drawId(QStringLiteral("PRODUTO"));
         execRaw(db, QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (?, ?)"), {id, code});
         readShownProduct(db, code);
@@ -582,6 +583,7 @@ struct EmptyShop {
     TLOGON logon;
     Settings settings;
     YesDialogs dialogs;
+    Connection keeper;
     std::unique_ptr<TTabela> tables;
     std::unique_ptr<AppContext> context;
 
@@ -593,6 +595,11 @@ struct EmptyShop {
         connection.setDatabaseName(path);
         connection.setPassword(settings.databasePassword());
         connection.open();
+        // A second attachment keeps the database open while the window closes and opens its own, as the large
+        // shop's other attachments do.
+        keeper.setDatabaseName(path);
+        keeper.setPassword(settings.databasePassword());
+        keeper.open();
         tables = std::make_unique<TTabela>(connection);
         context = std::make_unique<AppContext>(AppContext{settings, dialogs, logon, *tables, Session{}});
     }
@@ -742,6 +749,11 @@ int main(int argc, char** argv)
             YesDialogs dialogs;
             TTabela tables(connection);
             AppContext context{settings, dialogs, shop.logon, tables, Session{}};
+            // As on the empty shop: the register's reconnect does not close the database.
+            Connection keeper;
+            keeper.setDatabaseName(connection.databaseName());
+            keeper.setPassword(connection.password());
+            keeper.open();
             EmptyShop empty(shop.home);
             benchWindows(context, *empty.context);
         };

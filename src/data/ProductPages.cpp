@@ -105,29 +105,22 @@ ProductPages::ProductPages(Connection& connection, QStringList columns)
 
 QString ProductPages::keyColumn() const { return orderColumn(query_.order); }
 
-std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descending, int count)
+// The walk along the order's index, which starts at the key and stops after the page; a name filter is tested
+// on each row it meets. The index is named, since the optimiser would also build bitmaps of the other indexes the
+// bounds match (half the table, or all of it for the ID) before the first row.
+QString ProductPages::walkSql(const QString& where, bool descending, int count) const
 {
     const QString key = keyColumn();
-    QStringList conditions;
-    if (!part.condition.isEmpty())
-        conditions << part.condition;
-    if (const QString filter = filterCondition(query_); !filter.isEmpty())
-        conditions << filter;
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    // The walk along the order's index, which starts at the key and stops after the page. Named, since the
-    // optimiser would also build bitmaps of the other indexes the bounds match (half the table, or all of it
-    // for the ID) before the first row.
-    const QString sql =
-        QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 PLAN (P ORDER IDX_PRODUTOS_%1_ID%6) "
-                       "ORDER BY P.%1%4, P.ID%4 ROWS %5")
-            .arg(key, columns_.join(QStringLiteral(", ")),
-                 conditions.isEmpty() ? QString()
-                                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
-                 direction)
-            .arg(count)
-            .arg(descending ? QStringLiteral("_DESC") : QString());
-    QVariantMap params = part.params;
-    addFilterParam(query_, params);
+    return QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 PLAN (P ORDER IDX_PRODUTOS_%1_ID%6) "
+                          "ORDER BY P.%1%4, P.ID%4 ROWS %5")
+        .arg(key, columns_.join(QStringLiteral(", ")), where, direction)
+        .arg(count)
+        .arg(descending ? QStringLiteral("_DESC") : QString());
+}
+
+std::vector<ProductListRow> ProductPages::fetch(const QString& sql, const QVariantMap& params)
+{
     QSqlQuery query = connection_.execute(sql, params);
     std::vector<ProductListRow> rows;
     while (query.next())
@@ -136,6 +129,56 @@ std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descen
     query.finish();
     rowsFetched_ += qint64(rows.size());
     return rows;
+}
+
+// A text that few names hold would make the walk meet most of the table a row at a time: the walk is first
+// tried on its next `probedRows` rows (a derived table, read in its own order and stopped at the page); when they
+// do not fill the page and the list goes on past them, the table is read once in its own order and the names
+// that hold the text are sorted.
+std::vector<ProductListRow> ProductPages::readPart(const Part& part, bool descending, int count)
+{
+    const QString bound = part.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.condition;
+    const QString filter = filterCondition(query_);
+    const QString where = bound.isEmpty() ? (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+                                          : bound + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
+    QVariantMap params = part.params;
+    addFilterParam(query_, params);
+    const bool textFilter = query_.nameContains && !query_.nameContains->isEmpty();
+    if (!textFilter)
+        return fetch(walkSql(where, descending, count), params);
+    const QString key = keyColumn();
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    QStringList probed;
+    for (int column = 0; column < columns_.size(); ++column)
+        probed << QStringLiteral("P.%1 AS C%2_").arg(columns_[column]).arg(column);
+    QStringList shown;
+    for (int column = 0; column < columns_.size(); ++column)
+        shown << QStringLiteral("C%1_").arg(column);
+    std::vector<ProductListRow> rows = fetch(
+        QStringLiteral("SELECT ID_, KEY_, %1 FROM (SELECT FIRST %2 P.ID AS ID_, P.%3 AS KEY_, P.NOME AS NAME_, %4 "
+                       "FROM PRODUTOS P%5 PLAN (P ORDER IDX_PRODUTOS_%3_ID%6) ORDER BY P.%3%7, P.ID%7) "
+                       "WHERE %8 ROWS %9")
+            .arg(shown.join(QStringLiteral(", ")))
+            .arg(probedRows)
+            .arg(key, probed.join(QStringLiteral(", ")), bound, descending ? QStringLiteral("_DESC") : QString(),
+                 direction, QString(filter).replace(QStringLiteral(" IN NOME)"), QStringLiteral(" IN NAME_)")))
+            .arg(count),
+        params);
+    if (int(rows.size()) >= count)
+        return rows;
+    const QVariant walked =
+        connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 P.ID FROM PRODUTOS P%2 "
+                                          "PLAN (P ORDER IDX_PRODUTOS_%3_ID%4) ORDER BY P.%3%5, P.ID%5)")
+                               .arg(probedRows)
+                               .arg(bound, key, descending ? QStringLiteral("_DESC") : QString(), direction),
+                           part.params);
+    if (walked.toInt() < probedRows) // the walk reached the end of the list
+        return rows;
+    return fetch(
+        QStringLiteral("SELECT ID, %1, %2 FROM PRODUTOS P%3 PLAN SORT (P NATURAL) ORDER BY P.%1%4, P.ID%4 ROWS %5")
+            .arg(key, columns_.join(QStringLiteral(", ")), where, direction)
+            .arg(count),
+        params);
 }
 
 std::vector<ProductListRow> ProductPages::read(const std::vector<Part>& parts, bool descending, int count)
@@ -220,15 +263,8 @@ std::optional<ProductListRow> ProductPages::withId(int id)
         sql += QStringLiteral(" AND ") + filter;
     QVariantMap params{{QStringLiteral("ID"), id}};
     addFilterParam(query_, params);
-    QSqlQuery query = connection_.execute(sql, params);
-    std::optional<ProductListRow> row;
-    if (query.next()) {
-        row = listRow(query, int(columns_.size()));
-        ++rowsFetched_;
-    }
-    throwIfFailed(query);
-    query.finish();
-    return row;
+    std::vector<ProductListRow> rows = fetch(sql, params);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
 ProductKeySample sampleProductKeys(Connection& connection, const ProductListQuery& query, int size)

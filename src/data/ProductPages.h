@@ -83,6 +83,10 @@ public:
     // Rows fetched so far, every page and look-up counted.
     qint64 rowsFetched() const { return rowsFetched_; }
 
+    // A walk along the index with a name filter that meets this many rows without filling its page, and the list
+    // going on, finds a rare text: the rest is read by one pass over the table.
+    static constexpr int probedRows = 4000;
+
 private:
     struct Part {
         QString condition;
@@ -90,6 +94,8 @@ private:
     };
     std::vector<ProductListRow> read(const std::vector<Part>& parts, bool descending, int count);
     std::vector<ProductListRow> readPart(const Part& part, bool descending, int count);
+    QString walkSql(const QString& where, bool descending, int count) const;
+    std::vector<ProductListRow> fetch(const QString& sql, const QVariantMap& params);
     QString keyColumn() const;
 
     Connection& connection_;

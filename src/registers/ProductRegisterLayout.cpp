@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,6 +260,7 @@ void buildGrids(QDialog& window, Dataset& suppliers, Connection& connection, Pro
     controls.supplierPicker->setObjectName(QStringLiteral("DBGrid2"));
     bindGrid(controls.supplierPicker, suppliers, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});
     controls.supplierPicker->setMinimumSize(300, 220);
+    controls.supplierPicker->horizontalHeader()->setStretchLastSection(true);
     controls.supplierPopup = new AnchoredPopup(controls.supplierPicker, controls.supplierCombo, &window);
 }
 

@@ -89,7 +89,8 @@ void TFormCaptura::storePhoto(const QString& code)
     while (!tabFoto_->isEmpty())
         tabFoto_->remove();
 
-    const QString file = context_.dialogs.openFileName(this, QString(), QStringLiteral("JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp)"));
+    const QString file =
+        context_.dialogs.openFileName(this, QString(), QStringLiteral("JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp)"));
     if (file.isEmpty())
         return;
     const QImage picture(file);

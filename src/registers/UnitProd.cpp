@@ -141,6 +141,8 @@ void TFormProd::connectBoxes()
 void TFormProd::openListedProduct()
 {
     const std::optional<int> listed = controls_.products->currentId();
+    if (listed && tabProd_->isOpen() && !tabProd_->isEmpty() && tabProd_->integer(QStringLiteral("ID")) == *listed)
+        return; // the product just added
     tabProd_->setParam(QStringLiteral("ID"), listed ? *listed : 0);
     tabProd_->open();
 }
@@ -341,7 +343,7 @@ void TFormProd::codeLeft()
         tabProd_->append();
         tabProd_->setValue(QStringLiteral("CODIGO"), code);
         tabProd_->post();
-        controls_.products->productAdded(tabProd_->integer(QStringLiteral("ID")));
+        controls_.products->productAdded({code, tabProd_->integer(QStringLiteral("ID"))}); // a list by code
         controls_.cloneButton->setEnabled(true);
         giveFocus(controls_.referenceBox);
     } else {

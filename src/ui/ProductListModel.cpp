@@ -333,7 +333,10 @@ bool ProductListModel::moveToId(int id)
 void ProductListModel::reload()
 {
     const std::optional<int> before = currentId();
-    placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, cursorRow_ >= 0 ? cursorRow_ : 0);
+    const int wanted = cursorRow_ >= 0 ? cursorRow_ : 0;
+    // Where it stood, unless its key changed: then it is looked up by its ID.
+    if (!cursor_ || !placeAround(*cursor_, wanted))
+        placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, wanted);
     recount();
     announceIfMoved(before);
 }
@@ -343,27 +346,38 @@ void ProductListModel::removeCurrent()
     if (!cursor_)
         return;
     const std::optional<int> before = currentId();
-    std::vector<ProductListRow> next = pages_.after(cursor_->key, 1);
-    if (next.empty())
-        next = pages_.before(cursor_->key, 1);
     if (sample_)
         count_ = --sample_->count;
-    if (next.empty()) {
-        cursor_.reset();
-        setWindow({}, true, true);
+    // The rows above it stay; the rows after it move up, the next one taking its place.
+    const int kept = std::max(0, cursorRow_);
+    std::vector<ProductListRow> window(rows_.begin(), rows_.begin() + kept);
+    std::vector<ProductListRow> after = pages_.after(cursor_->key, capacity() - kept);
+    const bool nothingAfter = int(after.size()) < capacity() - kept;
+    if (!after.empty() && cursorRow_ >= 0) {
+        cursor_ = after.front();
+        std::move(after.begin(), after.end(), std::back_inserter(window));
+        setWindow(std::move(window), atStart_, nothingAfter);
     } else {
-        placeOrReadFirst(next.front(), cursorRow_ >= 0 ? cursorRow_ : 0);
+        // The last one, or one scrolled out of view: the one before it.
+        std::vector<ProductListRow> previous = after.empty() ? pages_.before(cursor_->key, 1) : std::move(after);
+        cursor_.reset();
+        if (previous.empty())
+            setWindow({}, true, true);
+        else
+            placeOrReadFirst(previous.front(), std::max(0, cursorRow_ - 1));
     }
     recount();
     announceIfMoved(before);
 }
 
-void ProductListModel::productAdded(int id)
+void ProductListModel::productAdded(const ProductKey& key)
 {
     if (sample_)
         count_ = ++sample_->count;
     const std::optional<int> before = currentId();
-    placeOrReadFirst(pages_.withId(id), cursorRow_ >= 0 ? cursorRow_ : 0);
+    const int wanted = cursorRow_ >= 0 ? cursorRow_ : 0;
+    if (!placeAround(ProductListRow{key, {}}, wanted))
+        placeOrReadFirst(pages_.withId(key.id), wanted);
     recount();
     announceIfMoved(before);
 }

@@ -74,8 +74,9 @@ public:
     void reload();
     // The product under the cursor was deleted: the one after it takes its place, at the end the one before.
     void removeCurrent();
-    // Product `id` was added to the list: the cursor goes to it and the count goes up by one.
-    void productAdded(int id);
+    // A product was added to the list (its key in the list's order): the cursor goes to it and the count goes
+    // up by one.
+    void productAdded(const ProductKey& key);
 
     // Scrolling: the window moves, the cursor stays.
     void scrollBy(int rows);

@@ -13,7 +13,8 @@ using namespace zelmar::test;
 
 namespace {
 
-constexpr int productCount = 3000;
+// More than a probe's rows: a rare text is read by one pass over the table.
+constexpr int productCount = ProductPages::probedRows + 1000;
 
 // Products with codes and names shared by several, names missing, and names holding "%" and "_".
 void addProducts(TestShop& shop)
@@ -24,7 +25,8 @@ void addProducts(TestShop& shop)
             : i % 50 == 1                 ? QVariant(QStringLiteral("TINTA 50% %1").arg(i))
             : i % 31 == 0                 ? QVariant(QStringLiteral("CABO_FLEX"))
                                           : QVariant(QStringLiteral("MESA %1").arg(i * 7 % 500));
-        const QString code = i > 2990 ? QStringLiteral("002000") : QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        const QString code =
+            i > productCount - 10 ? QStringLiteral("002000") : QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
         shop.connection().executeReusedInOrder(
             QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) VALUES (?, ?, ?, ?)"), {i, code, name, i});
     }

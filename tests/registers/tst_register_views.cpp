@@ -48,7 +48,8 @@ void addChange()
 // Saving, inserting and deleting through a window put the row in its place in the list the window holds:
 // the order, the cursor and the filter stay right. The registers that hold their list do not read the rest of it
 // again (a row another statement added meanwhile is not listed); the product register, which reads its grid a
-// screenful at a time, shows the screen as the database holds it, the other workstation's product too.
+// screenful at a time, reads the screen from the saved product as the database holds it, the other
+// workstation's product too, and after a delete only the rows that move up.
 class RegisterViewsTest : public QObject {
     Q_OBJECT
 
@@ -90,9 +91,9 @@ private slots:
             form.enterCode("4");
             app.dialogs.answerYes();
             form.click("SpeedButton3");
-            codes = {"000002", "000003", "000006"};
-            names = {"P000002", "ELSEWHERE", "P000006"};
-            cursor = 2;
+            codes = {"000002", "000006"}; // the rows above stay as they were shown
+            names = {"P000002", "P000006"};
+            cursor = 1;
         }
         QCOMPARE(gridColumn(*form.window, 0), codes);
         QCOMPARE(gridColumn(*form.window, 1), names);
