@@ -333,10 +333,15 @@ bool ProductListModel::moveToId(int id)
 void ProductListModel::reload()
 {
     const std::optional<int> before = currentId();
-    const int wanted = cursorRow_ >= 0 ? cursorRow_ : 0;
-    // Where it stood, unless its key changed: then it is looked up by its ID.
-    if (!cursor_ || !placeAround(*cursor_, wanted))
-        placeOrReadFirst(before ? pages_.withId(*before) : std::nullopt, wanted);
+    const std::optional<ProductListRow> fresh = before ? pages_.withId(*before) : std::nullopt;
+    // A row that keeps its place is shown again where it stands; one that moved is placed anew.
+    if (fresh && cursorRow_ >= 0 && fresh->key == cursor_->key) {
+        cursor_ = fresh;
+        rows_[std::size_t(cursorRow_)] = *fresh;
+        emit dataChanged(index(cursorRow_, 0), index(cursorRow_, columnCount() - 1));
+    } else {
+        placeOrReadFirst(fresh, cursorRow_ >= 0 ? cursorRow_ : 0);
+    }
     recount();
     announceIfMoved(before);
 }
@@ -348,23 +353,24 @@ void ProductListModel::removeCurrent()
     const std::optional<int> before = currentId();
     if (sample_)
         count_ = --sample_->count;
-    // The rows above it stay; the rows after it move up, the next one taking its place.
+    // The rows above it stay; the rows after it move up, the next one taking its place (at the end, the one
+    // above it is the cursor's).
     const int kept = std::max(0, cursorRow_);
     std::vector<ProductListRow> window(rows_.begin(), rows_.begin() + kept);
     std::vector<ProductListRow> after = pages_.after(cursor_->key, capacity() - kept);
     const bool nothingAfter = int(after.size()) < capacity() - kept;
-    if (!after.empty() && cursorRow_ >= 0) {
-        cursor_ = after.front();
+    if (cursorRow_ >= 0 && (!after.empty() || kept > 0)) {
+        cursor_ = after.empty() ? window.back() : after.front();
         std::move(after.begin(), after.end(), std::back_inserter(window));
         setWindow(std::move(window), atStart_, nothingAfter);
     } else {
-        // The last one, or one scrolled out of view: the one before it.
+        // Scrolled out of view, or the list's only row on screen.
         std::vector<ProductListRow> previous = after.empty() ? pages_.before(cursor_->key, 1) : std::move(after);
         cursor_.reset();
         if (previous.empty())
             setWindow({}, true, true);
         else
-            placeOrReadFirst(previous.front(), std::max(0, cursorRow_ - 1));
+            placeOrReadFirst(previous.front(), 0);
     }
     recount();
     announceIfMoved(before);
@@ -375,11 +381,43 @@ void ProductListModel::productAdded(const ProductKey& key)
     if (sample_)
         count_ = ++sample_->count;
     const std::optional<int> before = currentId();
-    const int wanted = cursorRow_ >= 0 ? cursorRow_ : 0;
-    if (!placeAround(ProductListRow{key, {}}, wanted))
-        placeOrReadFirst(pages_.withId(key.id), wanted);
+    std::vector<ProductListRow> added = pages_.from(key, 1);
+    if (added.empty() || added.front().id() != key.id || !placeInWindow(added.front()))
+        placeOrReadFirst(pages_.withId(key.id), cursorRow_ >= 0 ? cursorRow_ : 0);
     recount();
     announceIfMoved(before);
+}
+
+// A row whose place is among the window's rows (or after the last at the end of the list) goes there, the
+// window losing a row at its end (or, when the row is the last, at its start) to keep its size.
+bool ProductListModel::placeInWindow(const ProductListRow& row)
+{
+    if (rows_.empty())
+        return false;
+    const bool notAfter = atEnd_ || keyBefore(row.key, rows_.back().key);
+    const bool notBefore = atStart_ || keyBefore(rows_.front().key, row.key);
+    if (!notAfter || !notBefore)
+        return false;
+    std::vector<ProductListRow> window = rows_;
+    const auto place =
+        std::lower_bound(window.begin(), window.end(), row,
+                         [](const ProductListRow& a, const ProductListRow& b) { return keyBefore(a.key, b.key); });
+    const bool last = place == window.end();
+    window.insert(place, row);
+    bool atStart = atStart_;
+    bool atEnd = atEnd_;
+    if (int(window.size()) > capacity()) {
+        if (last) {
+            window.erase(window.begin());
+            atStart = false;
+        } else {
+            window.pop_back();
+            atEnd = false;
+        }
+    }
+    cursor_ = row;
+    setWindow(std::move(window), atStart, atEnd);
+    return true;
 }
 
 // Scrolling.

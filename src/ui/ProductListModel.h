@@ -69,8 +69,8 @@ public:
     // By the code's index; false when the list holds no product with this code.
     bool moveToCode(const QString& code);
     bool moveToId(int id);
-    // Reads the window again around the cursor's product (after it was written); the list's first product when
-    // it is no longer there.
+    // Reads the cursor's product again (after it was written) and shows it where it stands, or at its new place;
+    // the list's first product when it is no longer there.
     void reload();
     // The product under the cursor was deleted: the one after it takes its place, at the end the one before.
     void removeCurrent();
@@ -110,6 +110,7 @@ private:
     // list does not hold the row.
     bool placeAround(const ProductListRow& row, int wanted);
     void placeOrReadFirst(const std::optional<ProductListRow>& row, int wanted);
+    bool placeInWindow(const ProductListRow& row);
     void findCursorInWindow();
     void moveCursorTo(const std::optional<ProductListRow>& row, int wanted);
     void announceIfMoved(const std::optional<int>& before);

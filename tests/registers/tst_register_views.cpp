@@ -46,10 +46,8 @@ void addChange()
 } // namespace
 
 // Saving, inserting and deleting through a window put the row in its place in the list the window holds:
-// the order, the cursor and the filter stay right. The registers that hold their list do not read the rest of it
-// again (a row another statement added meanwhile is not listed); the product register, which reads its grid a
-// screenful at a time, reads the screen from the saved product as the database holds it, the other
-// workstation's product too, and after a delete only the rows that move up.
+// the order, the cursor and the filter stay right, and the rest of the list is not read again (a row another
+// statement added meanwhile is not listed).
 class RegisterViewsTest : public QObject {
     Q_OBJECT
 
@@ -77,21 +75,21 @@ private slots:
                 click(initialStock, "BitBtn1");
             });
             form.click("BitBtn1");
-            codes = {"000002", "000003", "000004", "000005", "000006"};
-            names = {"P000002", "ELSEWHERE", "P000004", "CINCO", "P000006"};
-            cursor = 3;
+            codes = {"000002", "000004", "000005", "000006"};
+            names = {"P000002", "P000004", "CINCO", "P000006"};
+            cursor = 2;
         } else if (change == "edit") {
             form.enterCode("4");
             form.type("DBEdit2", "quatro");
             form.click("BitBtn1");
-            codes = {"000002", "000003", "000004", "000006"};
-            names = {"P000002", "ELSEWHERE", "QUATRO", "P000006"};
-            cursor = 2;
+            codes = {"000002", "000004", "000006"};
+            names = {"P000002", "QUATRO", "P000006"};
+            cursor = 1;
         } else {
             form.enterCode("4");
             app.dialogs.answerYes();
             form.click("SpeedButton3");
-            codes = {"000002", "000006"}; // the rows above stay as they were shown
+            codes = {"000002", "000006"};
             names = {"P000002", "P000006"};
             cursor = 1;
         }
