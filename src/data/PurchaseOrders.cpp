@@ -1,5 +1,6 @@
 #include "data/PurchaseOrders.h"
 
+#include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/Dataset.h"
@@ -81,6 +82,20 @@ int drawOrderNumber(Connection& connection)
         if (attempt > 1)
             QThread::msleep(QRandomGenerator::global()->bounded(1 + 5 * std::min(attempt, 6)));
     }
+}
+
+int appendNewOrder(Connection& connection, Dataset& orders)
+{
+    const int number = drawOrderNumber(connection);
+    orders.append();
+    orders.setValue(QStringLiteral("CODIGO"), number);
+    try {
+        orders.post();
+    } catch (const ZelmarError&) {
+        orders.cancel();
+        throw;
+    }
+    return number;
 }
 
 std::optional<int> orderSupplier(Connection& connection, int orderNumber)

@@ -274,9 +274,7 @@ void TFormCompras::supplierSearchClicked()
 {
     if (!currentOrder())
         return;
-    TFormBuscaFor search(context_, this);
-    context_.dialogs.exec(search);
-    if (const std::optional<int> code = codeNumber(context_.session.selectedCode)) {
+    if (const std::optional<int> code = pickSupplier(context_, this)) {
         tabCompras_->setValue(QStringLiteral("FORNE"), *code);
         supplierBox_->setText(QString::number(*code));
         showSupplierName();
@@ -292,13 +290,8 @@ void TFormCompras::newOrderClicked()
     if (!postHeader())
         return;
     try {
-        // The number is written before the order that takes it, so it is never drawn again.
-        const int number = drawOrderNumber(context_.connection());
-        tabCompras_->append();
-        tabCompras_->setValue(kCodigo, number);
-        tabCompras_->post();
+        appendNewOrder(context_.connection(), *tabCompras_);
     } catch (const ZelmarError& error) {
-        tabCompras_->cancel();
         tellWriteRefused(context_.dialogs, this, QStringLiteral("O novo pedido não foi criado."), error);
         showItems();
         return;
@@ -311,11 +304,10 @@ void TFormCompras::browseOrdersClicked()
 {
     if (!postHeader())
         return;
-    TFormVerPedComp picker(context_, this);
-    context_.dialogs.exec(picker);
+    const std::optional<int> picked = pickOrder(context_, this);
     tabCompras_->refresh();
-    if (const std::optional<int> number = codeNumber(context_.session.selectedCode))
-        tabCompras_->locate(kCodigo, *number);
+    if (picked)
+        tabCompras_->locate(kCodigo, *picked);
     showItems();
 }
 
@@ -403,9 +395,6 @@ void TFormCompras::printClicked()
             sheet.term = tabCompras_->text(QStringLiteral("PRAZO"));
             sheet.observation = tabCompras_->text(QStringLiteral("OBS"));
             sheet.items = items_->rows();
-            sheet.itemsTotal = itemsTotalLabel_->text();
-            sheet.ipiTotal = ipiTotalLabel_->text();
-            sheet.total = orderTotalLabel_->text();
             return std::optional(reports::purchaseOrderLayout(std::move(sheet)));
         },
         this);

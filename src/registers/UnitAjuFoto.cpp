@@ -27,13 +27,11 @@ TFormAjuFoto::TFormAjuFoto(AppContext&, QWidget* parent) : Window(parent)
         QString(),
         QStringLiteral("apos a captura delete a foto do seu computador para liberar mais "),
         QStringLiteral("espaço, pois a mesma ja foi gravada em um arquivo de dados"),
-    }
-                           .join(QLatin1Char('\n')));
+    }.join(QLatin1Char('\n')));
 
-    QPushButton* back = makeButton(
-        this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("Retornar"), .onClick = [this] {
-                   accept();
-               }});
+    QPushButton* back = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
+                                          .caption = QStringLiteral("Retornar"),
+                                          .onClick = [this] { accept(); }});
     setEscapeButton(back);
 
     auto* layout = new QVBoxLayout(this);

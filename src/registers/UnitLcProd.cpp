@@ -16,7 +16,7 @@
 
 namespace zelmar {
 
-TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : Window(parent), context_(context)
+TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : Window(parent)
 {
     setObjectName(QStringLiteral("FormLcPro"));
     setWindowTitle(QStringLiteral("Localiza Produto pelo Nome"));
@@ -48,7 +48,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : Window(parent), c
 
     productGrid_ = new ProductListView(this);
     productGrid_->setObjectName(QStringLiteral("DBGrid1"));
-    products_ = bindProductList(productGrid_, context_.connection(),
+    products_ = bindProductList(productGrid_, context.connection(),
                                 {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90, {}},
                                  {QStringLiteral("NOME"), QStringLiteral("NOME"), 280, {}},
                                  {QStringLiteral("REFERENCIA"), QStringLiteral("REFERENCIA"), 110, {}},
@@ -92,15 +92,16 @@ void TFormLcPro::showCurrent()
 
 void TFormLcPro::done(int result)
 {
-    context_.session.selectedCode = products_->currentValue(QStringLiteral("CODIGO")).toString();
+    if (!products_->isEmpty())
+        pick_ = products_->currentValue(QStringLiteral("CODIGO")).toString();
     QDialog::done(result);
 }
 
-QString pickProductCode(AppContext& context, QWidget* parent)
+std::optional<QString> pickProduct(AppContext& context, QWidget* parent)
 {
     TFormLcPro search(context, parent);
     context.dialogs.exec(search);
-    return context.session.selectedCode;
+    return search.pick();
 }
 
 } // namespace zelmar

@@ -2,6 +2,8 @@
 
 #include "ui/Window.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -11,27 +13,29 @@ struct AppContext;
 class ProductListModel;
 class ProductListView;
 
-// Finds a product by part of its name; the code under the cursor goes to the session's selected code
-// when the window closes, however it closes. The list is read a screenful at a time.
+// Finds a product by part of its name; however the window closes, the product under the cursor is the pick.
+// The list is read a screenful at a time.
 class TFormLcPro : public Window {
     Q_OBJECT
 public:
     explicit TFormLcPro(AppContext& context, QWidget* parent = nullptr);
 
     void done(int result) override;
+    // The code picked once the window has closed; none while it is open or when the list was empty.
+    std::optional<QString> pick() const { return pick_; }
 
 private:
     void filterClicked();
     void showCurrent();
 
-    AppContext& context_;
     QLineEdit* nameBox_;           // Edit1
     QLabel* currentProductLabel_;  // Label2
     ProductListView* productGrid_; // DBGrid1
     ProductListModel* products_;   // its list
+    std::optional<QString> pick_;
 };
 
-// Opens the product search over `parent` and gives the code the operator left on (empty for none).
-QString pickProductCode(AppContext& context, QWidget* parent);
+// Runs the product search over `parent` and gives the code picked; none when the list was empty.
+std::optional<QString> pickProduct(AppContext& context, QWidget* parent);
 
 } // namespace zelmar

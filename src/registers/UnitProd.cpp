@@ -56,7 +56,6 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FormProd"));
     setWindowTitle(QStringLiteral(".:  Cadastro de Produto  :."));
 
-    context_.session.initialStockDate = QDate::currentDate();
     context_.connection().reopen();
 
     try {
@@ -398,12 +397,12 @@ bool TFormProd::hasNoStockFigure(const QString& code)
 
 bool TFormProd::openInitialStock(const QString& code)
 {
-    context_.session.selectedCode = code;
     // The opening stock is posted on its own; what was typed into the product is saved first.
     if (!postOrSayWhy())
         return false;
-    TFormEstIni initialStock(context_, this);
+    TFormEstIni initialStock(context_, code, initialStockDate_, this);
     context_.dialogs.exec(initialStock);
+    initialStockDate_ = initialStock.openingDate();
     if (!postOrSayWhy())
         return false;
     // The opening stock wrote the product's figures.
@@ -535,17 +534,15 @@ void TFormProd::searchByNameClicked()
     controls_.cloneButton->setEnabled(false);
     // What was typed is saved first.
     tabProd_->post();
-    const QString picked = pickProductCode(context_, this);
     // The list reads the database: a product made at another workstation is found as any other.
-    if (!picked.isEmpty())
-        controls_.products->moveToCode(picked);
+    if (const std::optional<QString> picked = pickProduct(context_, this))
+        controls_.products->moveToCode(*picked);
     showProduct();
 }
 
 void TFormProd::photoCaptureClicked()
 {
-    TFormCaptura capture(context_, this);
-    capture.codeBox()->setText(controls_.codeBox->text());
+    TFormCaptura capture(context_, controls_.codeBox->text(), this);
     context_.dialogs.exec(capture);
     showPhoto();
 }

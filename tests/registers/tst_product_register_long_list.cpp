@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(box<QLabel>(search, "Label2")->text(), QString("002900 - MESA 2900"));
         pressEnterOnFocus();
-        QCOMPARE(app.context.session.selectedCode, QString("002900"));
+        QCOMPARE(search.pick(), std::optional<QString>("002900"));
     }
 };
 
