@@ -545,7 +545,8 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         db.commit();
         readShownProduct(db, productCode(0));
         execRaw(db, registerColumns + QStringLiteral(" WHERE CODIGO = ?"), {productCode(0)});
-        execRaw(db, screenFrom, {productCode(0)});
+        // The rows that follow the deleted one, where the grid reads them (and meets what the delete left).
+        execRaw(db, screenFrom, {code});
         remove += timer.nsecsElapsed() / 1e9;
     }
     return {save, remove};
