@@ -90,19 +90,27 @@ QVariant ProductListModel::currentValue(const QString& column) const
 
 // The window.
 
+// The views are told of the rows the window gains or loses at its end and of the others as changed, not
+// reset: a reset makes them lay out their headers and selection again.
 void ProductListModel::setWindow(std::vector<ProductListRow> rows, bool atStart, bool atEnd)
 {
-    const bool sameSize = rows.size() == rows_.size();
+    const int before = int(rows_.size());
+    const int after = int(rows.size());
     following_ = true;
-    if (!sameSize)
-        beginResetModel();
+    if (after < before) {
+        beginRemoveRows(QModelIndex(), after, before - 1);
+        rows_.resize(std::size_t(after));
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows(QModelIndex(), before, after - 1);
+        rows_.insert(rows_.end(), rows.begin() + before, rows.end());
+        endInsertRows();
+    }
     rows_ = std::move(rows);
     atStart_ = atStart;
     atEnd_ = atEnd;
     findCursorInWindow();
-    if (!sameSize)
-        endResetModel();
-    else if (!rows_.empty())
+    if (!rows_.empty())
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columnCount() - 1));
     following_ = false;
     emit windowMoved();
