@@ -143,7 +143,11 @@ void TFormProd::openListedProduct()
     if (listed && tabProd_->isOpen() && !tabProd_->isEmpty() && tabProd_->integer(QStringLiteral("ID")) == *listed)
         return; // the product just added
     tabProd_->setParam(QStringLiteral("ID"), listed ? *listed : 0);
-    tabProd_->open();
+    // Read again in place: the boxes are shown once, not cleared by a close first.
+    if (tabProd_->isOpen())
+        tabProd_->refresh();
+    else
+        tabProd_->open();
 }
 
 QString TFormProd::currentCode() const
