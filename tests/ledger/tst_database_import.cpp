@@ -73,6 +73,8 @@ private slots:
                  qPrintable(upgraded.join(u'\n')));
         QVERIFY(upgraded.contains(QStringLiteral("3 senha(s) de operador gravada(s) como hash")));
         QVERIFY(upgraded.contains(QStringLiteral("coluna COMPPED.RECEBIDO criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela FORNEITEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela NFERECEBIDA criada")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         // The indexes the product register and search page on, a descending one among them.
         for (const char* index : {"IDX_PRODUTOS_CODIGO_ID", "IDX_PRODUTOS_CODIGO_ID_DESC", "IDX_PRODUTOS_NOME_ID",
