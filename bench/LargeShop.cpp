@@ -4,7 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/UnitLogon.h"
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -102,7 +102,6 @@ LedgerSpan ledgerSpan(Connection& connection)
     return span;
 }
 
-// Forced writes off, on a database nobody is attached to.
 void switchForcedWritesOff(const QString& path)
 {
     if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),

@@ -26,10 +26,13 @@ QString productCode(int i);
 void check(bool ok, const QSqlQuery& query);
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql);
 
-// The sample shop (ledger/SampleShop.h) with this many products and ledger rows, each product's rows
+// The sample shop (sample/SampleShop.h) with this many products and ledger rows, each product's rows
 // scattered through the ledger: products with every column filled, counters that agree with the ledger,
 // in one transaction; the generators then continue after them.
 void generateLargeShop(Connection& connection, int products, int ledgerRows);
+
+// Switches forced writes off on a database nobody is attached to.
+void switchForcedWritesOff(const QString& path);
 
 // A new embedded database in `folder` (forced writes off, so the disk flush of a commit does not hide what
 // the layers cost), filled by generateLargeShop, opened through the connection module.

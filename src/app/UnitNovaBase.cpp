@@ -5,7 +5,7 @@
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
 #include "ui/WindowParts.h"

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QPainter;
-
 namespace zelmar {
 
 // "S" when the rights set holds the bit (1, 2, 4, ..., 128), otherwise "N".
@@ -27,11 +25,5 @@ QString RightAlignNumber(const QString& pattern, int width, double value);
 // The text padded with blanks or cut to exactly the width (at most 150 blanks are added).
 QString FixedWidthText(const QString& text, int width);
 QString RepeatText(const QString& text, int count);
-
-// The 95 modules ("1" bar, "0" space) of the EAN-13 symbol of a 13-digit text; the check digit is taken as
-// given. Throws ZelmarError when characters 2 to 13 are missing or not digits.
-QString ean13Modules(const QString& digits);
-// Draws those modules as bars 1 pixel wide from x = 10, y = 0 to 85, without clearing the background.
-void DrawEan13(const QString& digits, QPainter& painter);
 
 } // namespace zelmar

@@ -1,11 +1,11 @@
 #include "labels/LabelWindowParts.h"
 
 #include "core/LabelGeometry.h"
-#include "core/Routines.h"
 #include "core/Settings.h"
 #include "labels/LabelTable.h"
 #include "reports/ReportRun.h"
 #include "reports/engine/Code39.h"
+#include "reports/engine/Ean13.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
@@ -70,7 +70,7 @@ QImage ean13Sample()
     QImage image(115, 86, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawEan13(kEan13SampleNumber, painter);
+    reports::DrawEan13(kEan13SampleNumber, painter);
     return image;
 }
 

@@ -39,17 +39,4 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void runGuarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const ZelmarError& e) {
-        if (auto* app = Application::instance())
-            app->reportError(e.text());
-    } catch (const std::exception& e) {
-        if (auto* app = Application::instance())
-            app->reportError(QString::fromUtf8(e.what()));
-    }
-}
-
 } // namespace zelmar

@@ -28,7 +28,4 @@ private:
     NoticeSink noticeSink_;
 };
 
-// Runs a handler the way the event loop would: a thrown error reaches the default error box instead of the caller.
-void runGuarded(const std::function<void()>& handler);
-
 } // namespace zelmar

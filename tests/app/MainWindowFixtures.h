@@ -2,7 +2,6 @@
 
 #include "app/Unit1.h"
 #include "ShellFixtures.h"
-#include "ui/Application.h"
 
 #include <QMenuBar>
 #include <QToolButton>

@@ -1,5 +1,6 @@
 #include "support/WindowDriver.h"
 
+#include "core/ZelmarError.h"
 #include "ui/Application.h"
 
 #include <QAbstractItemView>
@@ -48,6 +49,19 @@ void click(QAbstractButton* target)
 }
 
 void click(const QWidget& window, const QString& name, const Where& where) { click(button(window, name, where)); }
+
+void runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const ZelmarError& e) {
+        if (auto* app = Application::instance())
+            app->reportError(e.text());
+    } catch (const std::exception& e) {
+        if (auto* app = Application::instance())
+            app->reportError(QString::fromUtf8(e.what()));
+    }
+}
 
 void chooseMenuItem(const QWidget& window, const QString& caption, const Where& where)
 {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <source_location>
 
 class QAbstractItemView;
@@ -42,6 +43,9 @@ bool showActive(QWidget& window);
 
 void click(QAbstractButton* target);
 void click(const QWidget& window, const QString& name, const Where& where = Where::current());
+
+// Runs a handler the way the event loop would: a thrown error reaches the default error box instead of the caller.
+void runGuarded(const std::function<void()>& handler);
 
 // Runs a menu item of the window, found by its caption, the way a click on it would: errors go to the
 // default error box.

@@ -7,7 +7,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCreator.h"
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "core/ZelmarError.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/PostingRules.h"
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 #include "support/TestMain.h"
 #include "support/TestShop.h"
 

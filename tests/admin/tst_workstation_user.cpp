@@ -6,8 +6,8 @@
 #include "data/DatabaseCreator.h"
 #include "data/Dataset.h"
 #include "data/WorkstationUser.h"
-#include "ledger/SampleShop.h"
 #include "ledger/StockPosting.h"
+#include "sample/SampleShop.h"
 #include "support/TestMain.h"
 #include "support/TestServer.h"
 

@@ -1,11 +1,13 @@
-#include "ledger/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include "core/ZelmarError.h"
 #include "data/CompanyDetails.h"
 #include "data/Connection.h"
 #include "data/ForcedWrites.h"
 #include "ledger/PostingRules.h"
-#include "ledger/SampleShopNames.h"
+#include "sample/BlockInsert.h"
+#include "sample/IndexPause.h"
+#include "sample/SampleShopNames.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -38,6 +40,7 @@ double cents(double value) { return std::round(value * 100.0) / 100.0; }
 
 // A product as the ledger leaves it.
 struct ProductState {
+    QString code;
     int group = 0;
     int supplier = 1;
     double baseCost = 0;
@@ -59,17 +62,33 @@ int drawIds(Connection& connection, const char* generator, int count)
 
 QVariant none() { return QVariant(QMetaType::fromType<double>()); }
 
-struct LedgerColumn {
-    const char* column;
-    const char* type;
-};
-const LedgerColumn kLedgerColumns[] = {
+const InsertColumn kLedgerColumns[] = {
     {"ID", "INTEGER"},         {"CODIGO", "VARCHAR(14)"},      {"DATA", "DATE"},
     {"HISTORICO", "VARCHAR(30)"}, {"ENTRADA", "DOUBLE PRECISION"}, {"SAIDA", "DOUBLE PRECISION"},
     {"PEDIDO", "INTEGER"},     {"VALOR", "DOUBLE PRECISION"},  {"CLIENTE", "INTEGER"},
     {"CCUSTO", "INTEGER"},
 };
-const int kRowsPerBlock = 20;
+// In the order a product's values are drawn, so that the same seed gives the same shop; the text blob COMPL
+// takes its text as a parameter.
+const InsertColumn kProductColumns[] = {
+    {"ID", "INTEGER"},          {"CODIGO", "VARCHAR(14)"},     {"NOME", "VARCHAR(40)"},
+    {"PESO", "DOUBLE PRECISION"}, {"CUBAGEM", "DOUBLE PRECISION"}, {"MEMO", "VARCHAR(60)"},
+    {"COR", "VARCHAR(12)"},     {"NUMERO", "VARCHAR(5)"},      {"VALIDADE", "DATE"},
+    {"COMPL", "VARCHAR(120)"},  {"IPI", "DOUBLE PRECISION"},   {"VALOR", "DOUBLE PRECISION"},
+    {"UNIDADE", "VARCHAR(2)"},  {"CUSTO", "DOUBLE PRECISION"}, {"MEDIO", "DOUBLE PRECISION"},
+    {"FORNECEDOR", "INTEGER"},  {"MINIMO", "DOUBLE PRECISION"}, {"MAXIMO", "DOUBLE PRECISION"},
+    {"LOCACAO", "VARCHAR(10)"}, {"ESTGERAL", "DOUBLE PRECISION"}, {"CLASSE", "VARCHAR(6)"},
+    {"REFERENCIA", "VARCHAR(15)"}, {"NCM", "VARCHAR(10)"},     {"GARANTIA", "VARCHAR(15)"},
+    {"EXTENDIDA", "VARCHAR(80)"}, {"CLAS", "VARCHAR(4)"},      {"COMPOSICAO", "VARCHAR(1)"},
+    {"IMPFISCAL", "VARCHAR(4)"}, {"TIPO", "VARCHAR(1)"},
+};
+const InsertColumn kLinkColumns[] = {
+    {"ID", "INTEGER"}, {"FORNE", "INTEGER"}, {"PROD", "VARCHAR(14)"}, {"NOME", "VARCHAR(30)"}, {"DATA", "DATE"},
+};
+// Rows per statement: larger blocks wrote no faster, and a block of products stays well inside what one
+// statement's parameters may hold.
+const int kLedgerRowsPerBlock = 25;
+const int kProductsPerBlock = 10;
 
 class ShopWriter {
 public:
@@ -185,6 +204,7 @@ private:
         products_.resize(size_.products);
         for (int i = 0; i < size_.products; ++i) {
             ProductState& product = products_[i];
+            product.code = sampleProductCode(i);
             product.group = i % int(goodsGroups().size());
             product.supplier = 1 + random_.bounded(kSuppliers);
             product.baseCost = cents(0.5 + random_.bounded(20000) / 100.0);
@@ -229,13 +249,20 @@ private:
     {
         const int firstId = drawIds(connection_, "ESTFIC", size_.ledgerRows);
         const auto centres = costCentres();
+        // The texts of the exits, made once rather than row by row.
+        std::vector<QString> saleHistories(kClients + 1);
+        for (int client = 1; client <= kClients; ++client)
+            saleHistories[client] = QStringLiteral("VENDA CLIENTE %1").arg(client);
+        std::vector<QString> centreHistories;
+        for (const char* centre : centres)
+            centreHistories.push_back(QStringLiteral("SAIDA %1").arg(text(centre)));
         const qint64 step = std::max<qint64>(1, size_.ledgerRows / 100);
-        LedgerBatch batch(connection_);
+        BlockInsert batch(connection_, "ESTFIC", kLedgerColumns, kLedgerRowsPerBlock);
         for (qint64 row = 0; row < size_.ledgerRows; ++row) {
             const auto [index, day] = rowPlace(row);
             ProductState& product = products_[index];
             // ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, PEDIDO, VALOR, CLIENTE, CCUSTO
-            LedgerRowValues values{firstId + int(row), sampleProductCode(index), day, QVariant(), none(), none(),
+            LedgerRowValues values{firstId + int(row), product.code, day, QVariant(), none(), none(),
                                    QVariant(QMetaType::fromType<int>()), QVariant(), 0, 0};
             const double exitQuantity = quantity(product, 12);
             if (!product.started) {
@@ -251,8 +278,7 @@ private:
                 const int centre = random_.bounded(int(centres.size()));
                 const int client = random_.bounded(3) ? 0 : 1 + random_.bounded(kClients);
                 product.stock -= exitQuantity;
-                values[3] = client ? QStringLiteral("VENDA CLIENTE %1").arg(client)
-                                   : QStringLiteral("SAIDA %1").arg(text(centres[centre]));
+                values[3] = client ? saleHistories[client] : centreHistories[centre];
                 values[5] = exitQuantity;
                 values[7] = std::round(product.cost * 10000.0) / 10000.0;
                 values[8] = client;
@@ -265,7 +291,7 @@ private:
                 product.average = averageCost(product.average, shownStock, q, c).value_or(product.average);
                 product.cost = c;
                 product.stock += q;
-                values[3] = QStringLiteral("COMPRA NF %1").arg(1000 + row % 90000);
+                values[3] = QStringLiteral("COMPRA NF ") + QString::number(1000 + row % 90000);
                 values[4] = q;
                 values[6] = product.supplier;
                 values[7] = c;
@@ -277,65 +303,12 @@ private:
         batch.flush();
     }
 
-    // Ledger rows go in some at a time through one insert of several rows: the statement's own cost, which is
-    // most of a row's, is paid once for all of them.
-    class LedgerBatch {
-    public:
-        explicit LedgerBatch(Connection& connection) : connection_(connection)
-        {
-            QStringList values;
-            for (const LedgerColumn& column : kLedgerColumns)
-                values << QStringLiteral("CAST(? AS %1)").arg(QLatin1StringView(column.type));
-            const QString select = QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(values.join(u','));
-            const QString insert = QStringLiteral("INSERT INTO ESTFIC (%1) ").arg(columnList());
-            block_ = insert + QStringList(kRowsPerBlock, select).join(QStringLiteral(" UNION ALL "));
-            single_ = insert + select;
-            pending_.reserve(kRowsPerBlock * std::size(kLedgerColumns));
-        }
-
-        void add(const LedgerRowValues& values)
-        {
-            pending_.insert(pending_.end(), values.begin(), values.end());
-            if (pending_.size() == kRowsPerBlock * std::size(kLedgerColumns)) {
-                connection_.executeReusedInOrder(block_, pending_);
-                pending_.clear();
-            }
-        }
-
-        // The rows short of a whole block, one statement each.
-        void flush()
-        {
-            for (auto row = pending_.begin(); row != pending_.end(); row += std::size(kLedgerColumns))
-                connection_.executeReusedInOrder(single_, std::vector<QVariant>(row, row + std::size(kLedgerColumns)));
-            pending_.clear();
-        }
-
-    private:
-        static QString columnList()
-        {
-            QStringList columns;
-            for (const LedgerColumn& column : kLedgerColumns)
-                columns << QLatin1StringView(column.column);
-            return columns.join(u',');
-        }
-        Connection& connection_;
-        QString block_;
-        QString single_;
-        std::vector<QVariant> pending_;
-    };
-
     void writeProducts()
     {
-        const QString insert = QStringLiteral(
-            "INSERT INTO PRODUTOS (ID, CODIGO, NOME, PESO, CUBAGEM, IPI, CLAS, VALOR, UNIDADE, CUSTO, MEDIO, FORNECEDOR, "
-            "MINIMO, MEMO, COMPOSICAO, IMPFISCAL, TIPO, LOCACAO, COR, NUMERO, GARANTIA, VALIDADE, ESTGERAL, MAXIMO, "
-            "CLASSE, REFERENCIA, NCM, EXTENDIDA, COMPL) VALUES (:ID, :CODIGO, :NOME, :PESO, :CUBAGEM, :IPI, 'A', "
-            ":VALOR, :UNIDADE, :CUSTO, :MEDIO, :FORNECEDOR, :MINIMO, :MEMO, 'N', 'T18', 'P', :LOCACAO, :COR, :NUMERO, "
-            ":GARANTIA, :VALIDADE, :ESTGERAL, :MAXIMO, :CLASSE, :REFERENCIA, :NCM, :EXTENDIDA, :COMPL)");
-        const QString link = QStringLiteral(
-            "INSERT INTO FORNEPROD (ID, FORNE, PROD, NOME, DATA) VALUES (:ID, :FORNE, :PROD, :NOME, :DATA)");
         const int firstId = drawIds(connection_, "PRODUTO", size_.products);
         const int firstLink = drawIds(connection_, "FORPROD", size_.products);
+        BlockInsert products(connection_, "PRODUTOS", kProductColumns, kProductsPerBlock);
+        BlockInsert links(connection_, "FORNEPROD", kLinkColumns, kLedgerRowsPerBlock);
         for (int i = 0; i < size_.products; ++i) {
             const ProductState& product = products_[i];
             const GoodsGroup& group = goodsGroups()[product.group];
@@ -345,38 +318,45 @@ private:
                                                                 brand).left(40);
             const double margin = 1.3 + random_.bounded(70) / 100.0;
             const double minimum = 2 + random_.bounded(18);
-            run(insert, {{QStringLiteral("ID"), firstId + i},
-                         {QStringLiteral("CODIGO"), sampleProductCode(i)},
-                         {QStringLiteral("NOME"), name.simplified()},
-                         {QStringLiteral("PESO"), cents(0.1 + random_.bounded(500) / 100.0)},
-                         {QStringLiteral("CUBAGEM"), cents(0.01 + random_.bounded(100) / 100.0)},
-                         {QStringLiteral("MEMO"), QStringLiteral("ESTOQUE NA PRATELEIRA %1").arg(i % 40 + 1)},
-                         {QStringLiteral("COR"), text(group.variants[i % group.variants.size()]).left(12)},
-                         {QStringLiteral("NUMERO"), QString::number(1 + i % 44)},
-                         {QStringLiteral("VALIDADE"), size_.lastDay.addDays(group.fractional ? 30 + i % 300 : 700 + i % 1100)},
-                         {QStringLiteral("COMPL"), QStringLiteral("Fornecido por %1; conferir a embalagem na entrada.")
-                                                       .arg(supplierNames_[product.supplier - 1])},
-                         {QStringLiteral("IPI"), double(random_.bounded(3) * 5)},
-                         {QStringLiteral("VALOR"), cents(product.baseCost * margin)},
-                         {QStringLiteral("UNIDADE"), text(group.unit)},
-                         {QStringLiteral("CUSTO"), product.cost},
-                         {QStringLiteral("MEDIO"), product.average},
-                         {QStringLiteral("FORNECEDOR"), product.supplier},
-                         {QStringLiteral("MINIMO"), minimum},
-                         {QStringLiteral("MAXIMO"), minimum * 10},
-                         {QStringLiteral("LOCACAO"), QStringLiteral("%1-%2").arg(QChar(u'A' + i % 8)).arg(i % 40 + 1)},
-                         {QStringLiteral("ESTGERAL"), product.stock},
-                         {QStringLiteral("CLASSE"), QStringLiteral("%1").arg(product.group + 1, 6, 10, QLatin1Char('0'))},
-                         {QStringLiteral("REFERENCIA"), QStringLiteral("REF-%1").arg(i + 1)},
-                         {QStringLiteral("NCM"), QStringLiteral("%1").arg(73181500 + product.group * 1000)},
-                         {QStringLiteral("GARANTIA"), brand},
-                         {QStringLiteral("EXTENDIDA"), name.simplified() + QStringLiteral(" - ") + text(group.name)}});
-            run(link, {{QStringLiteral("ID"), firstLink + i},
-                       {QStringLiteral("FORNE"), product.supplier},
-                       {QStringLiteral("PROD"), sampleProductCode(i)},
-                       {QStringLiteral("NOME"), supplierNames_[product.supplier - 1]},
-                       {QStringLiteral("DATA"), firstDay_}});
+            // In the order of kProductColumns, which is the order the random values are drawn in.
+            const QVariant values[] = {
+                firstId + i,
+                product.code,
+                name.simplified(),
+                cents(0.1 + random_.bounded(500) / 100.0),
+                cents(0.01 + random_.bounded(100) / 100.0),
+                QStringLiteral("ESTOQUE NA PRATELEIRA %1").arg(i % 40 + 1),
+                text(group.variants[i % group.variants.size()]).left(12),
+                QString::number(1 + i % 44),
+                size_.lastDay.addDays(group.fractional ? 30 + i % 300 : 700 + i % 1100),
+                QStringLiteral("Fornecido por %1; conferir a embalagem na entrada.").arg(supplierNames_[product.supplier - 1]),
+                double(random_.bounded(3) * 5),
+                cents(product.baseCost * margin),
+                text(group.unit),
+                product.cost,
+                product.average,
+                product.supplier,
+                minimum,
+                minimum * 10,
+                QStringLiteral("%1-%2").arg(QChar(u'A' + i % 8)).arg(i % 40 + 1),
+                product.stock,
+                QStringLiteral("%1").arg(product.group + 1, 6, 10, QLatin1Char('0')),
+                QStringLiteral("REF-%1").arg(i + 1),
+                QStringLiteral("%1").arg(73181500 + product.group * 1000),
+                brand,
+                name.simplified() + QStringLiteral(" - ") + text(group.name),
+                QStringLiteral("A"),
+                QStringLiteral("N"),
+                QStringLiteral("T18"),
+                QStringLiteral("P"),
+            };
+            products.add(values);
+            const QVariant link[] = {firstLink + i, product.supplier, product.code,
+                                     supplierNames_[product.supplier - 1], firstDay_};
+            links.add(link);
         }
+        products.flush();
+        links.flush();
     }
 
     void writeKits()
@@ -416,53 +396,6 @@ private:
     std::vector<QString> supplierNames_;
 };
 
-// The indexes of the tables being filled are switched off while the rows go in and rebuilt once after,
-// which costs far less than keeping them up to date row by row. Only the database's owner may do it; for
-// anyone else the indexes stay on and the rows simply go in more slowly.
-class IndexPause {
-public:
-    IndexPause(Connection& connection, const QStringList& tables) : connection_(connection)
-    {
-        QSqlQuery query = connection_.execute(
-            QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE TRIM(RDB$RELATION_NAME) IN "
-                           "(:T1, :T2) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$INDEX_NAME NOT STARTING 'RDB$' "
-                           "AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"),
-            {{QStringLiteral("T1"), tables.value(0)}, {QStringLiteral("T2"), tables.value(1)}});
-        QStringList names;
-        while (query.next())
-            names << query.value(0).toString();
-        query.finish();
-        for (const QString& name : names) {
-            try {
-                connection_.execute(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(name));
-            } catch (const ZelmarError&) {
-                break; // not the owner: the indexes stay on
-            }
-            paused_ << name;
-        }
-    }
-    ~IndexPause()
-    {
-        try {
-            resume();
-        } catch (const ZelmarError&) {
-            // Reached only while another error is on its way out: that one is told.
-        }
-    }
-    // Rebuilds the paused indexes; throws when one cannot be switched on again.
-    void resume()
-    {
-        while (!paused_.isEmpty()) {
-            connection_.execute(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(paused_.first()));
-            paused_.removeFirst();
-        }
-    }
-
-private:
-    Connection& connection_;
-    QStringList paused_;
-};
-
 } // namespace
 
 QString sampleProductCode(int i) { return QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')); }
@@ -476,7 +409,7 @@ void generateSampleShop(Connection& connection, const SampleShopSize& size, cons
         throw ZelmarError(QStringLiteral("O banco de dados já tem produtos ou movimentos; a loja de exemplo vai "
                                          "num banco novo (zelmar-admin create)."));
     ForcedWritesPause writes(connection);
-    IndexPause pause(connection, {QStringLiteral("ESTFIC"), QStringLiteral("PRODUTOS")});
+    IndexPause pause(connection, {QStringLiteral("ESTFIC"), QStringLiteral("PRODUTOS"), QStringLiteral("FORNEPROD")});
     connection.inTransaction([&] { ShopWriter(connection, size, progress).write(); });
     pause.resume();
     writes.resume();

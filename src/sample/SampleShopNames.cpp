@@ -1,4 +1,4 @@
-#include "ledger/SampleShopNames.h"
+#include "sample/SampleShopNames.h"
 
 namespace zelmar::sample {
 
