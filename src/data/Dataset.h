@@ -97,7 +97,7 @@ public:
     // Values of the current row; an unknown field or an empty dataset raises an error.
     QVariant value(const QString& field) const;
     bool isNull(const QString& field) const;
-    QString text(const QString& field) const; // NULL reads as ""
+    QString text(const QString& field) const;  // NULL reads as ""
     double number(const QString& field) const; // NULL reads as 0
     int integer(const QString& field) const;
     QDate date(const QString& field) const;
@@ -130,19 +130,16 @@ public:
     // out in sort order, read once on first use and kept right as rows are written, so filtering as the
     // operator types does not visit every row's values.
     void setTextFilter(const QString& field, std::function<bool(QStringView)> predicate);
-    // The rows whose text holds `text` as it stands (case counts), the common text filter, run without a
-    // call through a predicate for each row.
-    void setContainsFilter(const QString& field, const QString& text);
 
     void addDataLink(DataLink* link) { links_.push_back(link); }
     void removeDataLink(DataLink* link);
 
 signals:
-    void afterInsert();        // a row was appended and its ID drawn
+    void afterInsert(); // a row was appended and its ID drawn
     void beforePost();
     void afterPost();
-    void afterScroll();        // the current row changed
-    void rowsChanged();        // rows were read again, filtered or sorted: any row may have changed
+    void afterScroll(); // the current row changed
+    void rowsChanged(); // rows were read again, filtered or sorted: any row may have changed
     // One row changed in place (positions in the view as it stands after the change). A moved row may also
     // hold other values; rowChanged follows for it at its new place.
     void rowInserted(int position);
@@ -166,7 +163,10 @@ private:
         qint64 number = 0;
         QString text;
         bool operator==(const IndexKey& other) const = default;
-        friend size_t qHash(const IndexKey& key, size_t seed = 0) { return qHashMulti(seed, key.null, key.number, key.text); }
+        friend size_t qHash(const IndexKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.null, key.number, key.text);
+        }
     };
     using ColumnIndex = QMultiHash<IndexKey, int>;
     // One text column's values in sort order, their characters side by side.
@@ -232,10 +232,10 @@ private:
     int keyIndex_ = -1;
     // Rows as read or added; a deleted row stays as an empty slot so the others keep their numbers.
     std::vector<QVector<QVariant>> rows_;
-    std::vector<int> order_;    // every row, in sort order
-    std::vector<char> passes_;  // by row: the filter lets it through
-    std::vector<int> view_;     // positions -> rows: order_ narrowed by the filter
-    std::vector<int> viewBefore_; // what view_ was before the last filter, to tell whether it changed
+    std::vector<int> order_;             // every row, in sort order
+    std::vector<char> passes_;           // by row: the filter lets it through
+    std::vector<int> view_;              // positions -> rows: order_ narrowed by the filter
+    std::vector<int> viewBefore_;        // what view_ was before the last filter, to tell whether it changed
     std::map<int, ColumnIndex> indexes_; // by column, made on first exact locate
     int current_ = -1;
     bool bof_ = true;
@@ -249,7 +249,6 @@ private:
     std::function<bool(const DatasetRow&)> filter_;
     QString textFilterField_; // the column filter_ tests, when it came from setTextFilter
     std::function<bool(QStringView)> textPredicate_;
-    std::optional<QString> textContained_; // the text the rows must hold, when the filter is a contains filter
     std::optional<TextColumn> textColumn_;
     std::vector<DataLink*> links_;
 };

@@ -1,6 +1,5 @@
 // A filter on one text column, run over a copy of the column laid out in sort order.
 #include "data/Dataset.h"
-
 #include "data/DatasetValues.h"
 
 namespace zelmar {
@@ -46,19 +45,11 @@ bool Dataset::applyTextFilter()
     int* shown = view_.data();
     char* passes = passes_.data();
     const QChar* characters = textColumn_->characters.data();
-    const auto narrow = [&](const auto& predicate) {
-        for (const TextColumn::Entry& entry : textColumn_->entries) {
-            if (entry.length >= 0 && predicate(QStringView(characters + entry.offset, entry.length))) {
-                passes[entry.raw] = 1;
-                *shown++ = entry.raw;
-            }
+    for (const TextColumn::Entry& entry : textColumn_->entries) {
+        if (entry.length >= 0 && textPredicate_(QStringView(characters + entry.offset, entry.length))) {
+            passes[entry.raw] = 1;
+            *shown++ = entry.raw;
         }
-    };
-    if (textContained_) {
-        const QStringView needle(*textContained_);
-        narrow([needle](QStringView text) { return text.contains(needle, Qt::CaseSensitive); });
-    } else {
-        narrow(textPredicate_);
     }
     view_.resize(std::size_t(shown - view_.data()));
     return true;
@@ -84,18 +75,6 @@ void Dataset::setTextFilter(const QString& field, std::function<bool(QStringView
     filter_ = [field, predicate](const DatasetRow& row) { return !row.isNull(field) && predicate(row.text(field)); };
     textFilterField_ = field;
     textPredicate_ = std::move(predicate);
-    textContained_.reset();
-    filterChanged();
-}
-
-void Dataset::setContainsFilter(const QString& field, const QString& text)
-{
-    post();
-    const auto holdsText = [text](QStringView value) { return value.contains(text, Qt::CaseSensitive); };
-    filter_ = [field, holdsText](const DatasetRow& row) { return !row.isNull(field) && holdsText(row.text(field)); };
-    textFilterField_ = field;
-    textPredicate_ = holdsText;
-    textContained_ = text;
     filterChanged();
 }
 

@@ -1,7 +1,6 @@
 // A dataset's sorted and filtered view: every row in sort order, the filter narrowing it, a written row placed
 // in it without sorting again.
 #include "data/Dataset.h"
-
 #include "data/DatasetValues.h"
 
 #include <algorithm>
@@ -38,7 +37,8 @@ bool sortOnFirstKey(std::vector<int>& order, const std::vector<QVector<QVariant>
         entries.push_back({*key, raw, false});
     }
     // NULLs first (last when descending), among themselves in the order of the other keys.
-    const auto firstValue = std::stable_partition(entries.begin(), entries.end(), [&](const Entry& e) { return e.null != descending; });
+    const auto firstValue =
+        std::stable_partition(entries.begin(), entries.end(), [&](const Entry& e) { return e.null != descending; });
     const auto byTail = [&](const Entry& a, const Entry& b) { return tail(a.raw, b.raw); };
     const auto nulls = descending ? std::pair(firstValue, entries.end()) : std::pair(entries.begin(), firstValue);
     const auto values = descending ? std::pair(entries.begin(), firstValue) : std::pair(firstValue, entries.end());
@@ -67,7 +67,8 @@ void Dataset::parseSort()
         const QStringList parts = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int index = parts.isEmpty() ? -1 : fieldIndex(parts.first());
         if (index >= 0)
-            sortKeys_.push_back({index, parts.size() > 1 && parts[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+            sortKeys_.push_back(
+                {index, parts.size() > 1 && parts[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
     }
 }
 
@@ -107,29 +108,42 @@ void Dataset::sortRows()
     };
     bool sorted = false;
     switch (fields_[first.column].kind) {
-    case FieldKind::Text: case FieldKind::TextBlob:
-        sorted = sortOnFirstKey<QStringView>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
-            const QString* text = typed<QString>(v);
-            return text ? std::optional<QStringView>(*text) : std::nullopt;
-        }, tail);
+    case FieldKind::Text:
+    case FieldKind::TextBlob:
+        sorted = sortOnFirstKey<QStringView>(
+            order_, rows_, first.column, first.descending,
+            [](const QVariant& v) {
+                const QString* text = typed<QString>(v);
+                return text ? std::optional<QStringView>(*text) : std::nullopt;
+            },
+            tail);
         break;
     case FieldKind::Integer:
-        sorted = sortOnFirstKey<qint64>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
-            const int* number = typed<int>(v);
-            return number ? std::optional<qint64>(*number) : std::nullopt;
-        }, tail);
+        sorted = sortOnFirstKey<qint64>(
+            order_, rows_, first.column, first.descending,
+            [](const QVariant& v) {
+                const int* number = typed<int>(v);
+                return number ? std::optional<qint64>(*number) : std::nullopt;
+            },
+            tail);
         break;
     case FieldKind::Float:
-        sorted = sortOnFirstKey<double>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
-            const double* number = typed<double>(v);
-            return number && !std::isnan(*number) ? std::optional<double>(*number) : std::nullopt;
-        }, tail);
+        sorted = sortOnFirstKey<double>(
+            order_, rows_, first.column, first.descending,
+            [](const QVariant& v) {
+                const double* number = typed<double>(v);
+                return number && !std::isnan(*number) ? std::optional<double>(*number) : std::nullopt;
+            },
+            tail);
         break;
     case FieldKind::Date:
-        sorted = sortOnFirstKey<qint64>(order_, rows_, first.column, first.descending, [](const QVariant& v) {
-            const QDate* date = typed<QDate>(v);
-            return date ? std::optional<qint64>(date->toJulianDay()) : std::nullopt;
-        }, tail);
+        sorted = sortOnFirstKey<qint64>(
+            order_, rows_, first.column, first.descending,
+            [](const QVariant& v) {
+                const QDate* date = typed<QDate>(v);
+                return date ? std::optional<qint64>(date->toJulianDay()) : std::nullopt;
+            },
+            tail);
         break;
     default: break;
     }
@@ -249,7 +263,6 @@ void Dataset::setFilter(std::function<bool(const DatasetRow&)> predicate)
     filter_ = std::move(predicate);
     textFilterField_.clear();
     textPredicate_ = nullptr;
-    textContained_.reset();
     filterChanged();
 }
 

@@ -1,7 +1,7 @@
+#include "GroupViews.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/Dataset.h"
-#include "GroupViews.h"
 #include "support/TestMain.h"
 #include "support/TestShop.h"
 
@@ -20,7 +20,6 @@ void seedFurnitureGroups(TestShop& app)
         app.exec("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (:ID, :C, :N)", {{"ID", ++id}, {"C", code}, {"N", name}});
 }
 
-
 auto containing(const QString& typed)
 {
     return [typed](QStringView name) { return name.contains(typed); };
@@ -29,7 +28,8 @@ auto containing(const QString& typed)
 // The same filter as a row predicate, the way it was written before there was a text filter.
 auto rowsContaining(const QString& typed)
 {
-    return [typed](const DatasetRow& row) { return !row.isNull("NOME") && row.value("NOME").toString().contains(typed); };
+    return
+        [typed](const DatasetRow& row) { return !row.isNull("NOME") && row.value("NOME").toString().contains(typed); };
 }
 
 } // namespace
@@ -42,47 +42,33 @@ private slots:
     // through the dataset or by another statement.
     void textFilterFollowsWrittenRows_data()
     {
-        QTest::addColumn<bool>("contains");  // the contains filter, or a predicate of the same meaning
         QTest::addColumn<QString>("change"); // none, insert, edit, delete, outside delete, outside update
         QTest::addColumn<int>("code");
         QTest::addColumn<QVariant>("name");
         QTest::addColumn<QList<int>>("view"); // codes shown under "MESA" afterwards
-        for (const bool contains : {false, true}) {
-            const auto row = [contains](const char* name) -> QTestData* {
-                QTestData& data = QTest::newRow(qPrintable(QString::fromLatin1(name) + (contains ? ", contains" : ", predicate")));
-                data << contains;
-                return &data;
-            };
-            *row("as read") << "none" << 0 << QVariant() << QList<int>{10, 30};
-            *row("insert that passes") << "insert" << 60 << QVariant("MESA NOVA") << QList<int>{10, 60, 30};
-            *row("insert that does not") << "insert" << 60 << QVariant("BANCO") << QList<int>{10, 30};
-            *row("edit into the filter") << "edit" << 20 << QVariant("AMESA") << QList<int>{20, 10, 30};
-            *row("edit to null") << "edit" << 10 << QVariant() << QList<int>{30};
-            *row("delete") << "delete" << 30 << QVariant() << QList<int>{10};
-            *row("deleted by another statement") << "outside delete" << 10 << QVariant() << QList<int>{30};
-            *row("updated by another statement") << "outside update" << 50 << QVariant("MESAS") << QList<int>{10, 30, 50};
-        }
+        QTest::newRow("as read") << "none" << 0 << QVariant() << QList<int>{10, 30};
+        QTest::newRow("insert that passes") << "insert" << 60 << QVariant("MESA NOVA") << QList<int>{10, 60, 30};
+        QTest::newRow("insert that does not") << "insert" << 60 << QVariant("BANCO") << QList<int>{10, 30};
+        QTest::newRow("edit into the filter") << "edit" << 20 << QVariant("AMESA") << QList<int>{20, 10, 30};
+        QTest::newRow("edit to null") << "edit" << 10 << QVariant() << QList<int>{30};
+        QTest::newRow("delete") << "delete" << 30 << QVariant() << QList<int>{10};
+        QTest::newRow("deleted by another statement") << "outside delete" << 10 << QVariant() << QList<int>{30};
+        QTest::newRow("updated by another statement")
+            << "outside update" << 50 << QVariant("MESAS") << QList<int>{10, 30, 50};
     }
 
     void textFilterFollowsWrittenRows()
     {
-        QFETCH(bool, contains);
         QFETCH(QString, change);
         QFETCH(int, code);
         QFETCH(QVariant, name);
         QFETCH(QList<int>, view);
-        const auto narrowTo = [contains](Dataset& dataset, const QString& typed) {
-            if (contains)
-                dataset.setContainsFilter("NOME", typed);
-            else
-                dataset.setTextFilter("NOME", containing(typed));
-        };
         TestShop app;
         seedFurnitureGroups(app);
         Dataset groups(app.connection(), "TIPOS");
         groups.setGenerator("Tipo");
         groups.setSort({"NOME"});
-        narrowTo(groups, "MESA");
+        groups.setTextFilter("NOME", containing("MESA"));
         groups.open();
         if (change == "insert") {
             groups.append();
@@ -105,10 +91,10 @@ private slots:
                 app.exec("UPDATE TIPOS SET NOME = :N WHERE CODIGO = :C", row);
                 groups.refreshRow();
             }
-            narrowTo(groups, "MESA");
+            groups.setTextFilter("NOME", containing("MESA"));
         }
         QCOMPARE(codesInView(groups), view);
-        narrowTo(groups, "MESA"); // again over the kept copy
+        groups.setTextFilter("NOME", containing("MESA")); // again over the kept copy
         QCOMPARE(codesInView(groups), view);
 
         for (const QString& typed : {QString("MESA"), QString("A"), QString()}) {
@@ -116,11 +102,11 @@ private slots:
             fresh.setSort({"NOME"});
             fresh.setFilter(rowsContaining(typed));
             fresh.open();
-            narrowTo(groups, typed);
+            groups.setTextFilter("NOME", containing(typed));
             QCOMPARE(codesInView(groups), codesInView(fresh));
         }
         groups.setSort({"NOME DESC"}); // the copy is laid out again in the new order
-        narrowTo(groups, "MESA");
+        groups.setTextFilter("NOME", containing("MESA"));
         QList<int> reversed(view.rbegin(), view.rend());
         QCOMPARE(codesInView(groups), reversed);
     }
@@ -133,14 +119,14 @@ private slots:
         QTest::addColumn<QList<int>>("view");
         QTest::addColumn<int>("current");
         QTest::addColumn<QVariant>("name"); // of the current row afterwards
-        QTest::newRow("renamed: moves to its place")
-            << "UPDATE TIPOS SET NOME = 'ZEBRA' WHERE CODIGO = 20" << false << QList<int>{40, 50, 10, 30, 20} << 20
-            << QVariant("ZEBRA");
+        QTest::newRow("renamed: moves to its place") << "UPDATE TIPOS SET NOME = 'ZEBRA' WHERE CODIGO = 20" << false
+                                                     << QList<int>{40, 50, 10, 30, 20} << 20 << QVariant("ZEBRA");
         QTest::newRow("name taken away: first, before the other NULL")
             << "UPDATE TIPOS SET NOME = NULL WHERE CODIGO = 20" << false << QList<int>{20, 40, 50, 10, 30} << 20
             << QVariant();
         QTest::newRow("name taken away under a filter: leaves the view")
-            << "UPDATE TIPOS SET NOME = NULL WHERE CODIGO = 20" << true << QList<int>{50, 10, 30} << 50 << QVariant("CADEIRA");
+            << "UPDATE TIPOS SET NOME = NULL WHERE CODIGO = 20" << true << QList<int>{50, 10, 30} << 50
+            << QVariant("CADEIRA");
         QTest::newRow("deleted: the next row") << "DELETE FROM TIPOS WHERE CODIGO = 20" << false
                                                << QList<int>{40, 50, 10, 30} << 50 << QVariant("CADEIRA");
         QTest::newRow("unchanged") << "UPDATE TIPOS SET QUANT = 1 WHERE CODIGO = 30" << false
