@@ -3,13 +3,13 @@
 #include "core/ProductCode.h"
 #include "data/ProductName.h"
 #include "registers/UnitLcProd.h"
-#include "reports/CompanyHeader.h"
-#include "reports/MovementCardLayout.h"
-#include "reports/MovementCardRows.h"
 #include "reports/PreparationProgress.h"
 #include "reports/ReportBoxes.h"
 #include "reports/ReportInputs.h"
 #include "reports/ReportRun.h"
+#include "reports/definitions/CompanyHeader.h"
+#include "reports/definitions/MovementCardLayout.h"
+#include "reports/definitions/MovementCardRows.h"
 #include "ui/AppContext.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"
@@ -114,11 +114,11 @@ void TFormFicMov2::productCodeLeft()
 
 void TFormFicMov2::productSearchClicked()
 {
-    const QString picked = pickProductCode(context_, this);
-    if (picked.isEmpty())
+    const std::optional<QString> picked = pickProduct(context_, this);
+    if (!picked)
         return;
-    if (const auto name = productName(context_.connection(), picked)) {
-        productCodeBox_->setText(picked);
+    if (const auto name = productName(context_.connection(), *picked)) {
+        productCodeBox_->setText(*picked);
         productNameBox_->setText(*name);
     }
     giveFocus(startDateBox_);

@@ -1,9 +1,9 @@
 #include "reports/UnitLogs.h"
 
-#include "reports/LogLayout.h"
-#include "reports/LogRows.h"
 #include "reports/PreparationProgress.h"
 #include "reports/ReportRun.h"
+#include "reports/definitions/LogLayout.h"
+#include "reports/definitions/LogRows.h"
 #include "ui/AppContext.h"
 #include "ui/WindowParts.h"
 

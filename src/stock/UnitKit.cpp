@@ -9,9 +9,9 @@
 #include "data/StockLookups.h"
 #include "data/UnitTabela.h"
 #include "registers/UnitLcProd.h"
+#include "reports/definitions/KitListLayout.h"
+#include "reports/definitions/TechnicalSheetLayout.h"
 #include "reports/preview/ReportPreview.h"
-#include "stock/KitListLayout.h"
-#include "stock/TechnicalSheetLayout.h"
 #include "stock/UnitVerKits.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -345,7 +345,7 @@ void TFormKit::itemCodeLeft()
 
 void TFormKit::productSearchClicked()
 {
-    itemCodeBox_->setText(pickProductCode(context_, this));
+    itemCodeBox_->setText(pickProduct(context_, this).value_or(QString()));
     itemCodeLeft();
     if (!itemNameBox_->text().isEmpty())
         giveFocus(itemQuantityBox_);
