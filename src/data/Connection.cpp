@@ -134,14 +134,20 @@ void Connection::abandonAttachment()
     db.close();
 }
 
-void StatementCanceller::cancel() const
+namespace {
+void cancelOperation(quintptr attachmentNumber, int kind)
 {
-    if (attachment_ == 0)
+    if (attachmentNumber == 0)
         return;
-    isc_db_handle attachment = handleFrom<isc_db_handle>(attachment_);
+    isc_db_handle attachment = handleFrom<isc_db_handle>(attachmentNumber);
     ISC_STATUS_ARRAY status;
-    fb_cancel_operation(status, &attachment, fb_cancel_raise);
+    fb_cancel_operation(status, &attachment, kind);
 }
+} // namespace
+
+void StatementCanceller::cancel() const { cancelOperation(attachment_, fb_cancel_raise); }
+
+void StatementCanceller::abort() const { cancelOperation(attachment_, fb_cancel_abort); }
 
 StatementCanceller Connection::canceller() const
 {
@@ -160,6 +166,8 @@ void Connection::reconnectIfNeeded()
 {
     if (!needsReconnect_)
         return;
+    if (stayClosed_ && stayClosed_->load())
+        throw DatabaseError(QStringLiteral("connection ended on purpose"));
     // The open transaction went with the attachment; its owner must see it fail, not carry on in a new one.
     if (transaction_)
         throw changeNotSaved(DatabaseError(QStringLiteral("connection lost")));

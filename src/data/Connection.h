@@ -8,6 +8,7 @@
 
 #include "data/FieldInfo.h"
 
+#include <atomic>
 #include <map>
 #include <type_traits>
 #include <unordered_map>
@@ -23,6 +24,9 @@ class Transaction;
 class StatementCanceller {
 public:
     void cancel() const;
+    // Lets go of the attachment on this side at once, whatever the server is doing: the statement under way
+    // fails as if the connection were lost.
+    void abort() const;
 
 private:
     friend class Connection;
@@ -57,6 +61,9 @@ public:
     QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
     // For another thread to stop what this attachment runs; taken on the connection's own thread.
     StatementCanceller canceller() const;
+    // For an attachment another thread may end on purpose (a cancelled read aside): once `ended` is set, a lost
+    // attachment is not made again, so a read is not repeated on a fresh one.
+    void stayClosedOnceSet(const std::atomic<bool>& ended) { stayClosed_ = &ended; }
 
     // Runs a fixed statement with named parameters (":NAME"); SELECTs are read to the end, so their transaction closes.
     // When the connection was lost, a statement that cannot have reached the database (it failed before it
@@ -105,6 +112,7 @@ private:
     std::map<QString, std::vector<FieldInfo>> tableFields_;
     Transaction* transaction_ = nullptr;
     bool needsReconnect_ = false;
+    const std::atomic<bool>* stayClosed_ = nullptr;
     std::unordered_map<QString, QSqlQuery> statements_; // prepared in the open transaction
 };
 

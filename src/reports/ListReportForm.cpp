@@ -19,9 +19,10 @@ namespace zelmar::reports {
 
 ListReportForm::ListReportForm(Window& window, Connection& connection, const ListReportParts& parts,
                                const std::function<void()>& onPrint)
-    : window_(window)
+    : window_(window), connection_(connection)
 {
-    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retornar"));
+    const QList<QPushButton*> buttons = makePrintAndReturnButtons(window, onPrint, QStringLiteral("&Retornar"),
+                                                                  [this] { preparation_->closeOrCancel(); });
     print = buttons.at(0);
     back = buttons.at(1);
 
@@ -61,6 +62,7 @@ ListReportForm::ListReportForm(Window& window, Connection& connection, const Lis
     if (parts.progress) {
         layout->addWidget(makeProgressBox(&window, &progress));
     }
+    preparation_ = new PreparationProgress(&window, progress);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
     if (firstInput)
         moveOnEnter(firstInput, print);
@@ -74,6 +76,8 @@ bool ListReportForm::byName() const { return order && ordersByName(order); }
 bool ListReportForm::onlyWithBalance() const { return filter && filter->itemIndex() == 0; }
 
 std::optional<QDate> ListReportForm::date() const { return dateBox ? dateBox->date() : std::nullopt; }
+
+void ListReportForm::setReturnEnabled(bool enabled) { back->setEnabled(enabled); }
 
 void ListReportForm::run(Dialogs& dialogs, const LayoutBuilder& build)
 {

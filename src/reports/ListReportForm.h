@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/PreparationProgress.h"
 #include "reports/ReportRun.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ struct ListReportParts {
 };
 
 // The controls the list reports share and their run: "&Imprimir" and "&Retornar" below the inputs, Enter from
-// the first input to "&Imprimir".
+// the first input to "&Imprimir". While a run reads its rows, "&Retornar", Esc and the window frame cancel it.
 class ListReportForm {
 public:
     ListReportForm(Window& window, Connection& connection, const ListReportParts& parts,
@@ -44,8 +45,13 @@ public:
     std::optional<QDate> date() const;
 
     // One run: both buttons stay off while the layout is built and shown (previewed, or printed when the
-    // output choice says so), then the window closes. Nothing happens when `build` gives no layout.
+    // output choice says so), but for "&Retornar" while `readAside` reads; then the window closes. Nothing
+    // happens when `build` gives no layout.
     void run(Dialogs& dialogs, const LayoutBuilder& build);
+    // Inside `run`'s build: the rows from `read`, on an attachment of their own (see
+    // PreparationProgress::readAside); nullopt when the operator cancelled.
+    template <typename Rows>
+    std::optional<Rows> readAside(const std::function<Rows(Connection&)>& read);
 
     QComboBox* groups = nullptr;
     RadioGroup* filter = nullptr;
@@ -57,7 +63,22 @@ public:
     QPushButton* back = nullptr;
 
 private:
+    void setReturnEnabled(bool enabled);
+
     Window& window_;
+    Connection& connection_;
+    PreparationProgress* preparation_ = nullptr;
 };
+
+template <typename Rows>
+std::optional<Rows> ListReportForm::readAside(const std::function<Rows(Connection&)>& read)
+{
+    // "&Retornar" cancels while the rows are read, and is off again for the rest of the run.
+    setReturnEnabled(true);
+    std::optional<Rows> rows = preparation_->readAside<Rows>(
+        connection_, [&read](Connection& connection, const RowProgress&) { return std::optional<Rows>(read(connection)); });
+    setReturnEnabled(false);
+    return rows;
+}
 
 } // namespace zelmar::reports

@@ -22,11 +22,13 @@ void TFormContar::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
-        Connection& connection = context_.connection();
         const QDateTime now = QDateTime::currentDateTime();
-        return countSheetLayout(
-            readCountSheetRows(connection, {form_.group(), form_.byName(), form_.onlyWithBalance()}, now.date()),
-            {readCompanyRow(connection), now});
+        const CountSheetChoice choice{form_.group(), form_.byName(), form_.onlyWithBalance()};
+        auto rows = form_.readAside<std::vector<ListedProduct>>(
+            [&](Connection& connection) { return readCountSheetRows(connection, choice, now.date()); });
+        if (!rows)
+            return std::nullopt;
+        return countSheetLayout(std::move(*rows), {readCompanyRow(context_.connection()), now});
     });
 }
 

@@ -24,9 +24,13 @@ void TFormDatValid::printClicked()
         return;
     using namespace reports;
     form_.run(context_.dialogs, [this, date]() -> std::optional<ReportLayout> {
-        Connection& connection = context_.connection();
-        return expiredValidityLayout(rewriteAndReadExpiredProducts(connection, *date),
-                                     {readCompanyRow(connection), QDateTime::currentDateTime()});
+        // One transaction: a cancelled run leaves the stock as it was.
+        auto rows = form_.readAside<std::vector<ListedProduct>>(
+            [&](Connection& connection) { return rewriteAndReadExpiredProducts(connection, *date); });
+        if (!rows)
+            return std::nullopt;
+        return expiredValidityLayout(std::move(*rows),
+                                     {readCompanyRow(context_.connection()), QDateTime::currentDateTime()});
     });
 }
 

@@ -19,8 +19,12 @@ void TFormEstMin::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
-        Connection& connection = context_.connection();
-        return minimumStockLayout(readMinimumStockRows(connection), {readCompanyRow(connection), QDateTime::currentDateTime()});
+        auto rows = form_.readAside<std::vector<ListedProduct>>(
+            [](Connection& connection) { return readMinimumStockRows(connection); });
+        if (!rows)
+            return std::nullopt;
+        return minimumStockLayout(std::move(*rows),
+                                  {readCompanyRow(context_.connection()), QDateTime::currentDateTime()});
     });
 }
 

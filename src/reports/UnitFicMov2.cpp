@@ -3,6 +3,7 @@
 #include "core/ProductCode.h"
 #include "data/ProductName.h"
 #include "registers/UnitLcProd.h"
+#include "reports/PreparationProgress.h"
 #include "reports/ReportBoxes.h"
 #include "reports/ReportInputs.h"
 #include "reports/ReportRun.h"
@@ -65,12 +66,13 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
                           dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), endDateBox_,
                                      QStringLiteral("Periodo para filtro de data"))});
 
+    progress_ = new PreparationProgress(this, nullptr);
     QPushButton* productSearchButton =
         makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { productSearchClicked(); }});
     const QList<QPushButton*> buttons =
         makeButtons(this,
                     {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { printClicked(); }},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); },
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { progress_->closeOrCancel(); },
                       QStringLiteral("Retorna ao menu Principal")}});
     printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
@@ -144,9 +146,15 @@ void TFormFicMov2::printClicked()
             if (!period)
                 return std::nullopt;
             const QString code = productCodeBox_->text();
-            auto rows = readMovementCardRows(context_.connection(), {code, period->from, period->to, supplier, client});
+            const MovementCardRequest request{code, period->from, period->to, supplier, client};
+            auto rows = progress_->readAside<std::vector<MovementCardRow>>(
+                context_.connection(), [&request](Connection& connection, const RowProgress&) {
+                    return std::optional(readMovementCardRows(connection, request));
+                });
+            if (!rows)
+                return std::nullopt;
             const QString name = productName(context_.connection(), code).value_or(QString());
-            return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),
+            return movementCardLayout(std::move(*rows), readCompanyRow(context_.connection()),
                                       QStringLiteral("PRODUTO  : ") + name, QDateTime::currentDateTime());
         },
         this);

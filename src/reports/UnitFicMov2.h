@@ -9,6 +9,9 @@ namespace zelmar {
 
 struct AppContext;
 class DateEdit;
+namespace reports {
+class PreparationProgress;
+}
 
 // The movement card: every ledger row of one product in a period, optionally of one supplier or one client,
 // with the period's totals, in the preview. The window stays open for the next card.
@@ -31,6 +34,7 @@ private:
     DateEdit* startDateBox_ = nullptr;    // MaskEdit1
     DateEdit* endDateBox_ = nullptr;      // MaskEdit2
     QPushButton* printButton_ = nullptr;  // BitBtn2
+    reports::PreparationProgress* progress_ = nullptr;
 };
 
 } // namespace zelmar

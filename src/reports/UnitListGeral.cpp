@@ -21,8 +21,14 @@ void TFormListGeral::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        const QString group = form_.group();
+        const bool byName = form_.byName();
+        auto rows = form_.readAside<std::vector<ListedProduct>>(
+            [&](Connection& connection) { return readGeneralListRows(connection, group, byName); });
+        if (!rows)
+            return std::nullopt;
         Connection& connection = context_.connection();
-        return generalListLayout(readGeneralListRows(connection, form_.group(), form_.byName()), readGroupNames(connection),
+        return generalListLayout(std::move(*rows), readGroupNames(connection),
                                  {readCompanyRow(connection), QDateTime::currentDateTime()});
     });
 }

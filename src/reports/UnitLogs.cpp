@@ -1,5 +1,6 @@
 #include "reports/UnitLogs.h"
 
+#include "reports/PreparationProgress.h"
 #include "reports/ReportRun.h"
 #include "reports/definitions/LogLayout.h"
 #include "reports/definitions/LogRows.h"
@@ -19,11 +20,12 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : Window(parent), con
     setObjectName(QStringLiteral("FormLogs"));
     setWindowTitle(QStringLiteral(":: Relatorio de Log do Sistema"));
 
+    progress_ = new reports::PreparationProgress(this, nullptr);
     const QList<QPushButton*> buttons =
         makeButtons(this,
                     {
                         {QStringLiteral("BitBtn2"), QStringLiteral("&Confirmar"), [this] { confirmClicked(); }},
-                        {QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), [this] { reject(); }},
+                        {QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), [this] { progress_->closeOrCancel(); }},
                     });
     confirm_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
@@ -40,10 +42,15 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : Window(parent), con
 
 void TFormLogs::confirmClicked()
 {
-    reports::runReport(context_.dialogs, confirm_, reports::ReportOutput::Preview, [this] {
-        return reports::logReportLayout(reports::readLogRows(context_.connection()),
-                                        QStringLiteral("Empresa.:") + context_.session.companyName,
-                                        QDateTime::currentDateTime());
+    using namespace reports;
+    runReport(context_.dialogs, confirm_, ReportOutput::Preview, [this]() -> std::optional<ReportLayout> {
+        auto rows = progress_->readAside<std::vector<LogRow>>(
+            context_.connection(),
+            [](Connection& connection, const RowProgress&) { return std::optional(readLogRows(connection)); });
+        if (!rows)
+            return std::nullopt;
+        return logReportLayout(std::move(*rows), QStringLiteral("Empresa.:") + context_.session.companyName,
+                               QDateTime::currentDateTime());
     }, this);
 }
 

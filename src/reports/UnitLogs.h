@@ -7,6 +7,9 @@ class QPushButton;
 namespace zelmar {
 
 struct AppContext;
+namespace reports {
+class PreparationProgress;
+}
 
 // The system log report: every log line, newest first, in the modal preview.
 class TFormLogs : public Window {
@@ -19,6 +22,7 @@ private:
 
     AppContext& context_;
     QPushButton* confirm_ = nullptr;
+    reports::PreparationProgress* progress_ = nullptr;
 };
 
 } // namespace zelmar

@@ -20,9 +20,13 @@ void TFormRelCli::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
-        Connection& connection = context_.connection();
-        return addressListLayout(readAddressRows(connection, AddressBook::Clients, form_.byName()), AddressBook::Clients,
-                                 {readCompanyRow(connection), QDateTime::currentDateTime()});
+        const bool byName = form_.byName();
+        auto rows = form_.readAside<std::vector<AddressRow>>(
+            [&](Connection& connection) { return readAddressRows(connection, AddressBook::Clients, byName); });
+        if (!rows)
+            return std::nullopt;
+        return addressListLayout(std::move(*rows), AddressBook::Clients,
+                                 {readCompanyRow(context_.connection()), QDateTime::currentDateTime()});
     });
 }
 

@@ -20,9 +20,13 @@ void TFormRelFor::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
-        Connection& connection = context_.connection();
-        return addressListLayout(readAddressRows(connection, AddressBook::Suppliers, form_.byName()), AddressBook::Suppliers,
-                                 {readCompanyRow(connection), QDateTime::currentDateTime()});
+        const bool byName = form_.byName();
+        auto rows = form_.readAside<std::vector<AddressRow>>(
+            [&](Connection& connection) { return readAddressRows(connection, AddressBook::Suppliers, byName); });
+        if (!rows)
+            return std::nullopt;
+        return addressListLayout(std::move(*rows), AddressBook::Suppliers,
+                                 {readCompanyRow(context_.connection()), QDateTime::currentDateTime()});
     });
 }
 

@@ -20,8 +20,13 @@ void TFormVenda::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {
+        const QString group = form_.group();
+        auto rows = form_.readAside<std::vector<ListedProduct>>(
+            [&](Connection& connection) { return readSalePriceRows(connection, group); });
+        if (!rows)
+            return std::nullopt;
         Connection& connection = context_.connection();
-        return salePriceLayout(readSalePriceRows(connection, form_.group()), readGroupNames(connection),
+        return salePriceLayout(std::move(*rows), readGroupNames(connection),
                                {readCompanyRow(connection), QDateTime::currentDateTime()});
     });
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 
 using namespace zelmar;
 using namespace zelmar::reports;
@@ -124,6 +125,74 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form->result(), int(QDialog::Rejected));
         QVERIFY(app.dialogs.shown.empty());
+    }
+
+    // The reports whose preparation reads aside: Esc while it is under way cancels the run, the window stays
+    // open with the focus on its button, and Enter there runs the report again to its preview.
+    void escapeCancelsThePreparation_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps"); // the focused control on each Enter up to the run, "=" what is typed
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("movement card") << "TFormFicMov2"
+                                       << QStringList{"Edit1=000001", "MaskEdit1=010326", "MaskEdit2=310326", "BitBtn2"}
+                                       << "PRODUTO  : PARAFUSO" << false;
+        QTest::newRow("log") << "TFormLogs" << QStringList{"BitBtn2"} << "Relatório de Controle de Acesso do Sistema" << false;
+        QTest::newRow("general list") << "TFormListGeral" << QStringList{"ComboBox1", "BitBtn2"} << "FERRAGENS" << true;
+        QTest::newRow("sale table") << "TFormVenda" << QStringList{"ComboBox1", "BitBtn2"} << "4,00" << true;
+        QTest::newRow("minimum stock") << "TFormEstMin" << QStringList{"BitBtn2"} << "PARAFUSO" << true;
+        QTest::newRow("count sheet") << "TFormContar" << QStringList{"ComboBox1", "BitBtn2"} << "6,0" << true;
+        QTest::newRow("validity") << "TFormDatValid" << QStringList{"MaskEdit1", "BitBtn2"} << "6,0" << true;
+        QTest::newRow("clients") << "TFormRelCli" << QStringList{"BitBtn2"} << "JOSE" << true;
+        QTest::newRow("suppliers") << "TFormRelFor" << QStringList{"BitBtn2"} << "ATACADO" << true;
+    }
+
+    void escapeCancelsThePreparation()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, printed);
+        QFETCH(bool, closes);
+        TestApp app;
+        seedShop(app);
+        auto form = openWindow(app, window);
+        QVERIFY(showActive(*form));
+        QAbstractButton* print = button(*form, "BitBtn2");
+        QStringList pages;
+        app.dialogs.onWindow([&](QDialog& preview) {
+            pages = documentTexts(dynamic_cast<ReportPreview&>(preview).document());
+        });
+        // The window answers only while its rows are read aside, the one moment of a run that it waits with
+        // its button off; this watch comes round before the read's own check for its end.
+        bool escapePressed = false;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, form.get(), [&] {
+            if (escapePressed || print->isEnabled())
+                return;
+            escapePressed = true;
+            pressKeyOnFocus(Qt::Key_Escape);
+        });
+        watch.start();
+        for (const QString& step : steps) {
+            QCOMPARE(focusedName(), step.section('=', 0, 0));
+            if (step.contains('=')) {
+                pressKeyOnFocus(Qt::Key_Home);
+                typeOnFocus(step.section('=', 1));
+            }
+            pressEnterOnFocus();
+        }
+        watch.stop();
+        QVERIFY(escapePressed);
+        QVERIFY(pages.isEmpty());
+        QVERIFY(form->isVisible());
+        QVERIFY(app.dialogs.errors().isEmpty());
+        QCOMPARE(focusedName(), QString("BitBtn2"));
+        pressEnterOnFocus();
+        QVERIFY2(pages.join('|').contains(printed), qPrintable(pages.join('|')));
+        QCOMPARE(form->isVisible(), !closes);
     }
 
     void invalidDatesDoNothing_data()

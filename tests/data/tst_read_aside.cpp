@@ -39,33 +39,51 @@ private slots:
     void cancelStopsTheStatementUnderWay_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("embedded") << "embedded";
-        QTest::newRow("server") << "server";
+        QTest::addColumn<bool>("stopRequestIgnored");
+        QTest::addColumn<bool>("workedAtOpen");
+        QTest::newRow("embedded") << "embedded" << false << false;
+        QTest::newRow("server") << "server" << false << false;
+        QTest::newRow("embedded, stop request ignored") << "embedded" << true << false;
+        QTest::newRow("server, stop request ignored") << "server" << true << false;
+        QTest::newRow("embedded, stop request ignored, worked at open") << "embedded" << true << true;
+        QTest::newRow("server, stop request ignored, worked at open") << "server" << true << true;
     }
 
-    // The statement under way stops when cancelled from the starting thread; the wait then throws nothing.
+    // The statement under way stops when cancelled from the starting thread, even when the server leaves the
+    // request to stop it unread, and is not run again on a fresh attachment; the wait then throws nothing, and
+    // no attachment of the read is left on the server.
     void cancelStopsTheStatementUnderWay()
     {
         QFETCH(QString, way);
+        QFETCH(bool, stopRequestIgnored);
+        QFETCH(bool, workedAtOpen);
         TestShop app;
         if (!app.connectAs(way))
             QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        std::atomic<bool> started{false};
-        bool counted = false;
-        ReadAside aside(app.connection(), [&](Connection& connection) {
-            runLongStatement(connection, started);
-            counted = true;
-        });
-        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 60000));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                aside.cancel();
-                return aside.finished();
-            },
-            60000));
-        aside.wait();
-        QVERIFY(aside.cancelled());
-        QVERIFY(!counted);
+        {
+            std::atomic<bool> started{false};
+            bool counted = false;
+            ReadAside aside(app.connection(), [&](Connection& connection) {
+                if (stopRequestIgnored)
+                    ignoreStopRequests(connection);
+                if (workedAtOpen)
+                    runLongSortedStatement(connection, started);
+                else
+                    runLongStatement(connection, started);
+                counted = true;
+            });
+            QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 60000));
+            aside.cancel();
+            QVERIFY(QTest::qWaitFor([&] { return aside.finished(); }, 60000));
+            aside.wait();
+            QVERIFY(aside.cancelled());
+            QVERIFY(!counted);
+        }
+        QCOMPARE(app.connection()
+                     .scalar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                             "AND MON$SYSTEM_FLAG = 0")
+                     .toInt(),
+                 0);
     }
 };
 
