@@ -33,6 +33,8 @@ const std::map<QString, QString>& tableOfGenerator()
         {QStringLiteral("COMPRAS"), QStringLiteral("COMPRAS")},
         {QStringLiteral("PEDCOMPRAS"), QStringLiteral("COMPPED")},
         {QStringLiteral("LOGS"), QStringLiteral("LOGS")},
+        {QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEM")},
+        {QStringLiteral("CONTAGEMITEM"), QStringLiteral("CONTAGEMITEM")},
         {QStringLiteral("KITMASTER_ID"), QStringLiteral("KITMASTER")},
         {QStringLiteral("KITPROD_ID"), QStringLiteral("KITPROD")},
     };
@@ -66,12 +68,19 @@ bool exists(Connection& connection, const CreatedObject& object)
     return connection.scalar(lookups.at(object.kind), {{QStringLiteral("NAME"), object.name}}).isValid();
 }
 
+// Tables this system added to the earlier system's; a database without one gets it as the schema declares it.
+bool isAddedTable(const CreatedObject& object)
+{
+    static const QStringList tables{QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEMITEM")};
+    return object.kind == QLatin1String("TABLE") && tables.contains(object.name);
+}
+
 void refuseMissingTables(Connection& connection, const QStringList& schema)
 {
     QStringList missing;
     for (const QString& statement : schema) {
         const CreatedObject object = createdObject(statement);
-        if (object.kind == QLatin1String("TABLE") && !exists(connection, object))
+        if (object.kind == QLatin1String("TABLE") && !isAddedTable(object) && !exists(connection, object))
             missing << object.name;
     }
     if (!missing.isEmpty())
@@ -190,6 +199,8 @@ void startAfterLargestId(Connection& connection, const QString& generator)
 
 QString addedLine(const CreatedObject& object)
 {
+    if (object.kind == QLatin1String("TABLE"))
+        return QStringLiteral("tabela %1 criada").arg(object.name);
     if (object.kind == QLatin1String("SEQUENCE"))
         return QStringLiteral("gerador %1 criado").arg(object.name);
     if (object.kind == QLatin1String("INDEX"))
@@ -197,12 +208,13 @@ QString addedLine(const CreatedObject& object)
     return QStringLiteral("gatilho %1 criado").arg(object.name);
 }
 
-// In schema order, so a trigger finds the generator it draws from.
+// In schema order, so a trigger finds the generator it draws from and a generator the table it numbers.
 void addMissingObjects(Connection& connection, const QStringList& schema, QStringList& done)
 {
     for (const QString& statement : schema) {
         const CreatedObject object = createdObject(statement);
-        if (object.kind.isEmpty() || object.kind == QLatin1String("TABLE") || exists(connection, object))
+        if (object.kind.isEmpty() || (object.kind == QLatin1String("TABLE") && !isAddedTable(object))
+            || exists(connection, object))
             continue;
         connection.execute(statement);
         if (object.kind == QLatin1String("SEQUENCE"))

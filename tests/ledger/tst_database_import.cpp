@@ -76,6 +76,9 @@ private slots:
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela CONTAGEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela CONTAGEMITEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("gerador CONTAGEM criado")));
 
         Connection connection;
         openDatabase(connection, target);

@@ -1,0 +1,428 @@
+#include "reports/UnitContagem.h"
+
+#include "core/NumberFormat.h"
+#include "core/ProductCode.h"
+#include "data/StockLookups.h"
+#include "ledger/StockCount.h"
+#include "reports/CompanyHeader.h"
+#include "reports/ReportInputs.h"
+#include "reports/ReportRun.h"
+#include "reports/StockCountReviewLayout.h"
+#include "ui/AppContext.h"
+#include "ui/BoxTable.h"
+#include "ui/BoxValues.h"
+#include "ui/DateEdit.h"
+#include "ui/Dialogs.h"
+#include "ui/InputRules.h"
+#include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zelmar {
+
+namespace {
+
+const QString kNotFound = QStringLiteral("        Produto Nao Localizado          ");
+const QString kNotInCount = QStringLiteral("    Produto nao pertence a esta contagem    ");
+const QString kQuantityPattern = QStringLiteral("##,##0.0##");
+
+QString quantityText(double value) { return formatNumber(kQuantityPattern, value); }
+QString valueText(double value) { return formatNumber(QStringLiteral("##,##0.00"), value); }
+
+QList<RowColumn<StockCountLine>> countedColumns()
+{
+    return {
+        {QStringLiteral("Código"), [](const StockCountLine& l) { return QVariant(l.code); }},
+        {QStringLiteral("Produto"), [](const StockCountLine& l) { return QVariant(l.name); }},
+        {QStringLiteral("Esperado"), [](const StockCountLine& l) { return QVariant(l.expected); }, kQuantityPattern},
+        {QStringLiteral("Contado"), [](const StockCountLine& l) { return QVariant(l.counted.value_or(0.0)); },
+         kQuantityPattern},
+        {QStringLiteral("Diferença"), [](const StockCountLine& l) { return QVariant(countDifference(l)); },
+         kQuantityPattern}};
+}
+
+QList<RowColumn<StockCountLine>> uncountedColumns()
+{
+    return {
+        {QStringLiteral("Código"), [](const StockCountLine& l) { return QVariant(l.code); }},
+        {QStringLiteral("Produto"), [](const StockCountLine& l) { return QVariant(l.name); }},
+        {QStringLiteral("Esperado"), [](const StockCountLine& l) { return QVariant(l.expected); }, kQuantityPattern}};
+}
+
+QTableView* makeLineGrid(QWidget* parent, const QString& objectName, QAbstractItemModel* model)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(objectName);
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false); // Tab leaves the list for the buttons below it
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    return grid;
+}
+
+int rowOf(const std::vector<StockCountLine>& rows, const QString& code)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].code == code)
+            return int(i);
+    return -1;
+}
+
+QString countCaption(const StockCountHeader& header)
+{
+    return QStringLiteral("Contagem nº %1 de %2 - %3")
+        .arg(header.number)
+        .arg(header.date.toString(QStringLiteral("dd/MM/yy")))
+        .arg(reports::isAllGroups(header.group) ? QStringLiteral("todos os produtos")
+                                                : QStringLiteral("grupo ") + header.group);
+}
+
+QString postQuestion(const StockCountHeader& header, const StockCountTotals& totals)
+{
+    QString text = QStringLiteral("Lançar os ajustes da contagem nº %1?\n\n"
+                                  "Produtos com diferença: %2\nSobra: %3\nFalta: %4")
+                       .arg(header.number)
+                       .arg(totals.adjusted)
+                       .arg(valueText(totals.surplus), valueText(totals.shortage));
+    if (totals.uncounted > 0)
+        text += QStringLiteral("\n\nProdutos não contados (ficam como estão): %1").arg(totals.uncounted);
+    return text;
+}
+
+} // namespace
+
+TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
+    : Window(parent), context_(context), counted_(new LineModel(countedColumns(), this)),
+      uncounted_(new LineModel(uncountedColumns(), this))
+{
+    setObjectName(QStringLiteral("FormContagem"));
+    setWindowTitle(QStringLiteral("Contagem e Ajuste de Estoque"));
+
+    groupBox_ = new QComboBox(this);
+    groupBox_->setObjectName(QStringLiteral("ComboBox1"));
+    reports::fillGroupCombo(groupBox_, context.connection(), QStringLiteral(" - "));
+    const BoxTable dateRow(this, nullptr,
+                           {{.objectName = QStringLiteral("MaskEdit1"),
+                             .label = QStringLiteral("Data da Contagem"),
+                             .hint = QStringLiteral("Data em que o estoque foi contado (hoje ou antes)"),
+                             .makeBox = dateBoxIn(dateBox_)}});
+    dateBox_->setDate(QDate::currentDate());
+    openButton_ = makeButton(this,
+                             {.objectName = QStringLiteral("BitBtn1"),
+                              .caption = QStringLiteral("&Abrir Contagem"),
+                              .onClick = [this] { openClicked(); },
+                              .hint = QStringLiteral("Abrir uma contagem do grupo, ou continuar a que está aberta")});
+    chainEnter({groupBox_, dateBox_, openButton_});
+    countLabel_ = makeLabel(this, QStringLiteral("Nenhuma contagem aberta"), QStringLiteral("Label1"));
+
+    const BoxTable entry(
+        this, nullptr,
+        {{.objectName = QStringLiteral("Edit1"),
+          .label = QStringLiteral("Código"),
+          .rules = {.upperCase = true},
+          .hint = QStringLiteral("Código do produto, digitado ou lido pelo leitor de código de barras"),
+          .maxLength = 14,
+          .enterMovesOn = false,
+          .keepIn = &codeBox_},
+         {.objectName = QStringLiteral("Edit2"),
+          .label = QStringLiteral("Quantidade"),
+          .rules = {.dotToComma = true},
+          .hint = QStringLiteral("Quantidade contada; um produto contado de novo soma"),
+          .enterMovesOn = false,
+          .keepIn = &quantityBox_}});
+    onEnterKey(codeBox_, [this] { codeEntered(); });
+    onEnterKey(quantityBox_, [this] { quantityEntered(); });
+    productLabel_ = makeLabel(this, QString(), QStringLiteral("Label2"));
+    noticeLabel_ = makeLabel(this, QString(), QStringLiteral("Label3"));
+
+    countedGrid_ = makeLineGrid(this, QStringLiteral("DBGrid1"), counted_);
+    uncountedGrid_ = makeLineGrid(this, QStringLiteral("DBGrid2"), uncounted_);
+
+    zeroButton_ = makeButton(this,
+                             {.objectName = QStringLiteral("BitBtn2"),
+                              .caption = QStringLiteral("&Zerar Não Contados"),
+                              .onClick = [this] { zeroUncountedClicked(); },
+                              .hint = QStringLiteral("Contar como 0 todos os produtos ainda não contados")});
+    reviewButton_ = makeButton(this,
+                               {.objectName = QStringLiteral("BitBtn3"),
+                                .caption = QStringLiteral("Re&visar"),
+                                .onClick = [this] { reviewClicked(); },
+                                .hint = reports::printButtonHint()});
+    postButton_ = makeButton(this,
+                             {.objectName = QStringLiteral("BitBtn4"),
+                              .caption = QStringLiteral("&Lançar Ajustes"),
+                              .onClick = [this] { postClicked(); },
+                              .hint = QStringLiteral("Lançar no estoque as diferenças da contagem")});
+    QPushButton* back = makeButton(this,
+                                   {.objectName = QStringLiteral("BitBtn5"),
+                                    .caption = QStringLiteral("&Retornar"),
+                                    .onClick = [this] { close(); },
+                                    .hint = QStringLiteral("Retornar ao menu principal; a contagem continua aberta")});
+    setEscapeButton(back);
+
+    auto* opening = new QFormLayout;
+    opening->addRow(makeLabel(this, QStringLiteral("Grupo/Familia")), groupBox_);
+    dateRow.addRowsTo(opening);
+    opening->addRow(QString(), openButton_);
+    auto* counting = new QFormLayout;
+    entry.addRowsTo(counting);
+    counting->addRow(makeLabel(this, QStringLiteral("Produto")), productLabel_);
+    counting->addRow(QString(), noticeLabel_);
+    auto* lists = new QGridLayout;
+    lists->addWidget(makeHeading(this, QStringLiteral("Contados")), 0, 0);
+    lists->addWidget(makeHeading(this, QStringLiteral("Não contados")), 0, 1);
+    lists->addWidget(countedGrid_, 1, 0);
+    lists->addWidget(uncountedGrid_, 1, 1);
+    lists->setColumnStretch(0, 3);
+    lists->setColumnStretch(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(opening);
+    layout->addWidget(countLabel_);
+    layout->addLayout(counting);
+    layout->addLayout(lists, 1);
+    layout->addLayout(makeButtonRow({zeroButton_, reviewButton_, postButton_, back}, RowAlignment::Right));
+    resize(900, 600);
+
+    showNoCount();
+    setInitialFocus(groupBox_);
+}
+
+void TFormContagem::showNoCount()
+{
+    countNumber_.reset();
+    counted_->setRows({});
+    uncounted_->setRows({});
+    countLabel_->setText(QStringLiteral("Nenhuma contagem aberta"));
+    productLabel_->clear();
+    codeBox_->clear();
+    quantityBox_->clear();
+    enableCounting(false);
+    giveFocus(groupBox_);
+}
+
+void TFormContagem::showCount(const StockCount& count)
+{
+    countNumber_ = count.header.number;
+    std::vector<StockCountLine> counted;
+    std::vector<StockCountLine> uncounted;
+    for (const StockCountLine& line : count.lines)
+        (line.counted ? counted : uncounted).push_back(line);
+    counted_->setRows(std::move(counted));
+    uncounted_->setRows(std::move(uncounted));
+    countLabel_->setText(countCaption(count.header));
+    dateBox_->setDate(count.header.date);
+    enableCounting(true);
+    giveFocus(codeBox_);
+}
+
+// While a count is open its group and date stay as they are; without one there is nothing to count.
+void TFormContagem::enableCounting(bool counting)
+{
+    const QList<QWidget*> opening{groupBox_, dateBox_, openButton_};
+    const QList<QWidget*> countingParts{codeBox_, quantityBox_, zeroButton_, reviewButton_, postButton_};
+    for (QWidget* widget : opening)
+        widget->setEnabled(!counting);
+    for (QWidget* widget : countingParts)
+        widget->setEnabled(counting);
+}
+
+std::optional<StockCount> TFormContagem::currentCount()
+{
+    const std::optional<StockCount> count = readStockCount(context_.connection(), *countNumber_);
+    if (count && count->header.open)
+        return count;
+    context_.dialogs.message(this, QStringLiteral("A contagem nº %1 já foi lançada.").arg(*countNumber_));
+    showNoCount();
+    return std::nullopt;
+}
+
+void TFormContagem::openClicked()
+{
+    const QString group = reports::selectedGroup(groupBox_);
+    Connection& connection = context_.connection();
+    // A group's open count is carried on, by whoever opened it and on whichever workstation.
+    if (const std::optional<StockCountHeader> open = openStockCountOf(connection, group)) {
+        countNumber_ = open->number;
+        noticeLabel_->setText(QStringLiteral("Contagem nº %1 continuada.").arg(open->number));
+    } else {
+        const std::optional<QDate> date = dateInBox(dateBox_, context_.dialogs, this);
+        if (!date)
+            return;
+        try {
+            countNumber_ = openStockCount(connection, group, *date, context_.session.operatorName);
+        } catch (const StockCountRefused& refused) {
+            context_.dialogs.message(this, refused.text());
+            giveFocus(groupBox_);
+            return;
+        }
+        noticeLabel_->setText(QStringLiteral("Contagem nº %1 aberta.").arg(*countNumber_));
+    }
+    if (const std::optional<StockCount> count = currentCount())
+        showCount(*count);
+}
+
+const StockCountLine* TFormContagem::lineOf(const QString& code) const
+{
+    for (const LineModel* model : {counted_, uncounted_})
+        if (const int row = rowOf(model->rows(), code); row >= 0)
+            return &model->row(row);
+    return nullptr;
+}
+
+void TFormContagem::refuseCode(const QString& text)
+{
+    productLabel_->clear();
+    context_.dialogs.message(this, text);
+    giveFocus(codeBox_);
+}
+
+void TFormContagem::codeEntered()
+{
+    const QString code = normaliseProductCode(codeBox_->text());
+    codeBox_->setText(code);
+    if (code.isEmpty())
+        return;
+    if (const StockCountLine* line = lineOf(code)) {
+        productLabel_->setText(line->name);
+        giveFocus(quantityBox_);
+        return;
+    }
+    refuseCode(findProduct(context_.connection(), code) ? kNotInCount : kNotFound);
+}
+
+void TFormContagem::quantityEntered()
+{
+    const QString code = normaliseProductCode(codeBox_->text());
+    if (!lineOf(code)) {
+        codeEntered();
+        return;
+    }
+    const std::optional<double> quantity = numberInBox(quantityBox_, context_.dialogs, this, NumberRule::Required);
+    if (!quantity)
+        return;
+    CountedQuantity result;
+    try {
+        result = addCountedQuantity(context_.connection(), *countNumber_, code, *quantity);
+    } catch (const StockCountRefused& refused) {
+        context_.dialogs.message(this, refused.text());
+        showNoCount();
+        return;
+    }
+    switch (result.outcome) {
+    case CountedOutcome::Counted:
+        noticeLabel_->setText(QStringLiteral("%1 contado: %2").arg(code, quantityText(result.total)));
+        break;
+    case CountedOutcome::CountedAgain:
+        noticeLabel_->setText(
+            QStringLiteral("%1 já estava contado: %2 + %3 = %4")
+                .arg(code, quantityText(result.before), quantityText(*quantity), quantityText(result.total)));
+        break;
+    case CountedOutcome::NotInCount: refuseCode(kNotInCount); return;
+    case CountedOutcome::UnknownProduct: refuseCode(kNotFound); return;
+    }
+    showCounted(code, result.total);
+    codeBox_->clear();
+    quantityBox_->clear();
+    productLabel_->clear();
+    giveFocus(codeBox_);
+}
+
+// The product's line goes to the counted list (or stays there) with its new total, and is shown there.
+void TFormContagem::showCounted(const QString& code, double total)
+{
+    int row = rowOf(counted_->rows(), code);
+    if (row >= 0) {
+        StockCountLine line = counted_->row(row);
+        line.counted = total;
+        counted_->update(row, line);
+    } else {
+        const int waiting = rowOf(uncounted_->rows(), code);
+        StockCountLine line = uncounted_->row(waiting);
+        line.counted = total;
+        uncounted_->remove(waiting);
+        counted_->append(line);
+        row = counted_->rowCount() - 1;
+    }
+    countedGrid_->selectRow(row);
+    countedGrid_->scrollTo(counted_->index(row, 0));
+}
+
+void TFormContagem::zeroUncountedClicked()
+{
+    const int waiting = uncounted_->rowCount();
+    if (waiting == 0) {
+        context_.dialogs.message(this, QStringLiteral("Todos os produtos já foram contados."));
+        return;
+    }
+    if (!context_.dialogs.question(this, QStringLiteral("Contar como 0 os %1 produtos não contados?").arg(waiting)))
+        return;
+    try {
+        setUncountedToZero(context_.connection(), *countNumber_);
+    } catch (const StockCountRefused& refused) {
+        context_.dialogs.message(this, refused.text());
+        showNoCount();
+        return;
+    }
+    if (const std::optional<StockCount> count = currentCount())
+        showCount(*count);
+    noticeLabel_->setText(QStringLiteral("%1 produto(s) contado(s) como 0.").arg(waiting));
+}
+
+void TFormContagem::reviewClicked()
+{
+    reports::runReport(
+        context_.dialogs, reviewButton_, reports::ReportOutput::Preview,
+        [this]() -> std::optional<reports::ReportLayout> {
+            const std::optional<StockCount> count = currentCount();
+            if (!count)
+                return std::nullopt;
+            Connection& connection = context_.connection();
+            return reports::stockCountReviewLayout(*count, readGroups(connection), reports::readCompanyRow(connection),
+                                                   QDateTime::currentDateTime());
+        },
+        this);
+}
+
+void TFormContagem::postClicked()
+{
+    const std::optional<StockCount> count = currentCount();
+    if (!count)
+        return;
+    if (!context_.dialogs.question(this, postQuestion(count->header, countTotals(count->lines))))
+        return;
+    StockPosting posting(context_.connection());
+    try {
+        const StockCountTotals posted = postStockCount(posting, *count, context_.session.operatorName);
+        context_.dialogs.message(
+            this,
+            QStringLiteral("Contagem nº %1 lançada: %2 ajuste(s).").arg(count->header.number).arg(posted.adjusted));
+        showNoCount();
+    } catch (const StockCountRefused& refused) {
+        context_.dialogs.message(this, refused.text());
+        const std::optional<StockCount> current = readStockCount(context_.connection(), count->header.number);
+        if (current && current->header.open)
+            showCount(*current);
+        else
+            showNoCount();
+    } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("Os ajustes da contagem nº %1 não foram lançados.").arg(count->header.number),
+                         error);
+    }
+}
+
+} // namespace zelmar
