@@ -240,14 +240,27 @@ void TFormContagem::enableCounting(bool counting)
         widget->setEnabled(counting);
 }
 
-std::optional<StockCount> TFormContagem::currentCount()
+std::optional<StockCount> TFormContagem::openCount()
 {
-    const std::optional<StockCount> count = readStockCount(context_.connection(), *countNumber_);
-    if (count && count->header.open)
-        return count;
+    std::optional<StockCount> count = readStockCount(context_.connection(), *countNumber_);
+    if (count && !count->header.open)
+        count.reset();
+    return count;
+}
+
+// Posted on another workstation meanwhile: nothing is left to count here.
+void TFormContagem::tellCountClosed()
+{
     context_.dialogs.message(this, QStringLiteral("A contagem nº %1 já foi lançada.").arg(*countNumber_));
     showNoCount();
-    return std::nullopt;
+}
+
+std::optional<StockCount> TFormContagem::currentCount()
+{
+    std::optional<StockCount> count = openCount();
+    if (!count)
+        tellCountClosed();
+    return count;
 }
 
 void TFormContagem::openClicked()
@@ -308,7 +321,10 @@ void TFormContagem::quantityEntered()
 {
     const QString code = normaliseProductCode(codeBox_->text());
     if (!lineOf(code)) {
-        codeEntered();
+        if (code.isEmpty())
+            giveFocus(codeBox_);
+        else
+            codeEntered();
         return;
     }
     const std::optional<double> quantity = numberInBox(quantityBox_, context_.dialogs, this, NumberRule::Required);
@@ -384,17 +400,22 @@ void TFormContagem::zeroUncountedClicked()
 
 void TFormContagem::reviewClicked()
 {
+    bool closed = false;
     reports::runReport(
         context_.dialogs, reviewButton_, reports::ReportOutput::Preview,
-        [this]() -> std::optional<reports::ReportLayout> {
-            const std::optional<StockCount> count = currentCount();
-            if (!count)
+        [this, &closed]() -> std::optional<reports::ReportLayout> {
+            const std::optional<StockCount> count = openCount();
+            closed = !count;
+            if (closed)
                 return std::nullopt;
             Connection& connection = context_.connection();
             return reports::stockCountReviewLayout(*count, readGroups(connection), reports::readCompanyRow(connection),
                                                    QDateTime::currentDateTime());
         },
         this);
+    // Once the run has given the button back, so that the window closes the count's parts after it.
+    if (closed)
+        tellCountClosed();
 }
 
 void TFormContagem::postClicked()
@@ -413,8 +434,7 @@ void TFormContagem::postClicked()
         showNoCount();
     } catch (const StockCountRefused& refused) {
         context_.dialogs.message(this, refused.text());
-        const std::optional<StockCount> current = readStockCount(context_.connection(), count->header.number);
-        if (current && current->header.open)
+        if (const std::optional<StockCount> current = openCount())
             showCount(*current);
         else
             showNoCount();

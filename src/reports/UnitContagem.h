@@ -37,7 +37,9 @@ private:
     void showCount(const StockCount& count);
     void showNoCount();
     void enableCounting(bool counting);
-    std::optional<StockCount> currentCount();
+    std::optional<StockCount> openCount();    // the count on screen, read again; nothing once it is posted
+    std::optional<StockCount> currentCount(); // the same, or the window told it was posted
+    void tellCountClosed();
     const StockCountLine* lineOf(const QString& code) const;
     void showCounted(const QString& code, double total);
     void refuseCode(const QString& text);

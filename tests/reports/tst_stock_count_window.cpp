@@ -5,12 +5,14 @@
 #include "reports/UnitContagem.h"
 #include "reports/preview/ReportPreview.h"
 #include "support/LedgerRows.h"
+#include "support/ShopDatabase.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -184,6 +186,57 @@ private slots:
                  QStringList({"Já existe uma contagem aberta com estes produtos: nº 1 (todos os produtos)."}));
         QCOMPARE(focusedName(), QString("ComboBox1"));
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM CONTAGEM").toInt(), 1);
+    }
+
+    // A count posted on another workstation while it is on screen is not reviewed nor posted again here.
+    void aCountPostedElsewhereIsClosedHere()
+    {
+        TestApp app;
+        addShop(app);
+        TFormContagem window(app.context);
+        QVERIFY(showActive(window));
+        openGroupOnFocus(1, QDate::currentDate().toString("ddMMyy"));
+        typeEachWithEnter({"1", "12"});
+        {
+            Connection other;
+            openDatabase(other, app.database.path());
+            StockPosting posting(other);
+            postStockCount(posting, *readStockCount(other, 1), "JOSE");
+            other.close();
+        }
+        bool previewed = false;
+        app.dialogs.onWindow([&](QDialog&) { previewed = true; });
+        QVERIFY(backTabUntil("BitBtn3"));
+        pressEnterOnFocus();
+        QVERIFY(!previewed);
+        QCOMPARE(app.dialogs.messages(), QStringList({"A contagem nº 1 já foi lançada."}));
+        QVERIFY(!button(window, "BitBtn3")->isEnabled());
+        QVERIFY(!button(window, "BitBtn4")->isEnabled());
+        QCOMPARE(focusedName(), QString("ComboBox1"));
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE HISTORICO STARTING WITH 'Ajuste'").toInt(), 1);
+    }
+
+    // A posting the database refuses is said, and the count stays open with what was counted.
+    void aRefusedPostingSaysWhyAndKeepsTheCount()
+    {
+        TestApp app;
+        addShop(app);
+        TFormContagem window(app.context);
+        QVERIFY(showActive(window));
+        openGroupOnFocus(1, QDate::currentDate().toString("ddMMyy"));
+        typeEachWithEnter({"1", "12", "2", "3"});
+        app.exec("CREATE EXCEPTION REFUSED 'recusado'");
+        app.exec("CREATE TRIGGER REFUSE_LOG FOR LOGS BEFORE INSERT AS BEGIN EXCEPTION REFUSED; END");
+        QVERIFY(backTabUntil("BitBtn4"));
+        app.dialogs.answerYes();
+        pressEnterOnFocus();
+        QCOMPARE(app.dialogs.errors().size(), 1);
+        QVERIFY2(app.dialogs.errors().front().startsWith("Os ajustes da contagem nº 1 não foram lançados."),
+                 qPrintable(app.dialogs.errors().front()));
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE HISTORICO STARTING WITH 'Ajuste'").toInt(), 0);
+        QVERIFY(!app.scalar("SELECT ABERTA FROM CONTAGEM WHERE ID = 1").isNull());
+        QVERIFY(button(window, "BitBtn4")->isEnabled());
+        QCOMPARE(gridRows(window, "DBGrid1"), 2);
     }
 };
 
