@@ -87,9 +87,9 @@ ReportLayout stockCountReviewLayout(const StockCount& count, const std::vector<G
     group.footer.hLine(117.0, width, 1.0)
         .text({117.0, 2.0}, QStringLiteral("SOBRA"), font)
         .field(
-            {137.0, 2.0, 19.0, Align::Right},
+            {135.0, 2.0, 19.0, Align::Right},
             [totals](const PrintContext&) { return moneyText(totals->group(0, kSurplus)); }, font)
-        .text({157.0, 2.0}, QStringLiteral("FALTA"), font)
+        .text({158.0, 2.0}, QStringLiteral("FALTA"), font)
         .field(
             {175.0, 2.0, 20.0, Align::Right},
             [totals](const PrintContext&) { return moneyText(totals->group(0, kShortage)); }, font);
@@ -129,9 +129,9 @@ ReportLayout stockCountReviewLayout(const StockCount& count, const std::vector<G
     summary.hLine(117.0, width, 0.5)
         .text({96.0, 1.5}, QStringLiteral("TOTAL SOBRA"), bold)
         .field(
-            {137.0, 1.5, 19.0, Align::Right},
+            {135.0, 1.5, 19.0, Align::Right},
             [totals](const PrintContext&) { return moneyText(totals->report(kSurplus)); }, bold)
-        .text({157.0, 1.5}, QStringLiteral("FALTA"), bold)
+        .text({158.0, 1.5}, QStringLiteral("FALTA"), bold)
         .field(
             {175.0, 1.5, 20.0, Align::Right},
             [totals](const PrintContext&) { return moneyText(totals->report(kShortage)); }, bold)

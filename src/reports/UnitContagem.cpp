@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,11 @@ QTableView* makeLineGrid(QWidget* parent, const QString& objectName, QAbstractIt
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setTabKeyNavigation(false); // Tab leaves the list for the buttons below it
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setDefaultSectionSize(grid->fontMetrics().horizontalAdvance(QStringLiteral("000.000,0"))
+                                                    + 12);
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return grid;
 }
@@ -126,7 +131,7 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
                               .onClick = [this] { openClicked(); },
                               .hint = QStringLiteral("Abrir uma contagem do grupo, ou continuar a que está aberta")});
     chainEnter({groupBox_, dateBox_, openButton_});
-    countLabel_ = makeLabel(this, QStringLiteral("Nenhuma contagem aberta"), QStringLiteral("Label1"));
+    countLabel_ = makeHeading(this, QStringLiteral("Nenhuma contagem aberta"), QStringLiteral("Label1"));
 
     const BoxTable entry(
         this, nullptr,
@@ -173,14 +178,25 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
                                     .hint = QStringLiteral("Retornar ao menu principal; a contagem continua aberta")});
     setEscapeButton(back);
 
-    auto* opening = new QFormLayout;
-    opening->addRow(makeLabel(this, QStringLiteral("Grupo/Familia")), groupBox_);
-    dateRow.addRowsTo(opening);
-    opening->addRow(QString(), openButton_);
-    auto* counting = new QFormLayout;
-    entry.addRowsTo(counting);
-    counting->addRow(makeLabel(this, QStringLiteral("Produto")), productLabel_);
-    counting->addRow(QString(), noticeLabel_);
+    // One form, so that every label stands in one column; the boxes as wide as what they take.
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    dateBox_->setMaximumWidth(12 * digit);
+    codeBox_->setMaximumWidth(18 * digit);
+    quantityBox_->setMaximumWidth(14 * digit);
+    auto* dateAndOpen = new QHBoxLayout;
+    dateAndOpen->addWidget(dateBox_);
+    dateAndOpen->addWidget(openButton_);
+    dateAndOpen->addStretch(1);
+    auto* codeAndName = new QHBoxLayout;
+    codeAndName->addWidget(codeBox_);
+    codeAndName->addWidget(productLabel_, 1);
+    auto* form = new QFormLayout;
+    form->addRow(makeLabel(this, QStringLiteral("Grupo/Familia")), groupBox_);
+    form->addRow(dateRow.labelAt(0), dateAndOpen);
+    form->addRow(QString(), countLabel_);
+    form->addRow(entry.labelAt(0), codeAndName);
+    form->addRow(entry.labelAt(1), quantityBox_);
+    form->addRow(QString(), noticeLabel_);
     auto* lists = new QGridLayout;
     lists->addWidget(makeHeading(this, QStringLiteral("Contados")), 0, 0);
     lists->addWidget(makeHeading(this, QStringLiteral("Não contados")), 0, 1);
@@ -190,9 +206,7 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
     lists->setColumnStretch(1, 2);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(opening);
-    layout->addWidget(countLabel_);
-    layout->addLayout(counting);
+    layout->addLayout(form);
     layout->addLayout(lists, 1);
     layout->addLayout(makeButtonRow({zeroButton_, reviewButton_, postButton_, back}, RowAlignment::Right));
     resize(900, 600);
@@ -208,6 +222,7 @@ void TFormContagem::showNoCount()
     uncounted_->setRows({});
     countLabel_->setText(QStringLiteral("Nenhuma contagem aberta"));
     productLabel_->clear();
+    noticeLabel_->clear();
     codeBox_->clear();
     quantityBox_->clear();
     enableCounting(false);
