@@ -7,6 +7,7 @@
 #include "reports/CompanyHeader.h"
 #include "reports/ReportInputs.h"
 #include "reports/ReportRun.h"
+#include "reports/StockCountLists.h"
 #include "reports/StockCountReviewLayout.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -22,7 +23,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,56 +35,8 @@ namespace {
 
 const QString kNotFound = QStringLiteral("        Produto Nao Localizado          ");
 const QString kNotInCount = QStringLiteral("    Produto nao pertence a esta contagem    ");
-const QString kQuantityPattern = QStringLiteral("##,##0.0##");
-
-QString quantityText(double value) { return formatNumber(kQuantityPattern, value); }
+QString quantityText(double value) { return formatNumber(QStringLiteral("##,##0.0##"), value); }
 QString valueText(double value) { return formatNumber(QStringLiteral("##,##0.00"), value); }
-
-QList<RowColumn<StockCountLine>> countedColumns()
-{
-    return {
-        {QStringLiteral("Código"), [](const StockCountLine& l) { return QVariant(l.code); }},
-        {QStringLiteral("Produto"), [](const StockCountLine& l) { return QVariant(l.name); }},
-        {QStringLiteral("Esperado"), [](const StockCountLine& l) { return QVariant(l.expected); }, kQuantityPattern},
-        {QStringLiteral("Contado"), [](const StockCountLine& l) { return QVariant(l.counted.value_or(0.0)); },
-         kQuantityPattern},
-        {QStringLiteral("Diferença"), [](const StockCountLine& l) { return QVariant(countDifference(l)); },
-         kQuantityPattern}};
-}
-
-QList<RowColumn<StockCountLine>> uncountedColumns()
-{
-    return {
-        {QStringLiteral("Código"), [](const StockCountLine& l) { return QVariant(l.code); }},
-        {QStringLiteral("Produto"), [](const StockCountLine& l) { return QVariant(l.name); }},
-        {QStringLiteral("Esperado"), [](const StockCountLine& l) { return QVariant(l.expected); }, kQuantityPattern}};
-}
-
-QTableView* makeLineGrid(QWidget* parent, const QString& objectName, QAbstractItemModel* model)
-{
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(objectName);
-    grid->setModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(false); // Tab leaves the list for the buttons below it
-    grid->setWordWrap(false);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(grid->fontMetrics().horizontalAdvance(QStringLiteral("000.000,0"))
-                                                    + 12);
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    return grid;
-}
-
-int rowOf(const std::vector<StockCountLine>& rows, const QString& code)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].code == code)
-            return int(i);
-    return -1;
-}
 
 QString countCaption(const StockCountHeader& header)
 {
@@ -109,9 +61,7 @@ QString postQuestion(const StockCountHeader& header, const StockCountTotals& tot
 
 } // namespace
 
-TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), counted_(new LineModel(countedColumns(), this)),
-      uncounted_(new LineModel(uncountedColumns(), this))
+TFormContagem::TFormContagem(AppContext& context, QWidget* parent) : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormContagem"));
     setWindowTitle(QStringLiteral("Contagem e Ajuste de Estoque"));
@@ -153,8 +103,7 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
     productLabel_ = makeLabel(this, QString(), QStringLiteral("Label2"));
     noticeLabel_ = makeLabel(this, QString(), QStringLiteral("Label3"));
 
-    countedGrid_ = makeLineGrid(this, QStringLiteral("DBGrid1"), counted_);
-    uncountedGrid_ = makeLineGrid(this, QStringLiteral("DBGrid2"), uncounted_);
+    lists_ = new StockCountLists(this);
 
     zeroButton_ = makeButton(this,
                              {.objectName = QStringLiteral("BitBtn2"),
@@ -200,8 +149,8 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
     auto* lists = new QGridLayout;
     lists->addWidget(makeHeading(this, QStringLiteral("Contados")), 0, 0);
     lists->addWidget(makeHeading(this, QStringLiteral("Não contados")), 0, 1);
-    lists->addWidget(countedGrid_, 1, 0);
-    lists->addWidget(uncountedGrid_, 1, 1);
+    lists->addWidget(lists_->countedGrid(), 1, 0);
+    lists->addWidget(lists_->uncountedGrid(), 1, 1);
     lists->setColumnStretch(0, 3);
     lists->setColumnStretch(1, 2);
 
@@ -218,8 +167,7 @@ TFormContagem::TFormContagem(AppContext& context, QWidget* parent)
 void TFormContagem::showNoCount()
 {
     countNumber_.reset();
-    counted_->setRows({});
-    uncounted_->setRows({});
+    lists_->clear();
     countLabel_->setText(QStringLiteral("Nenhuma contagem aberta"));
     productLabel_->clear();
     noticeLabel_->clear();
@@ -232,12 +180,7 @@ void TFormContagem::showNoCount()
 void TFormContagem::showCount(const StockCount& count)
 {
     countNumber_ = count.header.number;
-    std::vector<StockCountLine> counted;
-    std::vector<StockCountLine> uncounted;
-    for (const StockCountLine& line : count.lines)
-        (line.counted ? counted : uncounted).push_back(line);
-    counted_->setRows(std::move(counted));
-    uncounted_->setRows(std::move(uncounted));
+    lists_->show(count.lines);
     countLabel_->setText(countCaption(count.header));
     dateBox_->setDate(count.header.date);
     enableCounting(true);
@@ -303,14 +246,6 @@ void TFormContagem::openClicked()
         showCount(*count);
 }
 
-const StockCountLine* TFormContagem::lineOf(const QString& code) const
-{
-    for (const LineModel* model : {counted_, uncounted_})
-        if (const int row = rowOf(model->rows(), code); row >= 0)
-            return &model->row(row);
-    return nullptr;
-}
-
 void TFormContagem::refuseCode(const QString& text)
 {
     productLabel_->clear();
@@ -324,7 +259,7 @@ void TFormContagem::codeEntered()
     codeBox_->setText(code);
     if (code.isEmpty())
         return;
-    if (const StockCountLine* line = lineOf(code)) {
+    if (const StockCountLine* line = lists_->lineOf(code)) {
         productLabel_->setText(line->name);
         giveFocus(quantityBox_);
         return;
@@ -335,7 +270,7 @@ void TFormContagem::codeEntered()
 void TFormContagem::quantityEntered()
 {
     const QString code = normaliseProductCode(codeBox_->text());
-    if (!lineOf(code)) {
+    if (!lists_->lineOf(code)) {
         if (code.isEmpty())
             giveFocus(codeBox_);
         else
@@ -365,36 +300,16 @@ void TFormContagem::quantityEntered()
     case CountedOutcome::NotInCount: refuseCode(kNotInCount); return;
     case CountedOutcome::UnknownProduct: refuseCode(kNotFound); return;
     }
-    showCounted(code, result.total);
+    lists_->showCounted(code, result.total);
     codeBox_->clear();
     quantityBox_->clear();
     productLabel_->clear();
     giveFocus(codeBox_);
 }
 
-// The product's line goes to the counted list (or stays there) with its new total, and is shown there.
-void TFormContagem::showCounted(const QString& code, double total)
-{
-    int row = rowOf(counted_->rows(), code);
-    if (row >= 0) {
-        StockCountLine line = counted_->row(row);
-        line.counted = total;
-        counted_->update(row, line);
-    } else {
-        const int waiting = rowOf(uncounted_->rows(), code);
-        StockCountLine line = uncounted_->row(waiting);
-        line.counted = total;
-        uncounted_->remove(waiting);
-        counted_->append(line);
-        row = counted_->rowCount() - 1;
-    }
-    countedGrid_->selectRow(row);
-    countedGrid_->scrollTo(counted_->index(row, 0));
-}
-
 void TFormContagem::zeroUncountedClicked()
 {
-    const int waiting = uncounted_->rowCount();
+    const int waiting = lists_->uncountedCount();
     if (waiting == 0) {
         context_.dialogs.message(this, QStringLiteral("Todos os produtos já foram contados."));
         return;

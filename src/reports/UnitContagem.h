@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/StockCounts.h"
-#include "ui/RowTableModel.h"
 #include "ui/Window.h"
 
 #include <optional>
@@ -10,12 +9,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace zelmar {
 
 struct AppContext;
 class DateEdit;
+class StockCountLists;
 
 // The stock count: opens a count of every product or of a group, takes the counted quantities code by code (a
 // barcode scanner too), reviews the differences on paper and posts them as adjustments.
@@ -25,8 +24,6 @@ public:
     explicit TFormContagem(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    using LineModel = RowTableModel<StockCountLine>;
-
     void openClicked();
     void codeEntered();
     void quantityEntered();
@@ -40,8 +37,6 @@ private:
     std::optional<StockCount> openCount();    // the count on screen, read again; nothing once it is posted
     std::optional<StockCount> currentCount(); // the same, or the window told it was posted
     void tellCountClosed();
-    const StockCountLine* lineOf(const QString& code) const;
-    void showCounted(const QString& code, double total);
     void refuseCode(const QString& text);
 
     AppContext& context_;
@@ -54,10 +49,7 @@ private:
     QLineEdit* quantityBox_ = nullptr;
     QLabel* productLabel_ = nullptr;
     QLabel* noticeLabel_ = nullptr;
-    LineModel* counted_ = nullptr;
-    LineModel* uncounted_ = nullptr;
-    QTableView* countedGrid_ = nullptr;
-    QTableView* uncountedGrid_ = nullptr;
+    StockCountLists* lists_ = nullptr;
     QPushButton* zeroButton_ = nullptr;
     QPushButton* reviewButton_ = nullptr;
     QPushButton* postButton_ = nullptr;

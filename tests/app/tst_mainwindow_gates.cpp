@@ -55,6 +55,11 @@ private slots:
                                                       << true << true;
         QTest::newRow("ledger correction, authoriser without bit 2") << "OPER" << "&C-Altera Lançamento" << "TFormAltLan"
                                                                      << "BAL" << true << false;
+        const QString count = "&S-Contagem e Ajuste de Estoque";
+        QTest::newRow("stock count with own right") << "TESSINA" << count << "TFormContagem" << "" << false << true;
+        QTest::newRow("stock count authorised") << "OPER" << count << "TFormContagem" << "TESSINA" << true << true;
+        QTest::newRow("stock count, authoriser without bit 2") << "OPER" << count << "TFormContagem" << "BAL" << true
+                                                               << false;
         QTest::newRow("reset asks whatever the rights") << "TESSINA" << reset << "TFormLimpa" << "" << true << false;
         QTest::newRow("reset authorised with bit 1") << "OPER" << reset << "TFormLimpa" << "PROD" << true << true;
         QTest::newRow("reset authoriser without bit 1") << "TESSINA" << reset << "TFormLimpa" << "CHEFE" << true << false;
