@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/OperatorRights.h"
 
 #include <QString>
 #include <QStyle>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -30,7 +32,7 @@ using WindowFactory = std::function<std::unique_ptr<QDialog>(AppContext&, QWidge
 struct MainCommand {
     QString name = {};         // the class of the window it opens, or what it does
     Gate gate = Gate::None;
-    int bit = 0;               // the right that Gate::Right and Gate::Authoriser test
+    std::optional<Right> right = {}; // what Gate::Right and Gate::Authoriser test
     WindowFactory window = {}; // the window it opens, for every command without an action
     std::function<void(TForm1&, QDialog&)> afterClose = {};
     std::function<void(TForm1&)> action = {}; // the commands that open no window of their own

@@ -8,7 +8,6 @@
 #include "app/UnitProtecao.h"
 #include "core/DateText.h"
 #include "core/LogoFile.h"
-#include "core/Routines.h"
 #include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/SystemLog.h"
@@ -21,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -29,7 +29,6 @@
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,8 +67,6 @@ bool dateFormatNeedsFixing(QChar systemSeparator)
     return !(text.size() == 8 && text[2] == u'/' && text[5] == u'/');
 }
 
-bool hasRight(int rights, int bit) { return RightTest(rights, bit) == QLatin1String("S"); }
-
 } // namespace
 
 TForm1::TForm1(AppContext& context, const QLocale& regional, QWidget* parent) : QMainWindow(parent), context_(context)
@@ -78,10 +75,10 @@ TForm1::TForm1(AppContext& context, const QLocale& regional, QWidget* parent) : 
     setWindowTitle(QStringLiteral(":: Controle de Zelmar 12 Tessina ::"));
     setWindowState(Qt::WindowMaximized);
 
-    image1_ = makeLabel(this, QString(), QStringLiteral("Image1"));
-    image1_->setAlignment(Qt::AlignCenter);
-    setCentralWidget(image1_);
-    dateWarning_ = createDateWarning(image1_);
+    logoLabel_ = makeLabel(this, QString(), QStringLiteral("Image1"));
+    logoLabel_->setAlignment(Qt::AlignCenter);
+    setCentralWidget(logoLabel_);
+    dateWarning_ = createDateWarning(logoLabel_);
     createMenus();
     createPictureButtons();
     statusLabel_ = makeLabel(this, QString(), QStringLiteral("Label1"));
@@ -178,7 +175,7 @@ void TForm1::reloadLogo()
     // The logo is optional: a missing or unreadable file leaves the picture as it was.
     QPixmap logo;
     if (logo.load(logoFilePath(context_.settings)))
-        image1_->setPixmap(logo);
+        logoLabel_->setPixmap(logo);
 }
 
 void TForm1::showAbout() { context_.dialogs.exec(*aboutBox_); }
@@ -186,7 +183,8 @@ void TForm1::showAbout() { context_.dialogs.exec(*aboutBox_); }
 bool TForm1::passesGate(const MainCommand& command)
 {
     Session& session = context_.session;
-    if (command.gate == Gate::None || (command.gate == Gate::Right && hasRight(session.operatorRights, command.bit)))
+    if (command.gate == Gate::None
+        || (command.gate == Gate::Right && holdsRight(session.operatorRights, *command.right)))
         return true;
     session.authorisedRights = 0;
     session.authorisedMaster.clear();
@@ -196,7 +194,7 @@ bool TForm1::passesGate(const MainCommand& command)
     }
     if (command.gate == Gate::Master)
         return session.authorisedMaster == QLatin1String("S");
-    return hasRight(session.authorisedRights, command.bit);
+    return holdsRight(session.authorisedRights, *command.right);
 }
 
 void TForm1::runCommand(const MainCommand& command)

@@ -47,7 +47,7 @@ private:
     void openCalendar();
 
     AppContext& context_;
-    QLabel* image1_;
+    QLabel* logoLabel_; // Image1
     QWidget* dateWarning_;
     QLabel* statusLabel_;
     TAboutBox* aboutBox_ = nullptr;

@@ -25,19 +25,22 @@ TFormAcessos::TFormAcessos(AppContext& context, QWidget* parent)
 
     QLabel* heading = makeHeading(this, QStringLiteral("Essa operação precisa de uma senha"), QStringLiteral("Label1"));
     const BoxTable boxes(this, nullptr,
-                         {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Nome:"),
-                           .rules = {.upperCase = true}},
-                          {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Senha:"),
-                           .rules = {.upperCase = true, .password = true}}});
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Nome:"),
+                           .rules = {.upperCase = true},
+                           .keepIn = &nameBox_},
+                          {.objectName = QStringLiteral("Edit2"),
+                           .label = QStringLiteral("Senha:"),
+                           .rules = {.upperCase = true, .password = true},
+                           .keepIn = &passwordBox_}});
     const QList<QPushButton*> buttons =
-        makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
-                            .caption = QStringLiteral("&Ok"),
-                            .onClick = [this] { BitBtn1Click(); }},
-                           {.objectName = QStringLiteral("BitBtn2"),
-                            .caption = QStringLiteral("Cancela"),
-                            .onClick = [this] { reject(); }}});
+        makeButtons(this,
+                    {{.objectName = QStringLiteral("BitBtn1"),
+                      .caption = QStringLiteral("&Ok"),
+                      .onClick = [this] { confirmClicked(); }},
+                     {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("Cancela"), .onClick = [this] {
+                          reject();
+                      }}});
     chainEnter({boxes.last(), buttons.first()});
     setEscapeButton(buttons.last());
 
@@ -54,9 +57,9 @@ TFormAcessos::TFormAcessos(AppContext& context, QWidget* parent)
     connect(this, &QDialog::finished, this, [this] { tabSenha_->close(); });
 }
 
-void TFormAcessos::BitBtn1Click()
+void TFormAcessos::confirmClicked()
 {
-    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, edit1_->text(), edit2_->text());
+    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, nameBox_->text(), passwordBox_->text());
     for (const OperatorRow& row : matches) {
         context_.session.authorisedMaster = row.master;
         context_.session.authorisedRights = row.rights;
@@ -65,7 +68,7 @@ void TFormAcessos::BitBtn1Click()
     if (!matches.empty())
         return;
     context_.dialogs.message(this, QStringLiteral("Usuário ou Senha -> Está Incorreta"));
-    giveFocus(edit1_);
+    giveFocus(nameBox_);
 }
 
 } // namespace zelmar

@@ -17,12 +17,12 @@ public:
     explicit TFormAcessos(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn1Click();
+    void confirmClicked();
 
     AppContext& context_;
     Dataset* tabSenha_;
-    QLineEdit* edit1_;
-    QLineEdit* edit2_;
+    QLineEdit* nameBox_;     // Edit1
+    QLineEdit* passwordBox_; // Edit2
 };
 
 } // namespace zelmar

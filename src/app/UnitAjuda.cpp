@@ -48,10 +48,10 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(grid, *tabAjuda_, {{QStringLiteral("TOPICO"), QStringLiteral("Topico"), 200, {}}});
 
-    memo1_ = new QPlainTextEdit(this);
-    memo1_->setObjectName(QStringLiteral("DBMemo1"));
-    memo1_->setReadOnly(true);
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    topicText_ = new QPlainTextEdit(this);
+    topicText_->setObjectName(QStringLiteral("DBMemo1"));
+    topicText_->setReadOnly(true);
+    topicText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QPushButton* close = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                            .caption = QStringLiteral("Fechar"),
@@ -61,7 +61,7 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(heading, 0, 0, 1, 2);
     layout->addWidget(grid, 1, 0);
-    layout->addWidget(memo1_, 1, 1);
+    layout->addWidget(topicText_, 1, 1);
     layout->addWidget(close, 2, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
     resize(760, 520);
@@ -73,8 +73,8 @@ TFormAjuda::TFormAjuda(AppContext& context, QWidget* parent)
 
 void TFormAjuda::showTopic()
 {
-    memo1_->setPlainText(tabAjuda_->isOpen() && !tabAjuda_->isEmpty() ? tabAjuda_->text(QStringLiteral("HISTORICO"))
-                                                                       : QString());
+    topicText_->setPlainText(tabAjuda_->isOpen() && !tabAjuda_->isEmpty() ? tabAjuda_->text(QStringLiteral("HISTORICO"))
+                                                                          : QString());
 }
 
 } // namespace zelmar

@@ -19,7 +19,7 @@ private:
     void showTopic();
 
     Dataset* tabAjuda_;
-    QPlainTextEdit* memo1_;
+    QPlainTextEdit* topicText_; // DBMemo1
 };
 
 } // namespace zelmar

@@ -36,21 +36,21 @@ TFormCalender::TFormCalender(QWidget* parent)
 
     QToolButton* previous = makeToolButton(panel, {QStringLiteral("SpeedButton1")});
     previous->setArrowType(Qt::LeftArrow);
-    label1_ = makeHeading(panel, QString(), QStringLiteral("Label1"));
-    label1_->setAlignment(Qt::AlignCenter);
+    monthTitle_ = makeHeading(panel, QString(), QStringLiteral("Label1"));
+    monthTitle_->setAlignment(Qt::AlignCenter);
     QToolButton* next = makeToolButton(panel, {QStringLiteral("SpeedButton2")});
     next->setArrowType(Qt::RightArrow);
 
-    calendar1_ = new QCalendarWidget(panel);
-    calendar1_->setObjectName(QStringLiteral("Calendar1"));
-    calendar1_->setFirstDayOfWeek(Qt::Sunday);
-    calendar1_->setNavigationBarVisible(false);
-    calendar1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar1_->setSelectedDate(QDate::currentDate());
-    connect(previous, &QToolButton::clicked, calendar1_, &QCalendarWidget::showPreviousMonth);
-    connect(next, &QToolButton::clicked, calendar1_, &QCalendarWidget::showNextMonth);
-    connect(calendar1_, &QCalendarWidget::currentPageChanged, this, &TFormCalender::showTitle);
-    connect(calendar1_, &QCalendarWidget::selectionChanged, this, &TFormCalender::showTitle);
+    calendar_ = new QCalendarWidget(panel);
+    calendar_->setObjectName(QStringLiteral("Calendar1"));
+    calendar_->setFirstDayOfWeek(Qt::Sunday);
+    calendar_->setNavigationBarVisible(false);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setSelectedDate(QDate::currentDate());
+    connect(previous, &QToolButton::clicked, calendar_, &QCalendarWidget::showPreviousMonth);
+    connect(next, &QToolButton::clicked, calendar_, &QCalendarWidget::showNextMonth);
+    connect(calendar_, &QCalendarWidget::currentPageChanged, this, &TFormCalender::showTitle);
+    connect(calendar_, &QCalendarWidget::selectionChanged, this, &TFormCalender::showTitle);
 
     QPushButton* ok = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
                                         .caption = QStringLiteral("&OK"),
@@ -60,11 +60,11 @@ TFormCalender::TFormCalender(QWidget* parent)
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous);
-    header->addWidget(label1_, 1);
+    header->addWidget(monthTitle_, 1);
     header->addWidget(next);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(header);
-    panelLayout->addWidget(calendar1_);
+    panelLayout->addWidget(calendar_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
@@ -74,8 +74,8 @@ TFormCalender::TFormCalender(QWidget* parent)
 
 void TFormCalender::showTitle()
 {
-    label1_->setText(QLocale().monthName(calendar1_->monthShown(), QLocale::LongFormat) + QStringLiteral(", ")
-                     + QString::number(calendar1_->yearShown()));
+    monthTitle_->setText(QLocale().monthName(calendar_->monthShown(), QLocale::LongFormat) + QStringLiteral(", ")
+                         + QString::number(calendar_->yearShown()));
 }
 
 } // namespace zelmar

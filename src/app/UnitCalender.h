@@ -16,8 +16,8 @@ public:
 private:
     void showTitle();
 
-    QCalendarWidget* calendar1_;
-    QLabel* label1_;
+    QCalendarWidget* calendar_; // Calendar1
+    QLabel* monthTitle_;        // Label1
 };
 
 } // namespace zelmar

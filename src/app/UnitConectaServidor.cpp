@@ -38,24 +38,24 @@ TFormConectaServidor::TFormConectaServidor(const Settings& settings, Dialogs& di
         {{.objectName = QStringLiteral("Edit1"),
           .label = QStringLiteral("Servidor (IP[/porta])"),
           .hint = QStringLiteral("O endereço do servidor na rede, por exemplo 192.168.0.10; outra porta que não a "
-                                 "3050 vem depois de uma barra: 192.168.0.10/3051")},
+                                 "3050 vem depois de uma barra: 192.168.0.10/3051"),
+          .keepIn = &serverBox_},
          {.objectName = QStringLiteral("Edit2"),
           .label = QStringLiteral("Caminho da base no servidor"),
-          .hint = QStringLiteral("Por exemplo /var/lib/firebird/3.0/data/zelmar.fdb")},
+          .hint = QStringLiteral("Por exemplo /var/lib/firebird/3.0/data/zelmar.fdb"),
+          .keepIn = &pathBox_},
          {.objectName = QStringLiteral("Edit3"),
           .label = QStringLiteral("Usuário das estações"),
           .rules = {.upperCase = true},
           .hint = QStringLiteral("O usuário do banco criado para a base: o nome do arquivo dela (zelmar.fdb dá "
                                  "ZELMAR), se outro não foi dado"),
-          .maxLength = kUserNameLength},
+          .maxLength = kUserNameLength,
+          .keepIn = &userBox_},
          {.objectName = QStringLiteral("Edit4"),
           .label = QStringLiteral("Senha"),
           .rules = {.password = true},
-          .hint = QStringLiteral("A senha do usuário das estações")}});
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
-    edit3_ = boxes.at(2);
-    edit4_ = boxes.at(3);
+          .hint = QStringLiteral("A senha do usuário das estações"),
+          .keepIn = &passwordBox_}});
     QLabel* text = makeLabel(this,
                              QStringLiteral("O caminho, o usuário e a senha estão no zelmar.ini do computador em que\n"
                                             "a base foi criada (database/path, database/user e database/password)."),
@@ -64,15 +64,15 @@ TFormConectaServidor::TFormConectaServidor(const Settings& settings, Dialogs& di
         this,
         {{.objectName = QStringLiteral("BitBtn1"),
           .caption = QStringLiteral("&C-Conectar"),
-          .onClick = [this] { BitBtn1Click(); },
+          .onClick = [this] { joinClicked(); },
           .hint = QStringLiteral("Confere a senha no servidor e, se ele a aceitar, grava a "
                                  "configuração desta estação")},
          {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("&R-Retornar"), .onClick = [this] {
               reject();
           }}});
     setEscapeButton(buttons.last());
-    chainEnter({edit4_, buttons.first()});
-    connect(edit2_, &QLineEdit::textChanged, this, [this](const QString& path) { Edit2Change(path); });
+    chainEnter({passwordBox_, buttons.first()});
+    connect(pathBox_, &QLineEdit::textChanged, this, [this](const QString& path) { pathChanged(path); });
 
     // Empty until a join is tried, so that the window keeps its size.
     progressLabel_ = makeLabel(this, QString(), QStringLiteral("LabelProgresso"));
@@ -87,12 +87,12 @@ TFormConectaServidor::TFormConectaServidor(const Settings& settings, Dialogs& di
     layout->addWidget(progressLabel_);
 }
 
-void TFormConectaServidor::Edit2Change(const QString& path)
+void TFormConectaServidor::pathChanged(const QString& path)
 {
-    if (edit3_->text() != derivedUser_)
+    if (userBox_->text() != derivedUser_)
         return; // typed by the operator
     derivedUser_ = derivedUserFor(path);
-    edit3_->setText(derivedUser_);
+    userBox_->setText(derivedUser_);
 }
 
 bool TFormConectaServidor::tellRefused(const QString& text, QLineEdit* box)
@@ -105,51 +105,51 @@ bool TFormConectaServidor::tellRefused(const QString& text, QLineEdit* box)
 
 bool TFormConectaServidor::boxesFilled()
 {
-    const QString server = edit1_->text().trimmed();
+    const QString server = serverBox_->text().trimmed();
     if (server.isEmpty())
         return tellRefused(QStringLiteral("Informe o servidor: o endereço IP dele na rede, por exemplo 192.168.0.10."),
-                           edit1_);
+                           serverBox_);
     if (server.contains(QLatin1Char(':')))
         return tellRefused(
-            QStringLiteral("A porta do servidor vem depois de uma barra, por exemplo 192.168.0.10/3050."), edit1_);
-    if (edit2_->text().trimmed().isEmpty())
+            QStringLiteral("A porta do servidor vem depois de uma barra, por exemplo 192.168.0.10/3050."), serverBox_);
+    if (pathBox_->text().trimmed().isEmpty())
         return tellRefused(QStringLiteral("Informe o caminho da base de dados no servidor, por exemplo "
                                           "/var/lib/firebird/3.0/data/zelmar.fdb."),
-                           edit2_);
-    const QString userProblem = workstationUserNameProblem(edit3_->text().trimmed());
+                           pathBox_);
+    const QString userProblem = workstationUserNameProblem(userBox_->text().trimmed());
     if (!userProblem.isEmpty())
-        return tellRefused(userProblem + QLatin1Char('.'), edit3_);
-    if (edit4_->text().isEmpty())
-        return tellRefused(QStringLiteral("Informe a senha do usuário das estações."), edit4_);
+        return tellRefused(userProblem + QLatin1Char('.'), userBox_);
+    if (passwordBox_->text().isEmpty())
+        return tellRefused(QStringLiteral("Informe a senha do usuário das estações."), passwordBox_);
     return true;
 }
 
 QLineEdit* TFormConectaServidor::boxToMend(JoinRefused::Cause cause) const
 {
     switch (cause) {
-    case JoinRefused::Cause::PasswordRefused: return edit4_;
-    case JoinRefused::Cause::NotThisDatabase: return edit3_;
-    case JoinRefused::Cause::ServerNotAnswering: return edit1_;
+    case JoinRefused::Cause::PasswordRefused: return passwordBox_;
+    case JoinRefused::Cause::NotThisDatabase: return userBox_;
+    case JoinRefused::Cause::ServerNotAnswering: return serverBox_;
     case JoinRefused::Cause::DatabaseNotFound:
     case JoinRefused::Cause::NotOpened: break;
     }
-    return edit2_;
+    return pathBox_;
 }
 
-void TFormConectaServidor::BitBtn1Click()
+void TFormConectaServidor::joinClicked()
 {
     if (!boxesFilled())
         return;
-    const QString database = databaseNameFor(edit1_->text().trimmed(), edit2_->text().trimmed());
+    const QString database = databaseNameFor(serverBox_->text().trimmed(), pathBox_->text().trimmed());
     progressLabel_->setText(QStringLiteral("Conectando ao servidor..."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
-        joinServerDatabase(settings_, database, {edit3_->text().trimmed(), edit4_->text()});
+        joinServerDatabase(settings_, database, {userBox_->text().trimmed(), passwordBox_->text()});
     } catch (const JoinRefused& refused) {
         progressLabel_->clear();
         // A refused password is typed again from the start.
         if (refused.cause() == JoinRefused::Cause::PasswordRefused)
-            edit4_->clear();
+            passwordBox_->clear();
         tellRefused(refused.text(), boxToMend(refused.cause()));
         return;
     } catch (const ZelmarError& e) {

@@ -20,9 +20,9 @@ public:
     TFormConectaServidor(const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
 private:
-    void BitBtn1Click();
+    void joinClicked();
     // The user box follows the path while it shows the user derived from it, as `join` derives it.
-    void Edit2Change(const QString& path);
+    void pathChanged(const QString& path);
     // Whether every box holds what a join can be tried with; the first that does not is said and gets the focus.
     bool boxesFilled();
     // Says the text and gives the box the focus; false, for a refusal.
@@ -32,10 +32,10 @@ private:
 
     const Settings& settings_;
     Dialogs& dialogs_;
-    QLineEdit* edit1_; // server
-    QLineEdit* edit2_; // path on the server
-    QLineEdit* edit3_; // workstation user
-    QLineEdit* edit4_; // its password
+    QLineEdit* serverBox_;   // Edit1
+    QLineEdit* pathBox_;     // Edit2, path on the server
+    QLineEdit* userBox_;     // Edit3, workstation user
+    QLineEdit* passwordBox_; // Edit4, its password
     QLabel* progressLabel_;
     QString derivedUser_;
 };

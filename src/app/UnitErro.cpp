@@ -23,13 +23,13 @@ TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : Window(par
     for (int i = 0; i < lines.size(); ++i)
         texts->addWidget(makeLabel(this, lines[i], QStringLiteral("Label%1").arg(i + 1)));
 
-    const QList<QPushButton*> buttons =
-        makeButtons(this, {{.objectName = QStringLiteral("BitBtnAbortar"),
-                            .caption = QStringLiteral("Abortar"),
-                            .onClick = [this] { BitBtnAbortarClick(); }},
-                           {.objectName = QStringLiteral("BitBtnConectar"),
-                            .caption = QStringLiteral("Conectar"),
-                            .onClick = [this] { BitBtnConectarClick(); }}});
+    const QList<QPushButton*> buttons = makeButtons(this,
+                                                    {{.objectName = QStringLiteral("BitBtnAbortar"),
+                                                      .caption = QStringLiteral("Abortar"),
+                                                      .onClick = [this] { abortClicked(); }},
+                                                     {.objectName = QStringLiteral("BitBtnConectar"),
+                                                      .caption = QStringLiteral("Conectar"),
+                                                      .onClick = [this] { connectClicked(); }}});
 
     auto* layout = new QGridLayout(this);
     layout->addLayout(texts, 0, 0, 1, 2);
@@ -58,13 +58,13 @@ TFormErro::TFormErro(const QString& serverAddress, QWidget* parent) : Window(par
     }
 }
 
-void TFormErro::BitBtnAbortarClick()
+void TFormErro::abortClicked()
 {
     aborted_ = true;
     reject();
 }
 
-void TFormErro::BitBtnConectarClick()
+void TFormErro::connectClicked()
 {
     aborted_ = false;
     accept();

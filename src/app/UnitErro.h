@@ -12,8 +12,8 @@ public:
     bool aborted() const { return aborted_; }
 
 private:
-    void BitBtnAbortarClick();
-    void BitBtnConectarClick();
+    void abortClicked();
+    void connectClicked();
 
     bool aborted_ = false;
 };

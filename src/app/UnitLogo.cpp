@@ -47,21 +47,21 @@ TFormLogo::TFormLogo(AppContext& context, QWidget* parent)
         connect(sizes->addAction(QString::fromLatin1(size.caption)), &QAction::triggered, this,
                 [this, &size] { chooseScreenSize(size); });
     QMenu* search = menu->addMenu(QStringLiteral("Procura imagem"));
-    connect(search->addAction(QStringLiteral("Procurar imagem no computador, gravar e sair")), &QAction::triggered, this,
-            &TFormLogo::ProcurarClick);
+    connect(search->addAction(QStringLiteral("Procurar imagem no computador, gravar e sair")), &QAction::triggered,
+            this, &TFormLogo::browseClicked);
     QMenu* leave = menu->addMenu(QStringLiteral("Sair"));
     connect(leave->addAction(QStringLiteral("Sair sem gravar")), &QAction::triggered, this, &QDialog::reject);
 
     auto* pictures = new QWidget(this);
     auto* stack = new QStackedLayout(pictures);
     stack->setStackingMode(QStackedLayout::StackAll);
-    image1_ = new PictureArea(false, pictures);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image2_ = new PictureArea(true, pictures);
-    image2_->setObjectName(QStringLiteral("Image2"));
-    stack->addWidget(image1_);
-    stack->addWidget(image2_);
-    stack->setCurrentWidget(image2_);
+    savedLogo_ = new PictureArea(false, pictures);
+    savedLogo_->setObjectName(QStringLiteral("Image1"));
+    chosenPicture_ = new PictureArea(true, pictures);
+    chosenPicture_->setObjectName(QStringLiteral("Image2"));
+    stack->addWidget(savedLogo_);
+    stack->addWidget(chosenPicture_);
+    stack->setCurrentWidget(chosenPicture_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,11 +69,11 @@ TFormLogo::TFormLogo(AppContext& context, QWidget* parent)
     layout->setMenuBar(menu);
     layout->addWidget(pictures);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(3000);
-    connect(timer1_, &QTimer::timeout, this, &QDialog::accept);
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName(QStringLiteral("Timer1"));
+    closeTimer_->setSingleShot(true);
+    closeTimer_->setInterval(3000);
+    connect(closeTimer_, &QTimer::timeout, this, &QDialog::accept);
 
     if (QScreen* current = screen())
         move(current->geometry().topLeft());
@@ -86,7 +86,7 @@ void TFormLogo::chooseScreenSize(const ScreenSize& size)
     setFixedSize(size.window);
 }
 
-void TFormLogo::ProcurarClick()
+void TFormLogo::browseClicked()
 {
     const QString file = context_.dialogs.openFileName(
         this, QStringLiteral("Procurar imagem"),
@@ -97,12 +97,12 @@ void TFormLogo::ProcurarClick()
         const QImage picture = reader.read();
         if (picture.isNull())
             throw ZelmarError(QStringLiteral("Não foi possível abrir a imagem %1: %2").arg(file, reader.errorString()));
-        image2_->setPicture(picture);
+        chosenPicture_->setPicture(picture);
         const QImage logo = renderFitted(picture, captured_, palette().color(QPalette::Window));
-        image1_->setPicture(logo);
+        savedLogo_->setPicture(logo);
         saveBitmap(logo, logoFilePath(context_.settings));
     }
-    timer1_->start();
+    closeTimer_->start();
 }
 
 } // namespace zelmar

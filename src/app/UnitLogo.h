@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Window.h"
+
 #include <QSize>
 
 class QTimer;
@@ -25,13 +26,13 @@ private:
     static const ScreenSize kScreenSizes[4];
 
     void chooseScreenSize(const ScreenSize& size);
-    void ProcurarClick();
+    void browseClicked();
 
     AppContext& context_;
     QSize captured_;
-    PictureArea* image1_; // back: the saved logo
-    PictureArea* image2_; // front: the chosen picture
-    QTimer* timer1_;
+    PictureArea* savedLogo_;     // Image1, back: the saved logo
+    PictureArea* chosenPicture_; // Image2, front: the chosen picture
+    QTimer* closeTimer_;         // Timer1
 };
 
 } // namespace zelmar

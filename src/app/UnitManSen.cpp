@@ -1,7 +1,7 @@
 #include "app/UnitManSen.h"
 
-#include "core/Routines.h"
 #include "core/ZelmarError.h"
+#include "data/OperatorRights.h"
 #include "data/UnitTabela.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -26,18 +26,6 @@ namespace zelmar {
 
 namespace {
 
-struct RightBox {
-    int bit;
-    const char* caption;
-};
-const std::array<RightBox, 7> kRightBoxes{{{1, "Acesso Cadastro de Produtos"},
-                                           {2, "Movimenta Estoque (Entrada/saida)"},
-                                           {4, "Imprimir Balnço do Estoque"},
-                                           {8, "Imprimir Ficha do Estoque"},
-                                           {16, "Cadastro Cli/fornec/Grupos..)"},
-                                           {32, "Cadastro de Kits"},
-                                           {64, "Pedido de Compras"}}};
-
 // Only a hash is stored, so an operator saved without a password could never log in.
 const char* const kNewOperatorNeedsPassword = "Um novo operador precisa de uma senha: digite-a no campo Senha.";
 const char* const kEmptyKeepsPassword = "Senha em branco mantém a senha atual do operador.";
@@ -54,46 +42,55 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     bindGrid(grid, tabSenha_, {{QStringLiteral("NOME"), QStringLiteral("Nome"), 130, {}},
                                {QStringLiteral("MASTER"), QStringLiteral("Master"), 50, {}}});
-    connect(grid, &DatasetGridView::clicked, this, &TFormManSen::loadCheckBoxes);
-    connect(grid, &DatasetGridView::doubleClicked, this, &TFormManSen::loadCheckBoxes);
+    connect(grid, &DatasetGridView::clicked, this, &TFormManSen::showRowRights);
+    connect(grid, &DatasetGridView::doubleClicked, this, &TFormManSen::showRowRights);
 
     const BoxTable boxes(this, &tabSenha_,
-                         {{.objectName = QStringLiteral("DBEdit1"), .label = QStringLiteral("Nome"),
-                           .column = QStringLiteral("NOME"), .rules = {.upperCase = true}},
+                         {{.objectName = QStringLiteral("DBEdit1"),
+                           .label = QStringLiteral("Nome"),
+                           .column = QStringLiteral("NOME"),
+                           .rules = {.upperCase = true},
+                           .keepIn = &nameBox_},
                           // The column holds the password's hash; its own binding writes that.
-                          {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Senha"),
+                          {.objectName = QStringLiteral("DBEdit2"),
+                           .label = QStringLiteral("Senha"),
                            .rules = {.upperCase = true, .password = true},
-                           .hint = QString::fromUtf8(kEmptyKeepsPassword)},
-                          {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Tipo Master"),
-                           .column = QStringLiteral("MASTER"), .rules = {.upperCase = true}}});
-    dbEdit1_ = boxes.first();
-    dbEdit2_ = boxes.at(1);
-    password_ = new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), dbEdit2_);
+                           .hint = QString::fromUtf8(kEmptyKeepsPassword),
+                           .keepIn = &passwordBox_},
+                          {.objectName = QStringLiteral("DBEdit3"),
+                           .label = QStringLiteral("Tipo Master"),
+                           .column = QStringLiteral("MASTER"),
+                           .rules = {.upperCase = true}}});
+    password_ = new PasswordBinding(tabSenha_, QStringLiteral("SENHA"), passwordBox_);
     QLabel* passwordNote = makeLabel(this, QString::fromUtf8(kEmptyKeepsPassword), QStringLiteral("LabelSenha"));
     passwordNote->setWordWrap(true);
 
     auto* rights = new QGroupBox(this);
     auto* rightsLayout = new QVBoxLayout(rights);
-    for (std::size_t i = 0; i < kRightBoxes.size(); ++i) {
-        checkBoxes_[i] = new QCheckBox(QString::fromUtf8(kRightBoxes[i].caption), rights);
-        checkBoxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        rightsLayout->addWidget(checkBoxes_[i]);
+    for (std::size_t i = 0; i < rightTable().size(); ++i) {
+        rightBoxes_[i] = new QCheckBox(QString::fromUtf8(rightTable()[i].caption), rights);
+        rightBoxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        rightsLayout->addWidget(rightBoxes_[i]);
     }
 
     // Enter moves between the boxes here; it must not press a button by itself.
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {{.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Retornar"),
-                .onClick = [this] { reject(); }},
-               {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("&Excluir"),
-                .onClick = [this] { BitBtn2Click(); }},
-               {.objectName = QStringLiteral("BitBtn3"), .caption = QStringLiteral("&Novo"),
-                .onClick = [this] { BitBtn3Click(); }},
-               {.objectName = QStringLiteral("BitBtn4"), .caption = QStringLiteral("&Confirmar"),
-                .onClick = [this] { BitBtn4Click(); }}});
+    const QList<QPushButton*> buttons = makeButtons(this,
+                                                    {{.objectName = QStringLiteral("BitBtn1"),
+                                                      .caption = QStringLiteral("&Retornar"),
+                                                      .onClick = [this] { reject(); }},
+                                                     {.objectName = QStringLiteral("BitBtn2"),
+                                                      .caption = QStringLiteral("&Excluir"),
+                                                      .onClick = [this] { deleteClicked(); }},
+                                                     {.objectName = QStringLiteral("BitBtn3"),
+                                                      .caption = QStringLiteral("&Novo"),
+                                                      .onClick = [this] { newClicked(); }},
+                                                     {.objectName = QStringLiteral("BitBtn4"),
+                                                      .caption = QStringLiteral("&Confirmar"),
+                                                      .onClick = [this] { confirmClicked(); }}});
 
     // Enter goes on from "Tipo Master" through the rights (Space ticks them) to "&Confirmar".
     QList<QWidget*> enterOrder{boxes.last()};
-    for (QCheckBox* check : checkBoxes_)
+    for (QCheckBox* check : rightBoxes_)
         enterOrder.append(check);
     enterOrder.append(buttons.last());
     chainEnter(enterOrder);
@@ -131,8 +128,8 @@ TFormManSen::TFormManSen(AppContext& context, QWidget* parent)
     resize(720, 560);
 
     // Every change of row shows that row's rights, whether made with the mouse or the keyboard.
-    connect(&tabSenha_, &Dataset::afterScroll, this, &TFormManSen::loadCheckBoxes);
-    loadCheckBoxes();
+    connect(&tabSenha_, &Dataset::afterScroll, this, &TFormManSen::showRowRights);
+    showRowRights();
 }
 
 void TFormManSen::done(int result)
@@ -142,14 +139,14 @@ void TFormManSen::done(int result)
     QDialog::done(result);
 }
 
-void TFormManSen::loadCheckBoxes()
+void TFormManSen::showRowRights()
 {
     const int rights = tabSenha_.isOpen() && !tabSenha_.isEmpty() ? tabSenha_.integer(QStringLiteral("CODVEND")) : 0;
-    for (std::size_t i = 0; i < kRightBoxes.size(); ++i)
-        checkBoxes_[i]->setChecked(RightTest(rights, kRightBoxes[i].bit) == QLatin1String("S"));
+    for (std::size_t i = 0; i < rightTable().size(); ++i)
+        rightBoxes_[i]->setChecked(holdsRight(rights, rightTable()[i].right));
 }
 
-void TFormManSen::BitBtn2Click()
+void TFormManSen::deleteClicked()
 {
     if (context_.dialogs.question(this, QStringLiteral("Excluir Usuario?"), QStringLiteral("Confirma"))) {
         const QString name = tabSenha_.isEmpty() ? QString() : tabSenha_.text(QStringLiteral("NOME")).trimmed();
@@ -160,27 +157,27 @@ void TFormManSen::BitBtn2Click()
                              RefusedWrite::Delete);
         }
     }
-    loadCheckBoxes();
+    showRowRights();
 }
 
-void TFormManSen::BitBtn3Click()
+void TFormManSen::newClicked()
 {
     tabSenha_.append();
-    giveFocus(dbEdit1_);
-    loadCheckBoxes();
+    giveFocus(nameBox_);
+    showRowRights();
 }
 
-void TFormManSen::BitBtn4Click()
+void TFormManSen::confirmClicked()
 {
     if (tabSenha_.state() == DatasetState::Insert && !password_->holdsPassword()) {
         context_.dialogs.message(this, QString::fromUtf8(kNewOperatorNeedsPassword));
-        giveFocus(dbEdit2_);
+        giveFocus(passwordBox_);
         return;
     }
     int rights = 0;
-    for (std::size_t i = 0; i < kRightBoxes.size(); ++i)
-        if (checkBoxes_[i]->isChecked())
-            rights += kRightBoxes[i].bit;
+    for (std::size_t i = 0; i < rightTable().size(); ++i)
+        if (rightBoxes_[i]->isChecked())
+            rights += rightBit(rightTable()[i].right);
     if (!tabSenha_.isEmpty()) {
         try {
             tabSenha_.setValue(QStringLiteral("CODVEND"), rights);

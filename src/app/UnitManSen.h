@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OperatorRights.h"
 #include "ui/Window.h"
 
 #include <array>
@@ -22,17 +23,17 @@ public:
     void done(int result) override;
 
 private:
-    void loadCheckBoxes();
-    void BitBtn2Click(); // &Excluir
-    void BitBtn3Click(); // &Novo
-    void BitBtn4Click(); // &Confirmar
+    void showRowRights();
+    void deleteClicked();  // &Excluir
+    void newClicked();     // &Novo
+    void confirmClicked(); // &Confirmar
 
     AppContext& context_;
     Dataset& tabSenha_;
-    QLineEdit* dbEdit1_;
-    QLineEdit* dbEdit2_;
+    QLineEdit* nameBox_;     // DBEdit1
+    QLineEdit* passwordBox_; // DBEdit2
     PasswordBinding* password_;
-    std::array<QCheckBox*, 7> checkBoxes_{};
+    std::array<QCheckBox*, kRightCount> rightBoxes_{};
 };
 
 } // namespace zelmar

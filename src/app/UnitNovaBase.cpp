@@ -35,21 +35,22 @@ TFormNovaBase::TFormNovaBase(const Settings& settings, Dialogs& dialogs, const Q
             .arg(QDir::toNativeSeparators(databasePath_), settings_.defaultOperatorPassword()),
         QStringLiteral("Label1"));
     buttons_ = makeButtons(
-        this, {{.objectName = QStringLiteral("BitBtnVazia"),
-                .caption = QStringLiteral("&A-Criar uma base de dados vazia (loja nova)"),
-                .onClick = [this] { BitBtnVaziaClick(); },
-                .hint = QStringLiteral("Para começar a trabalhar: cadastre a empresa, os produtos e o estoque inicial")},
-               {.objectName = QStringLiteral("BitBtnExemplo"),
-                .caption = QStringLiteral("&B-Criar uma loja de exemplo (para conhecer o programa)"),
-                .onClick = [this] { BitBtnExemploClick(); },
-                .hint = QStringLiteral("Produtos, clientes, fornecedores, kits e quatro anos de movimentos")},
-               {.objectName = QStringLiteral("BitBtnServidor"),
-                .caption = QStringLiteral("&C-Conectar a um servidor (várias estações)"),
-                .onClick = [this] { BitBtnServidorClick(); },
-                .hint = QStringLiteral("A base de dados já está num servidor Firebird da rede")},
-               {.objectName = QStringLiteral("BitBtnRetornar"),
-                .caption = QStringLiteral("&R-Retornar"),
-                .onClick = [this] { reject(); }}});
+        this,
+        {{.objectName = QStringLiteral("BitBtnVazia"),
+          .caption = QStringLiteral("&A-Criar uma base de dados vazia (loja nova)"),
+          .onClick = [this] { emptyDatabaseClicked(); },
+          .hint = QStringLiteral("Para começar a trabalhar: cadastre a empresa, os produtos e o estoque inicial")},
+         {.objectName = QStringLiteral("BitBtnExemplo"),
+          .caption = QStringLiteral("&B-Criar uma loja de exemplo (para conhecer o programa)"),
+          .onClick = [this] { sampleDatabaseClicked(); },
+          .hint = QStringLiteral("Produtos, clientes, fornecedores, kits e quatro anos de movimentos")},
+         {.objectName = QStringLiteral("BitBtnServidor"),
+          .caption = QStringLiteral("&C-Conectar a um servidor (várias estações)"),
+          .onClick = [this] { serverDatabaseClicked(); },
+          .hint = QStringLiteral("A base de dados já está num servidor Firebird da rede")},
+         {.objectName = QStringLiteral("BitBtnRetornar"), .caption = QStringLiteral("&R-Retornar"), .onClick = [this] {
+              reject();
+          }}});
     setEscapeButton(buttons_.last());
     setInitialFocus(buttons_.first());
 
@@ -94,7 +95,7 @@ bool TFormNovaBase::makeDatabase(const std::function<void()>& fill)
     }
 }
 
-void TFormNovaBase::BitBtnVaziaClick()
+void TFormNovaBase::emptyDatabaseClicked()
 {
     if (!makeDatabase([] {}))
         return;
@@ -102,7 +103,7 @@ void TFormNovaBase::BitBtnVaziaClick()
     accept();
 }
 
-void TFormNovaBase::BitBtnExemploClick()
+void TFormNovaBase::sampleDatabaseClicked()
 {
     const bool made = makeDatabase([this] {
         progressLabel_->setText(QStringLiteral("Gravando a loja de exemplo..."));
@@ -127,7 +128,7 @@ void TFormNovaBase::BitBtnExemploClick()
     accept();
 }
 
-void TFormNovaBase::BitBtnServidorClick()
+void TFormNovaBase::serverDatabaseClicked()
 {
     QWidget* focused = focusWidget();
     TFormConectaServidor join(settings_, dialogs_, this);

@@ -24,9 +24,9 @@ public:
     ConnectionPrompts::FirstStart outcome() const { return outcome_; }
 
 private:
-    void BitBtnVaziaClick();
-    void BitBtnExemploClick();
-    void BitBtnServidorClick();
+    void emptyDatabaseClicked();
+    void sampleDatabaseClicked();
+    void serverDatabaseClicked();
     // Creates the database and then fills it with work, with the buttons off meanwhile; false when it failed
     // (said in an error box, and the half-made file removed).
     bool makeDatabase(const std::function<void()>& fill);

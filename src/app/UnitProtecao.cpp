@@ -50,32 +50,35 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
     title->setFont(large);
     QLabel* version = makeLabel(frame, QStringLiteral("Versão 12"), QStringLiteral("Label2"));
 
-    comboBox1_ = new QComboBox(frame);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setEditable(true);
-    comboBox1_->setInsertPolicy(QComboBox::NoInsert);
+    operatorCombo_ = new QComboBox(frame);
+    operatorCombo_->setObjectName(QStringLiteral("ComboBox1"));
+    operatorCombo_->setEditable(true);
+    operatorCombo_->setInsertPolicy(QComboBox::NoInsert);
 
     QLabel* operatorLabel = makeLabel(frame, QStringLiteral("Operador"));
     const BoxTable boxes(frame, nullptr,
-                         {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Senha"),
-                           .rules = {.upperCase = true, .password = true}}});
-    edit1_ = boxes.first();
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Senha"),
+                           .rules = {.upperCase = true, .password = true},
+                           .keepIn = &passwordBox_,
+                           .keepLabelIn = &passwordLabel_}});
 
-    const QList<QPushButton*> buttons =
-        makeButtons(frame, {{.objectName = QStringLiteral("BitBtn1"),
-                             .caption = QStringLiteral("Confirmar"),
-                             .onClick = [this] { BitBtn1Click(); }},
-                            {.objectName = QStringLiteral("BitBtn2"),
-                             .caption = QStringLiteral("Sair do Sistema"),
-                             .onClick = [this] { reject(); }}});
-    bitBtn1_ = buttons.first();
+    const QList<QPushButton*> buttons = makeButtons(frame,
+                                                    {{.objectName = QStringLiteral("BitBtn1"),
+                                                      .caption = QStringLiteral("Confirmar"),
+                                                      .onClick = [this] { confirmClicked(); }},
+                                                     {.objectName = QStringLiteral("BitBtn2"),
+                                                      .caption = QStringLiteral("Sair do Sistema"),
+                                                      .onClick = [this] { reject(); }}});
+    confirmButton_ = buttons.first();
 
-    speedButton1_ = makeToolButton(frame, {.objectName = QStringLiteral("SpeedButton1"),
-                                           .onClick = [this] { SpeedButton1Click(); },
-                                           .hint = QStringLiteral("Ajuda ao Primeiro acesso."),
-                                           .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion)});
+    firstAccessHelpButton_ = makeToolButton(frame,
+                                            {.objectName = QStringLiteral("SpeedButton1"),
+                                             .onClick = [this] { firstAccessHelpClicked(); },
+                                             .hint = QStringLiteral("Ajuda ao Primeiro acesso."),
+                                             .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion)});
 
-    chainEnter({comboBox1_, edit1_, bitBtn1_});
+    chainEnter({operatorCombo_, passwordBox_, confirmButton_});
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(20, 16, 20, 16);
@@ -83,10 +86,10 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
     grid->addWidget(title, 0, 1, 1, 3);
     grid->addWidget(version, 1, 1, 1, 3);
     grid->addWidget(operatorLabel, 2, 0);
-    grid->addWidget(comboBox1_, 2, 1, 1, 3);
-    grid->addWidget(boxes.labelAt(0), 3, 0);
-    grid->addWidget(edit1_, 3, 1, 1, 3);
-    grid->addWidget(speedButton1_, 4, 0);
+    grid->addWidget(operatorCombo_, 2, 1, 1, 3);
+    grid->addWidget(passwordLabel_, 3, 0);
+    grid->addWidget(passwordBox_, 3, 1, 1, 3);
+    grid->addWidget(firstAccessHelpButton_, 4, 0);
     grid->addWidget(buttons[0], 4, 2);
     grid->addWidget(buttons[1], 4, 3);
     auto* outer = new QVBoxLayout(this);
@@ -101,34 +104,34 @@ TFormProtecao::TFormProtecao(AppContext& context, QWidget* parent)
         if (result != QDialog::Accepted)
             context_.session.operatorName.clear();
     });
-    FormCreate();
+    loadOperators();
 }
 
-void TFormProtecao::FormCreate()
+void TFormProtecao::loadOperators()
 {
     try {
         tabSenha_->open();
     } catch (const ZelmarError& e) {
         // Without the operator table the list stays empty and no confirmation can succeed.
         context_.dialogs.error(this, e.text());
-        speedButton1_->hide();
+        firstAccessHelpButton_->hide();
         return;
     }
     for (int row = 0; row < tabSenha_->count(); ++row)
-        comboBox1_->addItem(tabSenha_->valueAt(row, QStringLiteral("NOME")).toString());
-    comboBox1_->setCurrentIndex(tabSenha_->isEmpty() ? -1 : 0);
+        operatorCombo_->addItem(tabSenha_->valueAt(row, QStringLiteral("NOME")).toString());
+    operatorCombo_->setCurrentIndex(tabSenha_->isEmpty() ? -1 : 0);
     // The first-access help only matters while the delivered operator still heads the table.
-    speedButton1_->setVisible(!tabSenha_->isEmpty()
-                              && tabSenha_->valueAt(0, QStringLiteral("NOME")).toString().trimmed().toUpper()
-                                     == QLatin1String(kDeliveredOperator));
+    firstAccessHelpButton_->setVisible(!tabSenha_->isEmpty()
+                                       && tabSenha_->valueAt(0, QStringLiteral("NOME")).toString().trimmed().toUpper()
+                                           == QLatin1String(kDeliveredOperator));
 }
 
-void TFormProtecao::BitBtn1Click()
+void TFormProtecao::confirmClicked()
 {
-    const QString name = comboBox1_->currentText().toUpper();
+    const QString name = operatorCombo_->currentText().toUpper();
     context_.session.companyName = readCompanyName(context_.connection());
 
-    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, name, edit1_->text());
+    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, name, passwordBox_->text());
     for (const OperatorRow& row : matches) {
         Session& session = context_.session;
         session.operatorName = row.name;
@@ -143,7 +146,7 @@ void TFormProtecao::BitBtn1Click()
 
     ++refusals_;
     context_.dialogs.message(this, QStringLiteral("Usuário ou Senha -> Está Incorreta"));
-    giveFocus(comboBox1_);
+    giveFocus(operatorCombo_);
     if (refusals_ > kAllowedRefusals) {
         context_.dialogs.beep();
         context_.dialogs.message(this, QStringLiteral("Número de tentativas esgotadas."));
@@ -151,7 +154,7 @@ void TFormProtecao::BitBtn1Click()
     }
 }
 
-void TFormProtecao::SpeedButton1Click()
+void TFormProtecao::firstAccessHelpClicked()
 {
     TFormAjuAcesso help(context_, this);
     context_.dialogs.exec(help);

@@ -3,6 +3,7 @@
 #include "ui/Window.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -20,18 +21,19 @@ public:
     explicit TFormProtecao(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void FormCreate();
-    void BitBtn1Click();
-    void SpeedButton1Click();
+    void loadOperators();
+    void confirmClicked();
+    void firstAccessHelpClicked();
 
     AppContext& context_;
     Dataset* tabSenha_;
     int refusals_ = 0;
 
-    QComboBox* comboBox1_;
-    QLineEdit* edit1_;
-    QPushButton* bitBtn1_;
-    QToolButton* speedButton1_;
+    QComboBox* operatorCombo_; // ComboBox1
+    QLineEdit* passwordBox_;   // Edit1
+    QLabel* passwordLabel_;
+    QPushButton* confirmButton_;         // BitBtn1
+    QToolButton* firstAccessHelpButton_; // SpeedButton1
 };
 
 } // namespace zelmar

@@ -25,18 +25,18 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
     setWindowTitle(QStringLiteral("..::  Setup da Rede::.."));
 
     QLabel* heading = makeHeading(this, QStringLiteral("Informe o Endereco IP do Servidor"));
-    const BoxTable boxes(this, nullptr,
-                         {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Endereco IP")}});
-    edit1_ = boxes.first();
-    const QList<QPushButton*> buttons =
-        makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
-                            .caption = QStringLiteral("&C-Confirmar"),
-                            .onClick = [this] { BitBtn1Click(); }},
-                           {.objectName = QStringLiteral("BitBtn2"),
-                            .caption = QStringLiteral("&R-Retornar"),
-                            .onClick = [this] { reject(); }}});
+    const BoxTable boxes(
+        this, nullptr,
+        {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Endereco IP"), .keepIn = &addressBox_}});
+    const QList<QPushButton*> buttons = makeButtons(this,
+                                                    {{.objectName = QStringLiteral("BitBtn1"),
+                                                      .caption = QStringLiteral("&C-Confirmar"),
+                                                      .onClick = [this] { confirmClicked(); }},
+                                                     {.objectName = QStringLiteral("BitBtn2"),
+                                                      .caption = QStringLiteral("&R-Retornar"),
+                                                      .onClick = [this] { reject(); }}});
     setEscapeButton(buttons.last());
-    chainEnter({edit1_, buttons.first()});
+    chainEnter({addressBox_, buttons.first()});
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -64,18 +64,18 @@ TFormSetupRede::TFormSetupRede(const Settings& settings, Dialogs& dialogs, QWidg
     resize(470, 330);
 
     const QString provided = addressProviderValue(settings_);
-    edit1_->setText(provided);
+    addressBox_->setText(provided);
     const QString addressFile = settings_.filePath(QStringLiteral("SetupRede.Ini"));
     if (!provided.isEmpty() && QFile::exists(addressFile)) {
         const QString firstLine = readServerAddressFile(addressFile);
         if (!firstLine.trimmed().isEmpty())
-            edit1_->setText(firstLine);
+            addressBox_->setText(firstLine);
     }
 }
 
-void TFormSetupRede::BitBtn1Click()
+void TFormSetupRede::confirmClicked()
 {
-    writeServerAddressFile(settings_.filePath(QStringLiteral("SetupRede.Ini")), edit1_->text());
+    writeServerAddressFile(settings_.filePath(QStringLiteral("SetupRede.Ini")), addressBox_->text());
     dialogs_.message(this, QStringLiteral("** IP do Servidor Gravado com sucesso...\n"
                                           "** O sistema precisa ser reiniciado para reconhecer o novo IP"));
     endApplication_ = true;

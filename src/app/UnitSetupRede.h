@@ -18,11 +18,11 @@ public:
     bool endApplication() const { return endApplication_; }
 
 private:
-    void BitBtn1Click();
+    void confirmClicked();
 
     const Settings& settings_;
     Dialogs& dialogs_;
-    QLineEdit* edit1_;
+    QLineEdit* addressBox_; // Edit1
     bool endApplication_ = false;
 };
 

@@ -28,11 +28,12 @@ GeometryWindow::GeometryWindow(AppContext& context, const LabelGeometryFile& geo
     boxes_ = boxes.boxes();
 
     const QList<QPushButton*> buttons = makeButtons(
-        this, {
-                  {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), [this] { BitBtn2Click(); }},
-                  {QStringLiteral("BitBtn3"), QStringLiteral("Restaurar Padrão"), [this] { BitBtn3Click(); }},
-                  {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [this] { reject(); }},
-              });
+        this,
+        {
+            {QStringLiteral("BitBtn2"), QStringLiteral("Confirmar"), [this] { confirmClicked(); }},
+            {QStringLiteral("BitBtn3"), QStringLiteral("Restaurar Padrão"), [this] { restoreDefaultsClicked(); }},
+            {QStringLiteral("BitBtn1"), QStringLiteral("Retornar"), [this] { reject(); }},
+        });
     setEscapeButton(buttons.at(2));
     chainEnter({boxes.last(), buttons.at(0)});
 
@@ -45,7 +46,7 @@ GeometryWindow::GeometryWindow(AppContext& context, const LabelGeometryFile& geo
     layout->addLayout(form);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
 
-    BitBtn3Click();
+    restoreDefaultsClicked();
     if (const std::optional<QStringList> lines = readGeometryLines(filePath())) {
         for (qsizetype i = 0; i < boxes_.size(); ++i) {
             QString shown = lines->value(i);
@@ -63,7 +64,7 @@ QString GeometryWindow::filePath() const
     return context_.settings.filePath(geometry_.fileName);
 }
 
-void GeometryWindow::BitBtn2Click()
+void GeometryWindow::confirmClicked()
 {
     QStringList lines;
     for (qsizetype i = 0; i < boxes_.size(); ++i) {
@@ -83,7 +84,7 @@ void GeometryWindow::BitBtn2Click()
     accept();
 }
 
-void GeometryWindow::BitBtn3Click()
+void GeometryWindow::restoreDefaultsClicked()
 {
     for (qsizetype i = 0; i < boxes_.size(); ++i)
         boxes_[i]->setText(QString::number(geometry_.lines[std::size_t(i)].windowDefault));

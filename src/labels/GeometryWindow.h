@@ -25,8 +25,8 @@ public:
                    std::map<int, int> emptyLineDefaults, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void confirmClicked();
+    void restoreDefaultsClicked();
     QString filePath() const;
 
     AppContext& context_;

@@ -22,10 +22,14 @@
 
 namespace zelmar {
 
-QList<BoxRow> codeRangeBoxes()
+QList<BoxRow> codeRangeBoxes(QLineEdit*& firstCodeBox, QLineEdit*& lastCodeBox)
 {
-    return {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Codigo"), .maxLength = 14},
-            {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("a"), .maxLength = 14}};
+    return {
+        {.objectName = QStringLiteral("Edit1"),
+         .label = QStringLiteral("Codigo"),
+         .maxLength = 14,
+         .keepIn = &firstCodeBox},
+        {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("a"), .maxLength = 14, .keepIn = &lastCodeBox}};
 }
 
 void showCodeRange(AppContext& context, QLineEdit* first, QLineEdit* last)

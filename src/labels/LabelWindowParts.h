@@ -24,8 +24,8 @@ struct AppContext;
 struct LabelGeometryFile;
 class Window;
 
-// The code range boxes of the label windows: Edit1 "Codigo" and Edit2 "a".
-QList<BoxRow> codeRangeBoxes();
+// The code range boxes of the label windows: Edit1 "Codigo" and Edit2 "a", kept in the window's members.
+QList<BoxRow> codeRangeBoxes(QLineEdit*& firstCodeBox, QLineEdit*& lastCodeBox);
 // Puts the first and the last product code into the range boxes.
 void showCodeRange(AppContext& context, QLineEdit* first, QLineEdit* last);
 

@@ -39,49 +39,47 @@ TFormEtiqsimples::TFormEtiqsimples(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FormEtiqsimples"));
     setWindowTitle(QStringLiteral(".: Etiquetas Simples"));
 
-    const BoxTable boxes(this, nullptr, codeRangeBoxes());
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
-    comboBox1_ = makeCopiesCombo(this, 5, 65);
+    const BoxTable boxes(this, nullptr, codeRangeBoxes(firstCodeBox_, lastCodeBox_));
+    copiesCombo_ = makeCopiesCombo(this, 5, 65);
 
-    dbGrid1_ = new QTableView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    dbGrid1_->setModel(table_);
-    dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbGrid1_->setFocusPolicy(Qt::NoFocus);
-    dbGrid1_->verticalHeader()->hide();
-    dbGrid1_->setMinimumSize(640, 160);
+    labelGrid_ = new QTableView(this);
+    labelGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    labelGrid_->setModel(table_);
+    labelGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    labelGrid_->setFocusPolicy(Qt::NoFocus);
+    labelGrid_->verticalHeader()->hide();
+    labelGrid_->setMinimumSize(640, 160);
 
-    const QList<QPushButton*> buttons =
-        makeSheetLabelButtons(*this, edit2_, [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
+    const QList<QPushButton*> buttons = makeSheetLabelButtons(
+        *this, lastCodeBox_, [this] { confirmClicked(); }, [this] { adjustGeometryClicked(); });
     confirm_ = buttons.at(0);
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
-    form->addRow(makeLabel(this, QStringLiteral("Copias")), comboBox1_);
+    form->addRow(makeLabel(this, QStringLiteral("Copias")), copiesCombo_);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(makeHeading(this, QStringLiteral("Etiquetas Simples")));
     layout->addLayout(form);
     layout->addWidget(makePicture(this, QStringLiteral("Image1"), code39Sample(QStringLiteral("1234567"))));
-    layout->addWidget(dbGrid1_);
+    layout->addWidget(labelGrid_);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
 
-    showCodeRange(context_, edit1_, edit2_);
-    setInitialFocus(edit1_);
+    showCodeRange(context_, firstCodeBox_, lastCodeBox_);
+    setInitialFocus(firstCodeBox_);
 }
 
-void TFormEtiqsimples::BitBtn2Click()
+void TFormEtiqsimples::confirmClicked()
 {
-    previewSheetLabels(context_, *this, confirm_, edit1_->text().trimmed(), edit2_->text().trimmed(),
+    previewSheetLabels(context_, *this, confirm_, firstCodeBox_->text().trimmed(), lastCodeBox_->text().trimmed(),
                        simpleLabelGeometry(),
                        [this](const std::vector<LabelProduct>& products, const std::vector<int>& geometry) {
-                           table_->setRows(labelRows(products, {comboBox1_->currentIndex(), 5, 5}, simpleLabelPrice));
+                           table_->setRows(labelRows(products, {copiesCombo_->currentIndex(), 5, 5}, simpleLabelPrice));
                            return simpleLabelLayout(table_->rows(), geometry);
                        });
 }
 
-void TFormEtiqsimples::BitBtn3Click()
+void TFormEtiqsimples::adjustGeometryClicked()
 {
     TFormAjuEti2 geometry(context_, this);
     context_.dialogs.exec(geometry);

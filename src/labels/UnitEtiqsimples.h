@@ -23,15 +23,15 @@ public:
     const RowTableModel<LabelRow>& labelTable() const { return *table_; }
 
 private:
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void confirmClicked();
+    void adjustGeometryClicked();
 
     AppContext& context_;
     RowTableModel<LabelRow>* table_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QComboBox* comboBox1_ = nullptr;
-    QTableView* dbGrid1_ = nullptr;
+    QLineEdit* firstCodeBox_ = nullptr; // Edit1
+    QLineEdit* lastCodeBox_ = nullptr;  // Edit2
+    QComboBox* copiesCombo_ = nullptr;  // ComboBox1
+    QTableView* labelGrid_ = nullptr;   // DBGrid1
     QPushButton* confirm_ = nullptr;
 };
 

@@ -28,62 +28,60 @@ TFormEtiqueta::TFormEtiqueta(AppContext& context, QWidget* parent) : Window(pare
     setObjectName(QStringLiteral("FormEtiqueta"));
     setWindowTitle(QStringLiteral("Etiquetas Codigo de Barra"));
 
-    const BoxTable boxes(this, nullptr, codeRangeBoxes());
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
+    const BoxTable boxes(this, nullptr, codeRangeBoxes(firstCodeBox_, lastCodeBox_));
     for (QLineEdit* box : boxes.boxes())
         onFocusOut(box, [box] { box->setText(rangeCodeText(box->text())); });
 
-    radioGroup1_ = new RadioGroup(QStringLiteral("| Etiqueta por linha |"),
-                                  {QStringLiteral("1 p/linha"), QStringLiteral("2 p/linha"), QStringLiteral("3 p/linha"),
-                                   QStringLiteral("4 p/linha")},
-                                  3, this);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    comboBox1_ = makeCopiesCombo(this, 4, 60);
-    checkBox1_ = new QCheckBox(QStringLiteral("Não imprimir com o preça de venda "), this);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    perLineChoice_ = new RadioGroup(QStringLiteral("| Etiqueta por linha |"),
+                                    {QStringLiteral("1 p/linha"), QStringLiteral("2 p/linha"),
+                                     QStringLiteral("3 p/linha"), QStringLiteral("4 p/linha")},
+                                    3, this);
+    perLineChoice_->setObjectName(QStringLiteral("RadioGroup1"));
+    copiesCombo_ = makeCopiesCombo(this, 4, 60);
+    withoutPriceCheck_ = new QCheckBox(QStringLiteral("Não imprimir com o preça de venda "), this);
+    withoutPriceCheck_->setObjectName(QStringLiteral("CheckBox1"));
 
-    const QList<QPushButton*> buttons =
-        makeSheetLabelButtons(*this, edit2_, [this] { BitBtn2Click(); }, [this] { BitBtn3Click(); });
+    const QList<QPushButton*> buttons = makeSheetLabelButtons(
+        *this, lastCodeBox_, [this] { confirmClicked(); }, [this] { adjustGeometryClicked(); });
     confirm_ = buttons.at(0);
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
-    form->addRow(makeLabel(this, QStringLiteral("Copias")), comboBox1_);
+    form->addRow(makeLabel(this, QStringLiteral("Copias")), copiesCombo_);
     auto* model = new QGroupBox(QStringLiteral("Modelo da Etiqueta"), this);
     auto* modelLayout = new QVBoxLayout(model);
     modelLayout->addWidget(makeLabel(model, QStringLiteral("16,93 x 44,45 mm  pimaco 6089")));
     modelLayout->addWidget(makePicture(model, QStringLiteral("Image1"), code39Sample(QStringLiteral("1234567"))));
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup1_);
+    choices->addWidget(perLineChoice_);
     choices->addWidget(model);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(makeHeading(this, QStringLiteral("Etiquetas Codigo de Barra")));
     layout->addLayout(form);
     layout->addLayout(choices);
-    layout->addWidget(checkBox1_);
+    layout->addWidget(withoutPriceCheck_);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
 
-    showCodeRange(context_, edit1_, edit2_);
-    setInitialFocus(edit1_);
+    showCodeRange(context_, firstCodeBox_, lastCodeBox_);
+    setInitialFocus(firstCodeBox_);
 }
 
-void TFormEtiqueta::BitBtn2Click()
+void TFormEtiqueta::confirmClicked()
 {
-    previewSheetLabels(context_, *this, confirm_, rangeCodeText(edit1_->text()), rangeCodeText(edit2_->text()),
-                       largeLabelGeometry(),
-                       [this](const std::vector<LabelProduct>& products, const std::vector<int>& geometry) {
-                           const int perLine = radioGroup1_->itemIndex() + 1;
-                           std::vector<LabelRow> rows = labelRows(products, {comboBox1_->currentIndex(), perLine, 4},
-                                                                  checkBox1_->isChecked() ? largeLabelPrice : noPrice);
-                           sortByFirstCode(rows);
-                           return largeLabelLayout(std::move(rows), perLine, geometry);
-                       });
+    previewSheetLabels(
+        context_, *this, confirm_, rangeCodeText(firstCodeBox_->text()), rangeCodeText(lastCodeBox_->text()),
+        largeLabelGeometry(), [this](const std::vector<LabelProduct>& products, const std::vector<int>& geometry) {
+            const int perLine = perLineChoice_->itemIndex() + 1;
+            std::vector<LabelRow> rows = labelRows(products, {copiesCombo_->currentIndex(), perLine, 4},
+                                                   withoutPriceCheck_->isChecked() ? largeLabelPrice : noPrice);
+            sortByFirstCode(rows);
+            return largeLabelLayout(std::move(rows), perLine, geometry);
+        });
 }
 
-void TFormEtiqueta::BitBtn3Click()
+void TFormEtiqueta::adjustGeometryClicked()
 {
     TFormAjuEti1 geometry(context_, this);
     context_.dialogs.exec(geometry);

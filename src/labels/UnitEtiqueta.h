@@ -19,15 +19,15 @@ public:
     explicit TFormEtiqueta(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void confirmClicked();
+    void adjustGeometryClicked();
 
     AppContext& context_;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    RadioGroup* radioGroup1_ = nullptr;
-    QComboBox* comboBox1_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
+    QLineEdit* firstCodeBox_ = nullptr;      // Edit1
+    QLineEdit* lastCodeBox_ = nullptr;       // Edit2
+    RadioGroup* perLineChoice_ = nullptr;    // RadioGroup1
+    QComboBox* copiesCombo_ = nullptr;       // ComboBox1
+    QCheckBox* withoutPriceCheck_ = nullptr; // CheckBox1
     QPushButton* confirm_ = nullptr;
 };
 

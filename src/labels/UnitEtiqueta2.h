@@ -25,17 +25,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void firstCodeSearchClicked();
+    void lastCodeSearchClicked();
+    void printClicked();
+    void previewClicked();
     void pickCodeInto(QLineEdit* box);
     std::optional<reports::ReportLayout> labels();
 
     AppContext& context_;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
+    QLineEdit* firstCodeBox_ = nullptr; // Edit1
+    QLineEdit* lastCodeBox_ = nullptr;  // Edit2
+    QLineEdit* copiesBox_ = nullptr;    // Edit3
     QPushButton* confirm_ = nullptr;
     QPushButton* preview_ = nullptr;
 };

@@ -53,51 +53,58 @@ std::optional<int> typedRate(const QLineEdit* box)
 OrderItemWindow::OrderItemWindow(AppContext& context, int orderNumber, std::optional<OrderItem> item, QWidget* parent)
     : Window(parent), context_(context), orderNumber_(orderNumber), item_(std::move(item))
 {
-    const BoxTable boxes(
-        this, nullptr,
-        {{.objectName = QStringLiteral("Edit1"),
-          .label = QStringLiteral("Produto"),
-          .rules = {.upperCase = true},
-          .maxLength = 14},
-         {.objectName = QStringLiteral("Edit3"), .label = QStringLiteral("Quantidade"), .rules = {.dotToComma = true}},
-         {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Custo"), .rules = {.dotToComma = true}},
-         {.objectName = QStringLiteral("Edit4"), .label = QStringLiteral("Aliq ICMS"), .maxLength = 4},
-         {.objectName = QStringLiteral("Edit5"), .label = QStringLiteral("Aliq IPI"), .maxLength = 4}});
-    edit1_ = boxes.at(0);
-    edit3_ = boxes.at(1);
-    edit2_ = boxes.at(2);
-    edit4_ = boxes.at(3);
-    edit5_ = boxes.at(4);
-    label2_ = makeLabel(this, QString(), QStringLiteral("Label2"));
-    label3_ = makeLabel(this, QString(), QStringLiteral("Label3"));
-    label5_ = makeLabel(this, QString(), QStringLiteral("Label5"));
+    const BoxTable boxes(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit1"),
+                           .label = QStringLiteral("Produto"),
+                           .rules = {.upperCase = true},
+                           .maxLength = 14,
+                           .keepIn = &productBox_},
+                          {.objectName = QStringLiteral("Edit3"),
+                           .label = QStringLiteral("Quantidade"),
+                           .rules = {.dotToComma = true},
+                           .keepIn = &quantityBox_},
+                          {.objectName = QStringLiteral("Edit2"),
+                           .label = QStringLiteral("Custo"),
+                           .rules = {.dotToComma = true},
+                           .keepIn = &costBox_},
+                          {.objectName = QStringLiteral("Edit4"),
+                           .label = QStringLiteral("Aliq ICMS"),
+                           .maxLength = 4,
+                           .keepIn = &icmsBox_},
+                          {.objectName = QStringLiteral("Edit5"),
+                           .label = QStringLiteral("Aliq IPI"),
+                           .maxLength = 4,
+                           .keepIn = &ipiBox_}});
+    productNameLabel_ = makeLabel(this, QString(), QStringLiteral("Label2"));
+    unitLabel_ = makeLabel(this, QString(), QStringLiteral("Label3"));
+    previousCostLabel_ = makeLabel(this, QString(), QStringLiteral("Label5"));
     QToolButton* search = makeToolButton(this,
                                          {.objectName = QStringLiteral("SpeedButton1"),
                                           .caption = QStringLiteral("..."),
-                                          .onClick = [this] { SpeedButton1Click(); },
+                                          .onClick = [this] { productSearchClicked(); },
                                           .hint = QStringLiteral("Procurar o produto pelo nome"),
                                           .takesFocus = false});
     const QList<QPushButton*> buttons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn1"), QStringLiteral("Confirmar"), [this] { BitBtn1Click(); }},
+                    {{QStringLiteral("BitBtn1"), QStringLiteral("Confirmar"), [this] { confirmClicked(); }},
                      {QStringLiteral("BitBtn2"), QStringLiteral("Retornar"), [this] { reject(); }}});
-    chainEnter({edit5_, buttons.at(0)});
+    chainEnter({ipiBox_, buttons.at(0)});
     setEscapeButton(buttons.at(1));
-    onFocusOut(edit1_, [this] { Edit1Exit(); });
+    onFocusOut(productBox_, [this] { productLeft(); });
 
     auto* product = new QHBoxLayout;
-    product->addWidget(edit1_);
+    product->addWidget(productBox_);
     product->addWidget(search);
     auto* form = new QFormLayout;
     form->addRow(boxes.labelAt(0), product);
-    form->addRow(makeLabel(this, QStringLiteral("Nome do Produto")), label2_);
-    form->addRow(QString(), label3_);
+    form->addRow(makeLabel(this, QStringLiteral("Nome do Produto")), productNameLabel_);
+    form->addRow(QString(), unitLabel_);
     for (int row = 1; row < boxes.size(); ++row)
         form->addRow(boxes.labelAt(row), boxes.at(row));
     auto* note = new QGroupBox(QStringLiteral("| Observação |"), this);
     auto* noteLayout = new QHBoxLayout(note);
     noteLayout->addWidget(makeLabel(note, QStringLiteral("Custo Anterior")));
-    noteLayout->addWidget(label5_, 1);
+    noteLayout->addWidget(previousCostLabel_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
@@ -106,67 +113,67 @@ OrderItemWindow::OrderItemWindow(AppContext& context, int orderNumber, std::opti
 
     if (item_) {
         // Plain numbers, so that confirming without a change writes the same values back.
-        edit1_->setText(item_->code);
-        edit3_->setText(plainNumber(item_->quantity));
-        edit2_->setText(plainNumber(item_->cost));
-        edit4_->setText(QString::number(item_->icm));
-        edit5_->setText(QString::number(item_->ipi));
+        productBox_->setText(item_->code);
+        quantityBox_->setText(plainNumber(item_->quantity));
+        costBox_->setText(plainNumber(item_->cost));
+        icmsBox_->setText(QString::number(item_->icm));
+        ipiBox_->setText(QString::number(item_->ipi));
         if (const std::optional<ProductFacts> facts = findProduct(context_.connection(), item_->code)) {
-            label2_->setText(facts->name);
-            label5_->setText(formatNumber(QStringLiteral("0.00"), facts->cost));
+            productNameLabel_->setText(facts->name);
+            previousCostLabel_->setText(formatNumber(QStringLiteral("0.00"), facts->cost));
         }
     }
-    giveFocus(edit1_);
+    giveFocus(productBox_);
 }
 
-void OrderItemWindow::Edit1Exit()
+void OrderItemWindow::productLeft()
 {
-    const QString code = normaliseProductCode(edit1_->text());
-    edit1_->setText(code);
+    const QString code = normaliseProductCode(productBox_->text());
+    productBox_->setText(code);
     if (code.isEmpty())
         return;
     const std::optional<ProductFacts> product = findProduct(context_.connection(), code);
     if (!product) {
         context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-        giveFocus(edit1_);
+        giveFocus(productBox_);
         return;
     }
-    label2_->setText(product->name);
-    label5_->setText(formatNumber(QStringLiteral("0.00"), product->cost));
+    productNameLabel_->setText(product->name);
+    previousCostLabel_->setText(formatNumber(QStringLiteral("0.00"), product->cost));
     if (item_)
         return; // an item being altered keeps its cost
-    label3_->setText(QStringLiteral("Unidade.:") + product->unit);
-    edit2_->setText(formatNumber(QStringLiteral("0.00"), product->cost));
+    unitLabel_->setText(QStringLiteral("Unidade.:") + product->unit);
+    costBox_->setText(formatNumber(QStringLiteral("0.00"), product->cost));
 }
 
-void OrderItemWindow::SpeedButton1Click()
+void OrderItemWindow::productSearchClicked()
 {
     const QString picked = pickProductCode(context_, this);
     if (picked.isEmpty())
         return;
-    edit1_->setText(picked);
-    Edit1Exit();
-    giveFocus(edit3_);
+    productBox_->setText(picked);
+    productLeft();
+    giveFocus(quantityBox_);
 }
 
 std::optional<OrderItemValues> OrderItemWindow::typedValues() const
 {
-    const QString code = normaliseProductCode(edit1_->text());
-    const std::optional<double> quantity = typedNumber(edit3_);
-    const std::optional<double> cost = edit2_->text().trimmed().isEmpty() ? 0.0 : typedNumber(edit2_);
-    const std::optional<int> icm = typedRate(edit4_);
-    const std::optional<int> ipi = typedRate(edit5_);
+    const QString code = normaliseProductCode(productBox_->text());
+    const std::optional<double> quantity = typedNumber(quantityBox_);
+    const std::optional<double> cost = costBox_->text().trimmed().isEmpty() ? 0.0 : typedNumber(costBox_);
+    const std::optional<int> icm = typedRate(icmsBox_);
+    const std::optional<int> ipi = typedRate(ipiBox_);
     if (code.isEmpty() || !quantity || !cost || !icm || !ipi || !findProduct(context_.connection(), code))
         return std::nullopt;
     return OrderItemValues{code, *quantity, *cost, *icm, *ipi};
 }
 
-void OrderItemWindow::BitBtn1Click()
+void OrderItemWindow::confirmClicked()
 {
     const std::optional<OrderItemValues> values = typedValues();
     if (!values) {
         context_.dialogs.message(this, kBadItem);
-        giveFocus(edit1_);
+        giveFocus(productBox_);
         return;
     }
     try {

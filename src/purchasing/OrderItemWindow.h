@@ -22,31 +22,33 @@ protected:
     OrderItemWindow(AppContext& context, int orderNumber, std::optional<OrderItem> item, QWidget* parent);
 
 private:
-    void Edit1Exit();
-    void SpeedButton1Click();
-    void BitBtn1Click();
+    void productLeft();
+    void productSearchClicked();
+    void confirmClicked();
     // The typed item; nullopt when a box does not hold what it must.
     std::optional<OrderItemValues> typedValues() const;
 
     AppContext& context_;
     int orderNumber_;
     std::optional<OrderItem> item_;
-    QLineEdit* edit1_;
-    QLineEdit* edit3_;
-    QLineEdit* edit2_;
-    QLineEdit* edit4_;
-    QLineEdit* edit5_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label5_;
+    QLineEdit* productBox_;     // Edit1
+    QLineEdit* quantityBox_;    // Edit3
+    QLineEdit* costBox_;        // Edit2
+    QLineEdit* icmsBox_;        // Edit4
+    QLineEdit* ipiBox_;         // Edit5
+    QLabel* productNameLabel_;  // Label2
+    QLabel* unitLabel_;         // Label3
+    QLabel* previousCostLabel_; // Label5
 };
 
+// Adds an item to a purchase order.
 class TFormInsItens : public OrderItemWindow {
     Q_OBJECT
 public:
     TFormInsItens(AppContext& context, int orderNumber, QWidget* parent = nullptr);
 };
 
+// Changes an item of a purchase order.
 class TFormAltItens : public OrderItemWindow {
     Q_OBJECT
 public:

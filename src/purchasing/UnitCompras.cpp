@@ -85,11 +85,12 @@ TFormCompras::TFormCompras(AppContext& context, QWidget* parent)
                          {{.objectName = QStringLiteral("DBEdit5"),
                            .label = QStringLiteral("Pedido"),
                            .column = kCodigo,
-                           .readOnly = true},
+                           .readOnly = true,
+                           .keepIn = &orderBox_},
                           {.objectName = QStringLiteral("DBEdit1"),
                            .label = QStringLiteral("Data pedido"),
                            .column = QStringLiteral("DATA"),
-                           .makeBox = dateBox},
+                           .makeBox = dateBoxIn(orderDateBox_)},
                           {.objectName = QStringLiteral("DBEdit3"),
                            .label = QStringLiteral("Data para entrega"),
                            .column = QStringLiteral("ENTREGA"),
@@ -100,76 +101,74 @@ TFormCompras::TFormCompras(AppContext& context, QWidget* parent)
                            .rules = {.upperCase = true}},
                           {.objectName = QStringLiteral("DBEdit2"),
                            .label = QStringLiteral("Fornecedor"),
-                           .column = QStringLiteral("FORNE")},
+                           .column = QStringLiteral("FORNE"),
+                           .keepIn = &supplierBox_},
                           {.objectName = QStringLiteral("DBEdit6"),
                            .label = QStringLiteral("Observação"),
                            .column = QStringLiteral("OBS"),
                            .rules = {.upperCase = true}}});
-    dbEdit5_ = boxes.at(0);
-    dbEdit1_ = static_cast<DateEdit*>(boxes.at(1)); // made as a date box above
-    dbEdit2_ = boxes.at(4);
-    dbEdit5_->setFocusPolicy(Qt::NoFocus);
-    dbText1_ = makeLabel(this, QString(), QStringLiteral("DBText1"));
+    orderBox_->setFocusPolicy(Qt::NoFocus);
+    supplierNameLabel_ = makeLabel(this, QString(), QStringLiteral("DBText1"));
     QToolButton* pickSupplier = makeToolButton(this,
                                                {.objectName = QStringLiteral("SpeedButton1"),
                                                 .caption = QStringLiteral("..."),
-                                                .onClick = [this] { SpeedButton1Click(); },
+                                                .onClick = [this] { supplierSearchClicked(); },
                                                 .hint = QStringLiteral("Procurar o fornecedor"),
                                                 .takesFocus = false});
-    onFocusOut(dbEdit2_, [this] { DBEdit2Exit(); });
+    onFocusOut(supplierBox_, [this] { supplierLeft(); });
 
     const QList<QPushButton*> orderButtons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn1"), QStringLiteral("&A-Novo Pedido"), [this] { BitBtn1Click(); }},
-                     {QStringLiteral("BitBtn2"), QStringLiteral("&B-Ver Pedidos"), [this] { BitBtn2Click(); }},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&C-Excluir Pedido"), [this] { BitBtn3Click(); }},
-                     {QStringLiteral("BitBtn6"), QStringLiteral("&D-Confirme"), [this] { BitBtn6Click(); }}});
+                    {{QStringLiteral("BitBtn1"), QStringLiteral("&A-Novo Pedido"), [this] { newOrderClicked(); }},
+                     {QStringLiteral("BitBtn2"), QStringLiteral("&B-Ver Pedidos"), [this] { browseOrdersClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&C-Excluir Pedido"), [this] { deleteOrderClicked(); }},
+                     {QStringLiteral("BitBtn6"), QStringLiteral("&D-Confirme"), [this] { confirmOrderClicked(); }}});
     const QList<QPushButton*> itemButtons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn4"), QStringLiteral("&E-Inserir"), [this] { BitBtn4Click(); }},
-                     {QStringLiteral("BitBtn5"), QStringLiteral("&F-Alterar"), [this] { BitBtn5Click(); }},
-                     {QStringLiteral("BitBtn7"), QStringLiteral("&G-Excluir"), [this] { BitBtn7Click(); }}});
+                    {{QStringLiteral("BitBtn4"), QStringLiteral("&E-Inserir"), [this] { insertItemClicked(); }},
+                     {QStringLiteral("BitBtn5"), QStringLiteral("&F-Alterar"), [this] { alterItemClicked(); }},
+                     {QStringLiteral("BitBtn7"), QStringLiteral("&G-Excluir"), [this] { deleteItemClicked(); }}});
     const QList<QPushButton*> closing =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn8"), QStringLiteral("&P-Imprimir"), [this] { BitBtn8Click(); }},
+                    {{QStringLiteral("BitBtn8"), QStringLiteral("&P-Imprimir"), [this] { printClicked(); }},
                      {QStringLiteral("BitBtn9"), QStringLiteral("&R-Retornar"), [this] { reject(); }}});
-    bitBtn4_ = itemButtons.at(0);
-    bitBtn8_ = closing.at(0);
+    insertItemButton_ = itemButtons.at(0);
+    printButton_ = closing.at(0);
     chainEnter({boxes.last(), orderButtons.at(3)});
 
     auto* form = new QFormLayout;
     for (int row = 0; row < boxes.size(); ++row) {
-        if (boxes.at(row) != dbEdit2_) {
+        if (boxes.at(row) != supplierBox_) {
             form->addRow(boxes.labelAt(row), boxes.at(row));
             continue;
         }
         auto* supplier = new QHBoxLayout;
-        supplier->addWidget(dbEdit2_);
+        supplier->addWidget(supplierBox_);
         supplier->addWidget(pickSupplier);
-        supplier->addWidget(dbText1_, 1);
+        supplier->addWidget(supplierNameLabel_, 1);
         form->addRow(boxes.labelAt(row), supplier);
     }
 
     auto* itemsBox = new QGroupBox(QStringLiteral("|  Itens do Pedido |"), this);
-    dbGrid1_ = new QTableView(itemsBox);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    dbGrid1_->setModel(items_);
-    dbGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbGrid1_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    label11_ = totalLabel(this, QStringLiteral("Label11"));
-    label15_ = totalLabel(this, QStringLiteral("Label15"));
-    label16_ = totalLabel(this, QStringLiteral("Label16"));
+    itemGrid_ = new QTableView(itemsBox);
+    itemGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    itemGrid_->setModel(items_);
+    itemGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    itemGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    itemGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    itemGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    itemsTotalLabel_ = totalLabel(this, QStringLiteral("Label11"));
+    ipiTotalLabel_ = totalLabel(this, QStringLiteral("Label15"));
+    orderTotalLabel_ = totalLabel(this, QStringLiteral("Label16"));
     auto* totals = new QGridLayout;
-    QLabel* const values[] = {label11_, label15_, label16_};
+    QLabel* const values[] = {itemsTotalLabel_, ipiTotalLabel_, orderTotalLabel_};
     const char* const names[] = {"Pedido", "IPI", "Total"};
     for (int row = 0; row < 3; ++row) {
         totals->addWidget(makeLabel(this, QString::fromUtf8(names[row])), row, 0);
         totals->addWidget(values[row], row, 1);
     }
     auto* itemsLayout = new QVBoxLayout(itemsBox);
-    itemsLayout->addWidget(dbGrid1_, 1);
+    itemsLayout->addWidget(itemGrid_, 1);
     auto* underGrid = new QHBoxLayout;
     for (QPushButton* button : itemButtons)
         underGrid->addWidget(button);
@@ -201,7 +200,7 @@ TFormCompras::TFormCompras(AppContext& context, QWidget* parent)
     connect(tabCompras_, &Dataset::afterScroll, this, [this] { showItems(); });
     connect(tabCompras_, &Dataset::rowsChanged, this, [this] { showItems(); });
     showItems();
-    giveFocus(dbEdit1_);
+    giveFocus(orderDateBox_);
 }
 
 void TFormCompras::done(int result)
@@ -212,14 +211,14 @@ void TFormCompras::done(int result)
 
 std::optional<int> TFormCompras::currentOrder() const
 {
-    if (!tabCompras_->isOpen() || tabCompras_->isEmpty() || dbEdit5_->text().trimmed().isEmpty())
+    if (!tabCompras_->isOpen() || tabCompras_->isEmpty() || orderBox_->text().trimmed().isEmpty())
         return std::nullopt;
     return tabCompras_->integer(kCodigo);
 }
 
 std::optional<OrderItem> TFormCompras::selectedItem() const
 {
-    const QModelIndex current = dbGrid1_->currentIndex();
+    const QModelIndex current = itemGrid_->currentIndex();
     if (!current.isValid())
         return std::nullopt;
     return items_->row(current.row());
@@ -231,47 +230,47 @@ void TFormCompras::showItems()
     // Without an order there is nothing to list: every total is 0,00.
     items_->setRows(order ? readOrderItems(context_.connection(), *order) : std::vector<OrderItem>{});
     const OrderTotals totals = orderTotals(items_->rows());
-    label11_->setText(totalText(totals.items));
-    label15_->setText(totalText(totals.ipi));
-    label16_->setText(totalText(totals.total()));
+    itemsTotalLabel_->setText(totalText(totals.items));
+    ipiTotalLabel_->setText(totalText(totals.ipi));
+    orderTotalLabel_->setText(totalText(totals.total()));
     showSupplierName();
 }
 
 void TFormCompras::showSupplierName()
 {
-    const std::optional<int> code = codeNumber(dbEdit2_->text());
-    dbText1_->setText(code ? supplierName(context_.connection(), *code).value_or(QString()) : QString());
+    const std::optional<int> code = codeNumber(supplierBox_->text());
+    supplierNameLabel_->setText(code ? supplierName(context_.connection(), *code).value_or(QString()) : QString());
 }
 
 bool TFormCompras::postHeader(HeaderDate date)
 {
     // A date typed in part, or one that does not exist, is never kept as none; a confirmed order has its date.
-    const bool checked = date == HeaderDate::Required || !dbEdit1_->isBlank();
-    if (currentOrder() && checked && !dateInBox(dbEdit1_, context_.dialogs, this))
+    const bool checked = date == HeaderDate::Required || !orderDateBox_->isBlank();
+    if (currentOrder() && checked && !dateInBox(orderDateBox_, context_.dialogs, this))
         return false;
     try {
         tabCompras_->post();
         return true;
     } catch (const ZelmarError& error) {
-        tellWriteRefused(context_.dialogs, this, QStringLiteral("O pedido %1 não foi gravado.").arg(dbEdit5_->text()),
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O pedido %1 não foi gravado.").arg(orderBox_->text()),
                          error);
         return false;
     }
 }
 
-void TFormCompras::DBEdit2Exit()
+void TFormCompras::supplierLeft()
 {
-    const QString typed = dbEdit2_->text().trimmed();
+    const QString typed = supplierBox_->text().trimmed();
     const std::optional<int> code = codeNumber(typed);
     if (typed.isEmpty() || (code && supplierName(context_.connection(), *code))) {
         showSupplierName();
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
-    giveFocus(dbEdit2_);
+    giveFocus(supplierBox_);
 }
 
-void TFormCompras::SpeedButton1Click()
+void TFormCompras::supplierSearchClicked()
 {
     if (!currentOrder())
         return;
@@ -279,13 +278,13 @@ void TFormCompras::SpeedButton1Click()
     context_.dialogs.exec(search);
     if (const std::optional<int> code = codeNumber(context_.session.selectedCode)) {
         tabCompras_->setValue(QStringLiteral("FORNE"), *code);
-        dbEdit2_->setText(QString::number(*code));
+        supplierBox_->setText(QString::number(*code));
         showSupplierName();
     }
-    giveFocus(dbEdit2_); // the pick ready for typing over
+    giveFocus(supplierBox_); // the pick ready for typing over
 }
 
-void TFormCompras::BitBtn1Click()
+void TFormCompras::newOrderClicked()
 {
     if (!context_.dialogs.question(this, QStringLiteral("Cadastrar um novo pedido de Compras ?"),
                                    QStringLiteral("Cadastrar")))
@@ -305,10 +304,10 @@ void TFormCompras::BitBtn1Click()
         return;
     }
     showItems();
-    giveFocus(dbEdit1_, Qt::TabFocusReason);
+    giveFocus(orderDateBox_, Qt::TabFocusReason);
 }
 
-void TFormCompras::BitBtn2Click()
+void TFormCompras::browseOrdersClicked()
 {
     if (!postHeader())
         return;
@@ -320,7 +319,7 @@ void TFormCompras::BitBtn2Click()
     showItems();
 }
 
-void TFormCompras::BitBtn3Click()
+void TFormCompras::deleteOrderClicked()
 {
     const std::optional<int> order = currentOrder();
     if (!order
@@ -338,15 +337,15 @@ void TFormCompras::BitBtn3Click()
     showItems();
 }
 
-void TFormCompras::BitBtn6Click()
+void TFormCompras::confirmOrderClicked()
 {
     if (!currentOrder() || !postHeader(HeaderDate::Required))
         return;
     showItems();
-    giveFocus(bitBtn4_);
+    giveFocus(insertItemButton_);
 }
 
-void TFormCompras::BitBtn4Click()
+void TFormCompras::insertItemClicked()
 {
     const std::optional<int> order = currentOrder();
     if (!order)
@@ -356,7 +355,7 @@ void TFormCompras::BitBtn4Click()
     showItems();
 }
 
-void TFormCompras::BitBtn5Click()
+void TFormCompras::alterItemClicked()
 {
     const std::optional<OrderItem> item = selectedItem();
     if (!currentOrder() || !item)
@@ -366,7 +365,7 @@ void TFormCompras::BitBtn5Click()
     showItems();
 }
 
-void TFormCompras::BitBtn7Click()
+void TFormCompras::deleteItemClicked()
 {
     const std::optional<OrderItem> item = selectedItem();
     if (!currentOrder() || !item
@@ -383,13 +382,13 @@ void TFormCompras::BitBtn7Click()
     showItems();
 }
 
-void TFormCompras::BitBtn8Click()
+void TFormCompras::printClicked()
 {
     const std::optional<int> order = currentOrder();
     if (!order || !postHeader())
         return;
     reports::runReport(
-        context_.dialogs, bitBtn8_, reports::ReportOutput::Preview,
+        context_.dialogs, printButton_, reports::ReportOutput::Preview,
         [this, order] {
             reports::PurchaseOrderSheet sheet;
             Connection& connection = context_.connection();
@@ -404,9 +403,9 @@ void TFormCompras::BitBtn8Click()
             sheet.term = tabCompras_->text(QStringLiteral("PRAZO"));
             sheet.observation = tabCompras_->text(QStringLiteral("OBS"));
             sheet.items = items_->rows();
-            sheet.itemsTotal = label11_->text();
-            sheet.ipiTotal = label15_->text();
-            sheet.total = label16_->text();
+            sheet.itemsTotal = itemsTotalLabel_->text();
+            sheet.ipiTotal = ipiTotalLabel_->text();
+            sheet.total = orderTotalLabel_->text();
             return std::optional(reports::purchaseOrderLayout(std::move(sheet)));
         },
         this);

@@ -27,16 +27,16 @@ public:
     void done(int result) override;
 
 private:
-    void BitBtn1Click(); // "&A-Novo Pedido"
-    void BitBtn2Click(); // "&B-Ver Pedidos"
-    void BitBtn3Click(); // "&C-Excluir Pedido"
-    void BitBtn6Click(); // "&D-Confirme"
-    void BitBtn4Click(); // "&E-Inserir"
-    void BitBtn5Click(); // "&F-Alterar"
-    void BitBtn7Click(); // "&G-Excluir"
-    void BitBtn8Click(); // "&P-Imprimir"
-    void DBEdit2Exit();
-    void SpeedButton1Click();
+    void newOrderClicked();
+    void browseOrdersClicked();
+    void deleteOrderClicked();
+    void confirmOrderClicked();
+    void insertItemClicked();
+    void alterItemClicked();
+    void deleteItemClicked();
+    void printClicked();
+    void supplierLeft();
+    void supplierSearchClicked();
     // The order the window is on, when the "Pedido" box shows one.
     std::optional<int> currentOrder() const;
     std::optional<OrderItem> selectedItem() const;
@@ -51,16 +51,16 @@ private:
     AppContext& context_;
     Dataset* tabCompras_;
     RowTableModel<OrderItem>* items_;
-    QLineEdit* dbEdit5_;
-    DateEdit* dbEdit1_;
-    QLineEdit* dbEdit2_;
-    QLabel* dbText1_;
-    QTableView* dbGrid1_;
-    QLabel* label11_;
-    QLabel* label15_;
-    QLabel* label16_;
-    QPushButton* bitBtn4_;
-    QPushButton* bitBtn8_;
+    QLineEdit* orderBox_;           // DBEdit5
+    DateEdit* orderDateBox_;        // DBEdit1
+    QLineEdit* supplierBox_;        // DBEdit2
+    QLabel* supplierNameLabel_;     // DBText1
+    QTableView* itemGrid_;          // DBGrid1
+    QLabel* itemsTotalLabel_;       // Label11
+    QLabel* ipiTotalLabel_;         // Label15
+    QLabel* orderTotalLabel_;       // Label16
+    QPushButton* insertItemButton_; // BitBtn4
+    QPushButton* printButton_;      // BitBtn8
 };
 
 } // namespace zelmar

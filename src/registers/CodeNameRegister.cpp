@@ -67,42 +67,42 @@ CodeNameRegister::CodeNameRegister(AppContext& context, const CodeNameKind& kind
                          {{.objectName = QStringLiteral("Edit1"),
                            .label = QStringLiteral("Codigo"),
                            .rules = capitals,
-                           .lengthFrom = codigo},
+                           .lengthFrom = codigo,
+                           .keepIn = &codeBox_},
                           {.objectName = QStringLiteral("Edit2"),
                            .label = QStringLiteral("SubIten"),
                            .rules = capitals,
-                           .lengthFrom = kind.nameField}});
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
-    QPushButton* confirme = makeButton(frame, {QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"),
-                                               [this] { BitBtnConfirmeClick(); }});
+                           .lengthFrom = kind.nameField,
+                           .keepIn = &nameBox_}});
+    QPushButton* confirme =
+        makeButton(frame, {QStringLiteral("BitBtnConfirme"), QStringLiteral("Confirme"), [this] { confirmClicked(); }});
     auto* form = new QFormLayout(frame);
     boxes.addRowsTo(form);
     form->addRow(QString(), confirme);
     chainEnter({boxes.last(), confirme});
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(dbGrid1_, *dataset_, {{codigo, codigo, 70, {}}, {kind.nameField, kind.nameTitle, 260, {}}});
-    connect(dbGrid1_, &DatasetGridView::clicked, this, [this] { showRow(false); });
-    connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { showRow(false); });
-    new KeyReleaseWatcher(dbGrid1_, [this] { showRow(false); });
+    rowGrid_ = new DatasetGridView(this);
+    rowGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(rowGrid_, *dataset_, {{codigo, codigo, 70, {}}, {kind.nameField, kind.nameTitle, 260, {}}});
+    connect(rowGrid_, &DatasetGridView::clicked, this, [this] { showRow(false); });
+    connect(rowGrid_, &DatasetGridView::doubleClicked, this, [this] { showRow(false); });
+    new KeyReleaseWatcher(rowGrid_, [this] { showRow(false); });
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showRow(kind_.sixDigitCodes); });
     const QList<QPushButton*> commands =
-        makeButtons(this, {
-                              {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { BitBtnNovoClick(); }},
-                              {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"),
-                               [this] { BitBtnExcluirClick(); }},
-                              {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
-                          });
+        makeButtons(this,
+                    {
+                        {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { newClicked(); }},
+                        {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), [this] { deleteClicked(); }},
+                        {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
+                    });
     for (QPushButton* command : commands)
         buttons->addWidget(command);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(dbGrid1_);
+    layout->addWidget(rowGrid_);
     layout->addLayout(buttons);
     resize(420, 420);
 
@@ -118,35 +118,35 @@ void CodeNameRegister::done(int result)
 void CodeNameRegister::showRow(bool sixDigits)
 {
     if (dataset_->isEmpty()) {
-        edit1_->clear();
-        edit2_->clear();
+        codeBox_->clear();
+        nameBox_->clear();
         return;
     }
-    edit1_->setText(codeText(dataset_->integer(codigo), sixDigits));
-    edit2_->setText(dataset_->text(kind_.nameField));
+    codeBox_->setText(codeText(dataset_->integer(codigo), sixDigits));
+    nameBox_->setText(dataset_->text(kind_.nameField));
 }
 
-void CodeNameRegister::BitBtnNovoClick()
+void CodeNameRegister::newClicked()
 {
-    edit1_->clear();
-    edit2_->clear();
+    codeBox_->clear();
+    nameBox_->clear();
     dataset_->last();
     // The table's largest code, so that a code taken at another workstation is not proposed again.
-    edit1_->setText(codeText(largestCode(context_.connection(), dataset_->table()) + 1, kind_.sixDigitCodes));
-    giveFocus(edit1_);
+    codeBox_->setText(codeText(largestCode(context_.connection(), dataset_->table()) + 1, kind_.sixDigitCodes));
+    giveFocus(codeBox_);
 }
 
-void CodeNameRegister::BitBtnConfirmeClick()
+void CodeNameRegister::confirmClicked()
 {
-    const std::optional<int> code = codeNumber(edit1_->text());
+    const std::optional<int> code = codeNumber(codeBox_->text());
     if (!code)
-        edit1_->setText(QStringLiteral("0"));
+        codeBox_->setText(QStringLiteral("0"));
     if (!code || *code == 0)
         return;
     if (!dataset_->locate(codigo, *code))
         dataset_->append();
     dataset_->setValue(codigo, *code);
-    dataset_->setValue(kind_.nameField, edit2_->text());
+    dataset_->setValue(kind_.nameField, nameBox_->text());
     try {
         dataset_->post(); // the row takes its place in code order
     } catch (const ZelmarError& error) {
@@ -157,7 +157,7 @@ void CodeNameRegister::BitBtnConfirmeClick()
     }
 }
 
-void CodeNameRegister::BitBtnExcluirClick()
+void CodeNameRegister::deleteClicked()
 {
     if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
         return;

@@ -32,17 +32,17 @@ public:
     void done(int result) override;
 
 private:
-    void BitBtnNovoClick();
-    void BitBtnConfirmeClick();
-    void BitBtnExcluirClick();
+    void newClicked();
+    void confirmClicked();
+    void deleteClicked();
     void showRow(bool sixDigits);
 
     AppContext& context_;
     const CodeNameKind& kind_;
     Dataset* dataset_;
-    QLineEdit* edit1_;
-    QLineEdit* edit2_;
-    DatasetGridView* dbGrid1_;
+    QLineEdit* codeBox_;       // Edit1
+    QLineEdit* nameBox_;       // Edit2
+    DatasetGridView* rowGrid_; // DBGrid1
 };
 
 } // namespace zelmar

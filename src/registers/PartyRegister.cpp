@@ -55,20 +55,21 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
 
     dataset_ = kind.openRows(context_.connection(), this);
 
-    const BoxTable codeBox(this, dataset_,
-                           {{.objectName = QStringLiteral("Edit1"),
-                             .label = QStringLiteral("Codigo"),
-                             .rules = {.upperCase = true},
-                             .hint = kind.codeHint,
-                             .makeBox = [this](QWidget* owner) -> QLineEdit* {
-                                 return new CodeBox([this] { Edit1Exit(); }, owner);
-                             },
-                             .lengthFrom = QStringLiteral("CODIGO")}});
-    edit1_ = codeBox.first();
+    QLabel* codeLabel = nullptr;
+    const BoxTable codeTable(
+        this, dataset_,
+        {{.objectName = QStringLiteral("Edit1"),
+          .label = QStringLiteral("Codigo"),
+          .rules = {.upperCase = true},
+          .hint = kind.codeHint,
+          .makeBox = [this](QWidget* owner) -> QLineEdit* { return new CodeBox([this] { codeLeft(); }, owner); },
+          .lengthFrom = QStringLiteral("CODIGO"),
+          .keepIn = &codeBox_,
+          .keepLabelIn = &codeLabel}});
     QPushButton* procura = makeButton(this, {QStringLiteral("BitBtnProcura"), QStringLiteral("Procura")});
     auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(codeBox.labelAt(0));
-    codeRow->addWidget(edit1_);
+    codeRow->addWidget(codeLabel);
+    codeRow->addWidget(codeBox_);
     codeRow->addWidget(procura);
     codeRow->addStretch();
 
@@ -76,51 +77,55 @@ PartyRegister::PartyRegister(AppContext& context, const PartyRegisterKind& kind,
     auto* form = new QFormLayout(frame);
     const BoxTable boxes(frame, dataset_, kind.boxes);
     boxes.addRowsTo(form);
-    QPushButton* confirm = makeButton(frame, {QStringLiteral("BitBtnConfirma"), kind.confirmCaption,
-                                              [this] { BitBtnConfirmaClick(); }, kind.confirmHint});
+    QPushButton* confirm = makeButton(
+        frame, {QStringLiteral("BitBtnConfirma"), kind.confirmCaption, [this] { confirmClicked(); }, kind.confirmHint});
     form->addRow(QString(), confirm);
     firstBox_ = boxes.first();
     chainEnter({boxes.last(), confirm});
-    chainEnter({edit1_, kind.codeEnterGoesToProcura ? static_cast<QWidget*>(procura) : firstBox_});
+    chainEnter({codeBox_, kind.codeEnterGoesToProcura ? static_cast<QWidget*>(procura) : firstBox_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(codeRow);
     layout->addWidget(frame);
     if (kind.showsOperator) {
-        const BoxTable operatorBox(this, dataset_,
-                                   {{.objectName = QStringLiteral("DBEditOperador"),
-                                     .label = QStringLiteral("Ultima Alteração feita por"),
-                                     .column = QStringLiteral("OPERADOR"),
-                                     .readOnly = true}});
+        QLineEdit* operatorBox = nullptr;
+        QLabel* operatorLabel = nullptr;
+        const BoxTable operatorTable(this, dataset_,
+                                     {{.objectName = QStringLiteral("DBEditOperador"),
+                                       .label = QStringLiteral("Ultima Alteração feita por"),
+                                       .column = QStringLiteral("OPERADOR"),
+                                       .readOnly = true,
+                                       .keepIn = &operatorBox,
+                                       .keepLabelIn = &operatorLabel}});
         auto* operatorRow = new QHBoxLayout;
-        operatorRow->addWidget(operatorBox.labelAt(0));
-        operatorRow->addWidget(operatorBox.first());
+        operatorRow->addWidget(operatorLabel);
+        operatorRow->addWidget(operatorBox);
         layout->addLayout(operatorRow);
     }
     if (!kind.countPrefix.isEmpty()) {
-        labelQuant_ = makeLabel(this, QString(), QStringLiteral("LabelQuant"));
-        layout->addWidget(labelQuant_);
+        countLabel_ = makeLabel(this, QString(), QStringLiteral("LabelQuant"));
+        layout->addWidget(countLabel_);
     }
 
     auto* buttons = new QHBoxLayout;
     addNavigationButtons(buttons, this, *dataset_, [this] { showCode(); });
     const QList<QPushButton*> commands = makeButtons(
-        this, {
-                  {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { BitBtnNovoClick(); }, kind.newHint},
-                  {QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar")},
-                  {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), [this] { BitBtnExcluirClick(); },
-                   kind.deleteHint},
-                  {QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), [this] { BitBtnLocalizarClick(); },
-                   kind.locateHint},
-                  {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
-              });
+        this,
+        {
+            {QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), [this] { newClicked(); }, kind.newHint},
+            {QStringLiteral("BitBtnAlterar"), QStringLiteral("Alterar")},
+            {QStringLiteral("BitBtnExcluir"), QStringLiteral("Excluir"), [this] { deleteClicked(); }, kind.deleteHint},
+            {QStringLiteral("BitBtnLocalizar"), QStringLiteral("Localizar"), [this] { locateClicked(); },
+             kind.locateHint},
+            {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { accept(); }},
+        });
     for (QPushButton* command : commands)
         buttons->addWidget(command);
     layout->addLayout(buttons);
 
     showCode();
     showCount();
-    giveFocus(edit1_);
+    giveFocus(codeBox_);
 }
 
 void PartyRegister::done(int result)
@@ -131,32 +136,32 @@ void PartyRegister::done(int result)
 
 void PartyRegister::showCode()
 {
-    edit1_->setText(dataset_->isEmpty() ? QString() : sixDigitCode(dataset_->integer(codigo)));
+    codeBox_->setText(dataset_->isEmpty() ? QString() : sixDigitCode(dataset_->integer(codigo)));
 }
 
 void PartyRegister::showCount()
 {
-    if (labelQuant_)
-        labelQuant_->setText(kind_.countPrefix + QString::number(dataset_->count()));
+    if (countLabel_)
+        countLabel_->setText(kind_.countPrefix + QString::number(dataset_->count()));
 }
 
-void PartyRegister::Edit1Exit()
+void PartyRegister::codeLeft()
 {
-    const std::optional<int> code = codeNumber(edit1_->text());
+    const std::optional<int> code = codeNumber(codeBox_->text());
     if (kind_.codeNotNumberCloses) {
         if (!code) {
             close();
             return;
         }
     } else if (!code || *code == 0) {
-        edit1_->setText(QStringLiteral("0"));
-        giveFocus(edit1_);
+        codeBox_->setText(QStringLiteral("0"));
+        giveFocus(codeBox_);
         return;
     }
     if (!dataset_->locate(codigo, *code)) {
         if (!context_.dialogs.question(this, kind_.createQuestion, QStringLiteral("Cadastra?"))) {
-            edit1_->clear();
-            giveFocus(edit1_);
+            codeBox_->clear();
+            giveFocus(codeBox_);
             return;
         }
         dataset_->append();
@@ -170,47 +175,47 @@ void PartyRegister::Edit1Exit()
     giveFocus(firstBox_);
 }
 
-void PartyRegister::BitBtnNovoClick()
+void PartyRegister::newClicked()
 {
-    edit1_->clear();
+    codeBox_->clear();
     dataset_->post(); // what was typed is saved, as on any move to another row
     if (kind_.newProposesNextCode) {
         dataset_->last();
         // The table's largest code, so that a code taken at another workstation is not proposed again.
-        edit1_->setText(sixDigitCode(largestCode(context_.connection(), dataset_->table()) + 1));
+        codeBox_->setText(sixDigitCode(largestCode(context_.connection(), dataset_->table()) + 1));
     }
-    giveFocus(edit1_);
+    giveFocus(codeBox_);
 }
 
-void PartyRegister::BitBtnConfirmaClick()
+void PartyRegister::confirmClicked()
 {
     try {
         dataset_->post();
     } catch (const ZelmarError& error) {
         // The row stays in editing with what was typed, to be corrected and confirmed again.
-        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro %1 não foi gravado.").arg(edit1_->text()),
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O registro %1 não foi gravado.").arg(codeBox_->text()),
                          error);
     }
     showCount();
 }
 
-void PartyRegister::BitBtnExcluirClick()
+void PartyRegister::deleteClicked()
 {
     if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir"))) {
         try {
             dataset_->remove();
         } catch (const ZelmarError& error) {
             tellWriteRefused(context_.dialogs, this,
-                             QStringLiteral("O registro %1 não foi excluído.").arg(edit1_->text()), error,
+                             QStringLiteral("O registro %1 não foi excluído.").arg(codeBox_->text()), error,
                              RefusedWrite::Delete);
         }
     }
     showCode();
     if (kind_.deleteFocusesCode)
-        giveFocus(edit1_);
+        giveFocus(codeBox_);
 }
 
-void PartyRegister::BitBtnLocalizarClick()
+void PartyRegister::locateClicked()
 {
     dataset_->post();
     const std::unique_ptr<QDialog> search = kind_.openSearch(context_, this);

@@ -48,20 +48,20 @@ public:
     void done(int result) override;
 
 private:
-    void Edit1Exit();
-    void BitBtnNovoClick();
-    void BitBtnConfirmaClick();
-    void BitBtnExcluirClick();
-    void BitBtnLocalizarClick();
+    void codeLeft();
+    void newClicked();
+    void confirmClicked();
+    void deleteClicked();
+    void locateClicked();
     void showCode();
     void showCount();
 
     AppContext& context_;
     const PartyRegisterKind& kind_;
     Dataset* dataset_;
-    QLineEdit* edit1_;
+    QLineEdit* codeBox_; // Edit1
     QLineEdit* firstBox_;
-    QLabel* labelQuant_ = nullptr;
+    QLabel* countLabel_ = nullptr; // LabelQuant
 };
 
 } // namespace zelmar

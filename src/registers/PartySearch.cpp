@@ -20,42 +20,44 @@ PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidg
 
     dataset_ = kind.openRows(context_.connection(), this);
 
+    QLabel* typedLabel = nullptr;
     const BoxTable digite(this, nullptr,
                           {{.objectName = QStringLiteral("Edit1"),
                             .label = QStringLiteral("Digite"),
                             .rules = {.upperCase = true},
-                            .hint = kind.hint}});
-    edit1_ = digite.first();
+                            .hint = kind.hint,
+                            .keepIn = &typedBox_,
+                            .keepLabelIn = &typedLabel}});
     // One blank, selected so that the first key typed replaces it.
-    edit1_->setText(QStringLiteral(" "));
-    edit1_->selectAll();
+    typedBox_->setText(QStringLiteral(" "));
+    typedBox_->selectAll();
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(dbGrid1_, *dataset_,
+    partyGrid_ = new DatasetGridView(this);
+    partyGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(partyGrid_, *dataset_,
              {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}},
               {QStringLiteral("NOME"), QStringLiteral("NOME"), 260, {}},
               {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 140, {}}});
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(digite.labelAt(0));
-    layout->addWidget(edit1_);
-    layout->addWidget(dbGrid1_);
+    layout->addWidget(typedLabel);
+    layout->addWidget(typedBox_);
+    layout->addWidget(partyGrid_);
     resize(520, 360);
 
-    connect(edit1_, &QLineEdit::textChanged, this, &PartySearch::Edit1Change);
-    onEnterKey(edit1_, [this] { accept(); });
-    onEnterKey(dbGrid1_, [this] { accept(); });
+    connect(typedBox_, &QLineEdit::textChanged, this, &PartySearch::typedChanged);
+    onEnterKey(typedBox_, [this] { accept(); });
+    onEnterKey(partyGrid_, [this] { accept(); });
     setEscapeCloses(true);
     if (kind.closeOnDoubleClick)
-        connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
+        connect(partyGrid_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
 }
 
-void PartySearch::Edit1Change()
+void PartySearch::typedChanged()
 {
-    const QString text = edit1_->text().toUpper();
-    if (text != edit1_->text()) {
-        edit1_->setText(text); // comes back here with the capitals
+    const QString text = typedBox_->text().toUpper();
+    if (text != typedBox_->text()) {
+        typedBox_->setText(text); // comes back here with the capitals
         return;
     }
     if (!text.isEmpty())

@@ -31,12 +31,12 @@ public:
     void done(int result) override;
 
 private:
-    void Edit1Change();
+    void typedChanged();
 
     AppContext& context_;
     Dataset* dataset_;
-    QLineEdit* edit1_;
-    DatasetGridView* dbGrid1_;
+    QLineEdit* typedBox_;        // Edit1
+    DatasetGridView* partyGrid_; // DBGrid1
 };
 
 } // namespace zelmar

@@ -46,28 +46,30 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     // Not a box the operator sees: the register hands the product code over in it.
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->hide();
+    codeBox_ = new QLineEdit(this);
+    codeBox_->setObjectName(QStringLiteral("Edit1"));
+    codeBox_->hide();
 
-    image1_ = new PictureArea(true, this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(QRect(QPoint(16, 12), photoFrame));
+    photoArea_ = new PictureArea(true, this);
+    photoArea_->setObjectName(QStringLiteral("Image1"));
+    photoArea_->setGeometry(QRect(QPoint(16, 12), photoFrame));
 
-    const QList<QPushButton*> buttons = makeButtons(this, {{.objectName = QStringLiteral("BitBtn1"),
-                                                            .caption = QStringLiteral("Cad Foto"),
-                                                            .onClick = [this] { BitBtn1Click(); }},
-                                                           {.objectName = QStringLiteral("BitBtn2"),
-                                                            .caption = QStringLiteral("Fechar"),
-                                                            .onClick = [this] { reject(); }}});
+    const QList<QPushButton*> buttons =
+        makeButtons(this,
+                    {{.objectName = QStringLiteral("BitBtn1"),
+                      .caption = QStringLiteral("Cad Foto"),
+                      .onClick = [this] { loadPhotoClicked(); }},
+                     {.objectName = QStringLiteral("BitBtn2"), .caption = QStringLiteral("Fechar"), .onClick = [this] {
+                          reject();
+                      }}});
     buttons.at(0)->setGeometry(16, 152, 85, 28);
     buttons.at(1)->setGeometry(108, 152, 85, 28);
     setEscapeButton(buttons.at(1));
 }
 
-void TFormCaptura::BitBtn1Click()
+void TFormCaptura::loadPhotoClicked()
 {
-    const QString code = edit1_->text().trimmed();
+    const QString code = codeBox_->text().trimmed();
     const QString notStored = QStringLiteral("A foto do produto %1 não foi gravada.").arg(code);
     // Whatever fails, the window closes; the operator is told the product may be left without a photo.
     try {
@@ -93,7 +95,7 @@ void TFormCaptura::storePhoto(const QString& code)
     const QImage picture(file);
     if (picture.isNull()) // a file that is no picture leaves the product without one, as cancelling does
         return;
-    image1_->setPicture(picture);
+    photoArea_->setPicture(picture);
 
     const QString temporary = context_.settings.filePath(QStringLiteral("temp.bmp"));
     if (!reducedPhoto(picture, palette().color(QPalette::Window)).save(temporary, "BMP"))

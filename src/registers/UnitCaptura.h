@@ -18,16 +18,16 @@ public:
     explicit TFormCaptura(AppContext& context, QWidget* parent = nullptr);
 
     // The hidden code box the product register fills before showing the window.
-    QLineEdit* codeBox() const { return edit1_; }
+    QLineEdit* codeBox() const { return codeBox_; }
 
 private:
-    void BitBtn1Click();
+    void loadPhotoClicked();
     void storePhoto(const QString& code);
 
     AppContext& context_;
     Dataset* tabFoto_;
-    QLineEdit* edit1_;
-    PictureArea* image1_;
+    QLineEdit* codeBox_;     // Edit1
+    PictureArea* photoArea_; // Image1
 };
 
 // The stored form of a photo: the picture as the 177 × 134 frame shows it, taken as a 183 × 165 bitmap

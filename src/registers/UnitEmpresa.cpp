@@ -27,16 +27,18 @@ TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : Window(parent
 
     const InputRules capitals{.upperCase = true};
     const bool installed = true; // name, address, city and state come with the installation: shown, not edited
-    const BoxTable boxes(this, tabEmpresa_, {
-        {QStringLiteral("DBEdit1"), QStringLiteral("Empresa"), QStringLiteral("EMPRESA"), capitals, installed},
-        {QStringLiteral("DBEdit2"), QStringLiteral("Endereço"), QStringLiteral("ENDERECO"), capitals, installed},
-        {QStringLiteral("DBEdit3"), QStringLiteral("Cidade"), QStringLiteral("CIDADE"), capitals, installed},
-        {QStringLiteral("DBEdit4"), QStringLiteral("Estado"), QStringLiteral("ESTADO"), capitals, installed},
-        {QStringLiteral("DBEdit5"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), capitals},
-        {QStringLiteral("DBEdit6"), QStringLiteral("I Estadual"), QStringLiteral("IESTADUAL"), capitals},
-    });
-    QPushButton* retornar = makeButton(this, {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"),
-                                              [this] { BitBtnRetornarClick(); }});
+    const BoxTable boxes(
+        this, tabEmpresa_,
+        {
+            {QStringLiteral("DBEdit1"), QStringLiteral("Empresa"), QStringLiteral("EMPRESA"), capitals, installed},
+            {QStringLiteral("DBEdit2"), QStringLiteral("Endereço"), QStringLiteral("ENDERECO"), capitals, installed},
+            {QStringLiteral("DBEdit3"), QStringLiteral("Cidade"), QStringLiteral("CIDADE"), capitals, installed},
+            {QStringLiteral("DBEdit4"), QStringLiteral("Estado"), QStringLiteral("ESTADO"), capitals, installed},
+            {QStringLiteral("DBEdit5"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), capitals},
+            {QStringLiteral("DBEdit6"), QStringLiteral("I Estadual"), QStringLiteral("IESTADUAL"), capitals},
+        });
+    QPushButton* retornar = makeButton(
+        this, {QStringLiteral("BitBtnRetornar"), QStringLiteral("Retornar"), [this] { saveAndCloseClicked(); }});
     // Wide enough for a name and address as the company writes them, and for the caption in the frame.
     for (QLineEdit* box : boxes.boxes())
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40);
@@ -46,7 +48,7 @@ TFormEmpresa::TFormEmpresa(AppContext& context, QWidget* parent) : Window(parent
     chainEnter({boxes.last(), retornar});
 }
 
-void TFormEmpresa::BitBtnRetornarClick()
+void TFormEmpresa::saveAndCloseClicked()
 {
     try {
         tabEmpresa_->post();

@@ -16,7 +16,7 @@ public:
     void done(int result) override;
 
 private:
-    void BitBtnRetornarClick();
+    void saveAndCloseClicked();
 
     AppContext& context_;
     Dataset* tabEmpresa_;

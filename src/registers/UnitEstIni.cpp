@@ -31,19 +31,19 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent),
     const BoxTable boxes(this, nullptr,
                          {{.objectName = QStringLiteral("MaskEdit1"),
                            .label = QStringLiteral("Data"),
-                           .makeBox = [](QWidget* box) -> QLineEdit* { return new DateEdit(box); },
+                           .makeBox = dateBoxIn(dateBox_),
                            .enterMovesOn = false},
                           {.objectName = QStringLiteral("Edit1"),
                            .label = QStringLiteral("Estoque"),
-                           .rules = {.dotToComma = true}}});
-    maskEdit1_ = static_cast<DateEdit*>(boxes.at(0)); // made as a date box above
-    maskEdit1_->setDate(context_.session.initialStockDate);
-    edit1_ = boxes.at(1);
-    edit1_->setText(QStringLiteral("0"));
-    QPushButton* confirm = makeButton(this, {.objectName = QStringLiteral("BitBtn1"),
-                                             .caption = QStringLiteral("&Confirme"),
-                                             .onClick = [this] { BitBtn1Click(); }});
-    chainEnter({edit1_, confirm});
+                           .rules = {.dotToComma = true},
+                           .keepIn = &quantityBox_}});
+    dateBox_->setDate(context_.session.initialStockDate);
+    quantityBox_->setText(QStringLiteral("0"));
+    QPushButton* confirm = makeButton(
+        this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Confirme"), .onClick = [this] {
+                   confirmClicked();
+               }});
+    chainEnter({quantityBox_, confirm});
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -53,12 +53,12 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent),
     layout->addLayout(form);
     layout->addWidget(confirm, 0, Qt::AlignHCenter);
 
-    giveFocus(edit1_);
+    giveFocus(quantityBox_);
 }
 
-void TFormEstIni::BitBtn1Click()
+void TFormEstIni::confirmClicked()
 {
-    const std::optional<QDate> date = dateInBox(maskEdit1_, context_.dialogs, this);
+    const std::optional<QDate> date = dateInBox(dateBox_, context_.dialogs, this);
     if (!date)
         return;
     context_.session.initialStockDate = *date;
@@ -78,7 +78,7 @@ void TFormEstIni::done(int result)
 
 TFormEstIni::Posting TFormEstIni::postQuantity()
 {
-    const std::optional<double> quantity = parseNumber(edit1_->text());
+    const std::optional<double> quantity = parseNumber(quantityBox_->text());
     if (!quantity || !std::isfinite(*quantity)) {
         // Said, and the window closes: the register offers it again while the product has no stock figure.
         posted_ = true;

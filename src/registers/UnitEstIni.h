@@ -21,13 +21,13 @@ public:
 
 private:
     enum class Posting { Done, NotANumber, Refused };
-    void BitBtn1Click();
+    void confirmClicked();
     // Posts the quantity once; what went wrong was said.
     Posting postQuantity();
 
     AppContext& context_;
-    DateEdit* maskEdit1_;
-    QLineEdit* edit1_;
+    DateEdit* dateBox_;      // MaskEdit1
+    QLineEdit* quantityBox_; // Edit1
     bool posted_ = false;
 };
 

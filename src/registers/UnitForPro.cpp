@@ -30,8 +30,9 @@ TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
               {QStringLiteral("NOME"), QStringLiteral("NOME"), 220, {}}});
 
     QHBoxLayout* buttons = makeButtonRow(
-        makeButtons(this, {{QStringLiteral("BitBtnExcluir"), QStringLiteral("&Excluir"), [this] { BitBtnExcluirClick(); }},
-                           {QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"), [this] { accept(); }}}),
+        makeButtons(this,
+                    {{QStringLiteral("BitBtnExcluir"), QStringLiteral("&Excluir"), [this] { unlinkClicked(); }},
+                     {QStringLiteral("BitBtnRetornar"), QStringLiteral("&Retornar"), [this] { accept(); }}}),
         RowAlignment::Right);
 
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +41,7 @@ TFormforpro::TFormforpro(AppContext& context, QWidget* parent)
     resize(460, 400);
 }
 
-void TFormforpro::BitBtnExcluirClick()
+void TFormforpro::unlinkClicked()
 {
     if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
         return;

@@ -16,7 +16,7 @@ public:
     void done(int result) override;
 
 private:
-    void BitBtnExcluirClick();
+    void unlinkClicked();
 
     AppContext& context_;
     Dataset* tabForneProd_;

@@ -24,14 +24,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BitBtn1Click();
+    void filterClicked();
     void showCurrent();
 
     AppContext& context_;
     Dataset* tabProd_;
-    QLineEdit* edit1_;
-    QLabel* label2_;
-    DatasetGridView* dbGrid1_;
+    QLineEdit* nameBox_;           // Edit1
+    QLabel* currentProductLabel_;  // Label2
+    DatasetGridView* productGrid_; // DBGrid1
 };
 
 // Opens the product search over `parent` and gives the code the operator left on (empty for none).

@@ -50,8 +50,10 @@ const QString quote = QStringLiteral("\"");
 const QString noMargin = QStringLiteral("0.0%");
 
 // The boxes of the frame in Enter order, the code box first. Enter in the reference box goes to the group
-// box, which is not a box of the table; Enter in the last box goes to the confirm button.
-QList<BoxRow> productBoxes()
+// box, which is not a box of the table; Enter in the last box goes to the confirm button. The boxes the window
+// reads or moves the focus to are kept in its members.
+QList<BoxRow> productBoxes(QLineEdit*& codeBox, QLabel*& codeLabel, QLineEdit*& referenceBox, QLineEdit*& nameBox,
+                           QLineEdit*& unitBox, QLineEdit*& notesBox)
 {
     const InputRules upper{.upperCase = true};
     const QString onlyComma = quote + QStringLiteral("só usar a virgula para separar centavos") + quote;
@@ -67,18 +69,22 @@ QList<BoxRow> productBoxes()
                         quote + QStringLiteral("Localizar") + quote
                             + QStringLiteral(", a busca será feira atraves do nome do produto"),
                         QStringLiteral("ou parte do nome")}),
-         .maxLength = 14},
+         .maxLength = 14,
+         .keepIn = &codeBox,
+         .keepLabelIn = &codeLabel},
         {.objectName = QStringLiteral("DBEdit15"),
          .label = QStringLiteral("Referencia"),
          .column = QStringLiteral("REFERENCIA"),
          .rules = upper,
-         .enterMovesOn = false},
+         .enterMovesOn = false,
+         .keepIn = &referenceBox},
         {.objectName = QStringLiteral("DBEdit2"),
          .label = QStringLiteral("Produto"),
          .column = QStringLiteral("NOME"),
          .rules = upper,
          .hint = QStringLiteral("Nome do produto ") + quote
-                 + QStringLiteral("tente abreviar para que caiba no espaço (40 Caracteres)")},
+             + QStringLiteral("tente abreviar para que caiba no espaço (40 Caracteres)"),
+         .keepIn = &nameBox},
         {QStringLiteral("DBEdit7"), QStringLiteral("Descrição"), QStringLiteral("EXTENDIDA")},
         // Colours are kept to 10 characters, narrower than the column.
         {.objectName = QStringLiteral("DBEdit1"),
@@ -91,7 +97,8 @@ QList<BoxRow> productBoxes()
          .label = QStringLiteral("Unidade"),
          .column = QStringLiteral("UNIDADE"),
          .rules = {.upperCase = true, .dotToComma = true},
-         .hint = QStringLiteral("Informar a Unidade ") + quote + QStringLiteral("EX: PC, KG, MT UN....") + quote},
+         .hint = QStringLiteral("Informar a Unidade ") + quote + QStringLiteral("EX: PC, KG, MT UN....") + quote,
+         .keepIn = &unitBox},
         {.objectName = QStringLiteral("DBEdit11"),
          .label = QStringLiteral("Est.Min"),
          .column = QStringLiteral("MINIMO"),
@@ -138,16 +145,18 @@ QList<BoxRow> productBoxes()
          .hint = QStringLiteral("Valor de venda do produto, ") + onlyComma,
          .pattern = QStringLiteral("0.00"),
          .patternUse = asPattern},
-        {QStringLiteral("DBEdit3"), QStringLiteral("Obs"), QStringLiteral("MEMO"), upper},
+        {.objectName = QStringLiteral("DBEdit3"),
+         .label = QStringLiteral("Obs"),
+         .column = QStringLiteral("MEMO"),
+         .rules = upper,
+         .keepIn = &notesBox},
     };
 }
 
-// Positions in that table of the boxes the window itself moves the focus to or lays out apart.
-constexpr int codePosition = 0;
+// Positions in that table of the boxes the window lays out apart.
 constexpr int referencePosition = 1;
 constexpr int namePosition = 2;
 constexpr int descriptionPosition = 3;
-constexpr int unitPosition = 6;
 
 // Positions in the button row of the buttons the window enables or chains to.
 constexpr int cloneButton = 2;
@@ -194,14 +203,14 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     connectBoxes();
 
     tabProd_->first();
-    edit1_->setText(currentCode().trimmed());
+    codeBox_->setText(currentCode().trimmed());
     showAverage();
     showCount();
     showMargin();
     showPhoto();
     fillGroups();
     fillSuppliers();
-    giveFocus(edit1_);
+    giveFocus(codeBox_);
 }
 
 QGroupBox* TFormProd::buildFrame()
@@ -209,29 +218,26 @@ QGroupBox* TFormProd::buildFrame()
     auto* frame = new QGroupBox(QStringLiteral("| Cadastro de Produtos |"), this);
     auto* grid = new QGridLayout(frame);
 
-    const BoxTable boxes(frame, tabProd_, productBoxes());
-    edit1_ = boxes.at(codePosition);
-    referenceBox_ = boxes.at(referencePosition);
-    nameBox_ = boxes.at(namePosition);
-    unitBox_ = boxes.at(unitPosition);
-    notesBox_ = boxes.last();
-    grid->addWidget(boxes.labelAt(codePosition), 0, 0);
-    grid->addWidget(edit1_, 0, 1);
+    QLabel* codeLabel = nullptr;
+    const BoxTable boxes(frame, tabProd_,
+                         productBoxes(codeBox_, codeLabel, referenceBox_, nameBox_, unitBox_, notesBox_));
+    grid->addWidget(codeLabel, 0, 0);
+    grid->addWidget(codeBox_, 0, 1);
 
-    dbComboBox1_ = new QComboBox(frame);
-    dbComboBox1_->setObjectName(QStringLiteral("DBComboBox1"));
-    dbComboBox1_->setEditable(true);
-    dbComboBox1_->setInsertPolicy(QComboBox::NoInsert);
-    new FieldBinding(*tabProd_, QStringLiteral("CLASSE"), dbComboBox1_->lineEdit());
+    groupCombo_ = new QComboBox(frame);
+    groupCombo_->setObjectName(QStringLiteral("DBComboBox1"));
+    groupCombo_->setEditable(true);
+    groupCombo_->setInsertPolicy(QComboBox::NoInsert);
+    new FieldBinding(*tabProd_, QStringLiteral("CLASSE"), groupCombo_->lineEdit());
     // The column keeps what fits of the chosen item: the zero-padded group code.
-    connect(dbComboBox1_, &QComboBox::activated, this, [this](int index) {
+    connect(groupCombo_, &QComboBox::activated, this, [this](int index) {
         if (tabProd_->isOpen() && !tabProd_->isEmpty())
-            tabProd_->setValue(QStringLiteral("CLASSE"), dbComboBox1_->itemText(index));
+            tabProd_->setValue(QStringLiteral("CLASSE"), groupCombo_->itemText(index));
     });
     grid->addWidget(makeLabel(frame, QStringLiteral("Grupo/Familia")), 0, 2);
-    grid->addWidget(dbComboBox1_, 0, 3);
+    grid->addWidget(groupCombo_, 0, 3);
     // Tab goes along the first line as it is laid out.
-    setTabOrder(edit1_, dbComboBox1_);
+    setTabOrder(codeBox_, groupCombo_);
 
     // Two boxes a line, the name and the description each on a line of its own.
     int row = 1;
@@ -253,10 +259,10 @@ QGroupBox* TFormProd::buildFrame()
 
     if (column != 0) // the supplier gets a line of its own
         ++row;
-    comboBox2_ = new QComboBox(frame);
-    comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
+    supplierCombo_ = new QComboBox(frame);
+    supplierCombo_->setObjectName(QStringLiteral("ComboBox2"));
     grid->addWidget(makeLabel(frame, QStringLiteral("Fornecedor")), row, 0);
-    grid->addWidget(comboBox2_, row, 1, 1, 2);
+    grid->addWidget(supplierCombo_, row, 1, 1, 2);
     return frame;
 }
 
@@ -264,62 +270,62 @@ void TFormProd::buildWindow(QGroupBox* frame)
 {
     QLabel* title = makeLabel(this, QStringLiteral("Coloque o mouse, sobre as celulas\ne receberá ajuda"));
     QLabel* countCaption = makeLabel(this, QStringLiteral("Prod Cadastrado.:"));
-    labelCount_ = valueLabel(this, QStringLiteral("LabelCount"));
-    labelCount_->setMinimumWidth(40);
-    for (QLabel* label : {countCaption, labelCount_})
+    countLabel_ = valueLabel(this, QStringLiteral("LabelCount"));
+    countLabel_->setMinimumWidth(40);
+    for (QLabel* label : {countCaption, countLabel_})
         label->setStyleSheet(QStringLiteral("color: maroon"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(title);
     heading->addStretch(1);
     heading->addWidget(countCaption);
-    heading->addWidget(labelCount_);
+    heading->addWidget(countLabel_);
 
-    labelMedio_ = valueLabel(this, QStringLiteral("LabelMedio"));
-    labelMargem_ = valueLabel(this, QStringLiteral("LabelMargem"));
-    labelMargem_->setText(noMargin);
-    labelEstoque_ = valueLabel(this, QStringLiteral("LabelEstoque"));
-    imagemProduto_ = new PictureArea(true, this);
-    imagemProduto_->setObjectName(QStringLiteral("Imagem_Produto"));
-    imagemProduto_->setFixedSize(183, 165);
+    averageLabel_ = valueLabel(this, QStringLiteral("LabelMedio"));
+    marginLabel_ = valueLabel(this, QStringLiteral("LabelMargem"));
+    marginLabel_->setText(noMargin);
+    balanceLabel_ = valueLabel(this, QStringLiteral("LabelEstoque"));
+    photoArea_ = new PictureArea(true, this);
+    photoArea_->setObjectName(QStringLiteral("Imagem_Produto"));
+    photoArea_->setFixedSize(183, 165);
     auto* figures = new QGridLayout;
     figures->addWidget(makeLabel(this, QStringLiteral("C/Medio")), 0, 0);
-    figures->addWidget(labelMedio_, 0, 1);
+    figures->addWidget(averageLabel_, 0, 1);
     figures->addWidget(makeLabel(this, QStringLiteral("Margem")), 1, 0);
-    figures->addWidget(labelMargem_, 1, 1);
+    figures->addWidget(marginLabel_, 1, 1);
     figures->addWidget(makeLabel(this, QStringLiteral("Estoque ->")), 2, 0);
-    figures->addWidget(labelEstoque_, 2, 1);
-    figures->addWidget(imagemProduto_, 3, 0, 1, 2);
+    figures->addWidget(balanceLabel_, 2, 1);
+    figures->addWidget(photoArea_, 3, 0, 1, 2);
     figures->setRowStretch(4, 1);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(frame, 1);
     middle->addLayout(figures);
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    dbGrid1_->setToolTip(QStringLiteral("Tabela com todos os produtos cadastrados"));
-    bindGrid(dbGrid1_, *tabProd_,
+    productGrid_ = new DatasetGridView(this);
+    productGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    productGrid_->setToolTip(QStringLiteral("Tabela com todos os produtos cadastrados"));
+    bindGrid(productGrid_, *tabProd_,
              {{QStringLiteral("CODIGO"), QStringLiteral("Codigo"), 110, {}},
               {QStringLiteral("NOME"), QStringLiteral("Nome"), 320, {}},
               {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90, QStringLiteral("0.00")},
               {QStringLiteral("CLASSE"), QStringLiteral("Classe"), 80, {}}});
-    dbGrid1_->installEventFilter(this);
-    dbGrid1_->viewport()->installEventFilter(this);
+    productGrid_->installEventFilter(this);
+    productGrid_->viewport()->installEventFilter(this);
 
     // The supplier picker lies over the form while it is open.
-    dbGrid2_ = new DatasetGridView(this);
-    dbGrid2_->setObjectName(QStringLiteral("DBGrid2"));
-    dbGrid2_->setGeometry(260, 90, 300, 220);
-    bindGrid(dbGrid2_, *tabForne_, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});
-    dbGrid2_->hide();
-    dbGrid2_->installEventFilter(this);
-    dbGrid2_->viewport()->installEventFilter(this);
+    supplierPicker_ = new DatasetGridView(this);
+    supplierPicker_->setObjectName(QStringLiteral("DBGrid2"));
+    supplierPicker_->setGeometry(260, 90, 300, 220);
+    bindGrid(supplierPicker_, *tabForne_, {{QStringLiteral("NOME"), QStringLiteral("NOME"), 270, {}}});
+    supplierPicker_->hide();
+    supplierPicker_->installEventFilter(this);
+    supplierPicker_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
     layout->addLayout(middle);
     buildButtons(static_cast<QGridLayout*>(frame->layout()));
-    layout->addWidget(dbGrid1_, 1);
+    layout->addWidget(productGrid_, 1);
     resize(900, 700);
 }
 
@@ -329,29 +335,29 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
     const QList<ButtonRow> actions{
         {.objectName = QStringLiteral("SpeedButton1"),
          .caption = QStringLiteral("&Novo"),
-         .onClick = [this] { SpeedButton1Click(); },
+         .onClick = [this] { newClicked(); },
          .takesFocus = false},
         {.objectName = QStringLiteral("SpeedButton6"),
          .caption = QStringLiteral("Novo numeração\n&Automatico"),
-         .onClick = [this] { SpeedButton6Click(); },
+         .onClick = [this] { newNumberedClicked(); },
          .takesFocus = false},
         {.objectName = QStringLiteral("BitBtn5"),
          .caption = QStringLiteral("Copiar/Colar Reg"),
-         .onClick = [this] { BitBtn5Click(); },
+         .onClick = [this] { cloneClicked(); },
          .hint = lines({QStringLiteral("Esse comando é utilizado para clonar"),
                         QStringLiteral("os dados de outro registro"),
                         QStringLiteral("evitando a necessidade de redigita-lo")})},
         {.objectName = QStringLiteral("SpeedButton3"),
          .caption = QStringLiteral("&Excluir"),
-         .onClick = [this] { SpeedButton3Click(); },
+         .onClick = [this] { deleteClicked(); },
          .takesFocus = false},
         {.objectName = QStringLiteral("BitBtn1"),
          .caption = QStringLiteral("&Confirme"),
-         .onClick = [this] { BitBtn1Click(); },
+         .onClick = [this] { confirmClicked(); },
          .hint = QStringLiteral("Confirme a alteração, cadastro")},
         {.objectName = QStringLiteral("SpeedButton4"),
          .caption = QStringLiteral("&Loc p/Nome"),
-         .onClick = [this] { SpeedButton4Click(); },
+         .onClick = [this] { searchByNameClicked(); },
          .takesFocus = false},
         {.objectName = QStringLiteral("SpeedButton7"),
          .caption = QStringLiteral("&Retornar"),
@@ -374,10 +380,10 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
     const QList<ButtonRow> photo{
         {.objectName = QStringLiteral("BitBtn7"),
          .caption = QStringLiteral("Cad/Alt &Foto"),
-         .onClick = [this] { BitBtn7Click(); }},
+         .onClick = [this] { photoCaptureClicked(); }},
         {.objectName = QStringLiteral("SpeedButton5"),
          .caption = {},
-         .onClick = [this] { SpeedButton5Click(); },
+         .onClick = [this] { photoHelpClicked(); },
          .icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion),
          .takesFocus = false},
     };
@@ -386,18 +392,19 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
     const QList<QPushButton*> actionButtons = makeButtons(this, actions);
     for (QPushButton* button : actionButtons)
         row->addWidget(button);
-    bitBtn5_ = actionButtons.at(cloneButton);
-    bitBtn5_->setEnabled(false);
-    bitBtn1_ = actionButtons.at(confirmButton);
+    cloneButton_ = actionButtons.at(cloneButton);
+    cloneButton_->setEnabled(false);
+    confirmButton_ = actionButtons.at(confirmButton);
     row->addSpacing(12);
     for (QPushButton* button : makeButtons(this, moves))
         row->addWidget(button);
 
-    QPushButton* pickSupplier = makeButton(this, {.objectName = QStringLiteral("SpeedButton9"),
-                                                  .caption = {},
-                                                  .onClick = [this] { SpeedButton9Click(); },
-                                                  .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                  .takesFocus = false});
+    QPushButton* pickSupplier = makeButton(this,
+                                           {.objectName = QStringLiteral("SpeedButton9"),
+                                            .caption = {},
+                                            .onClick = [this] { supplierPickerClicked(); },
+                                            .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                            .takesFocus = false});
     frameGrid->addWidget(pickSupplier, frameGrid->rowCount() - 1, 3, Qt::AlignLeft);
     auto* photoRow = new QHBoxLayout;
     for (QPushButton* button : makeButtons(this, photo))
@@ -411,24 +418,24 @@ void TFormProd::buildButtons(QGridLayout* frameGrid)
 
 void TFormProd::connectBoxes()
 {
-    chainEnter({referenceBox_, dbComboBox1_});
-    chainEnter({notesBox_, bitBtn1_});
+    chainEnter({referenceBox_, groupCombo_});
+    chainEnter({notesBox_, confirmButton_});
     // Enter in the group box moves on and is not swallowed.
-    connect(dbComboBox1_->lineEdit(), &QLineEdit::returnPressed, this,
+    connect(groupCombo_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { giveFocus(nameBox_, Qt::TabFocusReason); });
-    onFocusIn(edit1_, [this] { Edit1Enter(); });
-    onFocusOut(edit1_, [this] { Edit1Exit(); });
-    onFocusIn(dbGrid1_, [this] {
+    onFocusIn(codeBox_, [this] { codeEntered(); });
+    onFocusOut(codeBox_, [this] { codeLeft(); });
+    onFocusIn(productGrid_, [this] {
         if (closing_)
             return;
-        edit1_->setText(currentCode().trimmed());
+        codeBox_->setText(currentCode().trimmed());
         showBalance();
     });
-    onFocusOut(dbGrid1_, [this] {
+    onFocusOut(productGrid_, [this] {
         if (!closing_)
-            edit1_->setText(currentCode().trimmed());
+            codeBox_->setText(currentCode().trimmed());
     });
-    onFocusOut(dbGrid2_, [this] { DBGrid2Exit(); });
+    onFocusOut(supplierPicker_, [this] { supplierPickerLeft(); });
 }
 
 // Showing the product the dataset stands on.
@@ -440,7 +447,7 @@ QString TFormProd::currentCode() const
 
 void TFormProd::showProduct()
 {
-    edit1_->setText(currentCode().trimmed());
+    codeBox_->setText(currentCode().trimmed());
     showAverage();
     showMargin();
     showCount();
@@ -452,7 +459,7 @@ void TFormProd::showProduct()
 void TFormProd::showAverage()
 {
     const double average = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("MEDIO"));
-    labelMedio_->setText(RightAlignNumber(QStringLiteral("##0.00"), 12, average));
+    averageLabel_->setText(RightAlignNumber(QStringLiteral("##0.00"), 12, average));
 }
 
 void TFormProd::showMargin()
@@ -460,10 +467,10 @@ void TFormProd::showMargin()
     const double cost = tabProd_->isEmpty() ? 0.0 : tabProd_->number(QStringLiteral("CUSTO"));
     const std::optional<double> margin =
         tabProd_->isEmpty() ? std::nullopt : marginPercent(cost, tabProd_->number(QStringLiteral("VALOR")));
-    labelMargem_->setText(margin ? RightAlignNumber(noMargin, 10, *margin).trimmed() : noMargin);
+    marginLabel_->setText(margin ? RightAlignNumber(noMargin, 10, *margin).trimmed() : noMargin);
 }
 
-void TFormProd::showCount() { labelCount_->setText(formatNumber(QStringLiteral("#000"), tabProd_->count())); }
+void TFormProd::showCount() { countLabel_->setText(formatNumber(QStringLiteral("#000"), tabProd_->count())); }
 
 void TFormProd::showPhoto()
 {
@@ -473,10 +480,10 @@ void TFormProd::showPhoto()
         tabFoto_->setParam(QStringLiteral("CODIGO"), code);
         tabFoto_->open();
         found = !tabFoto_->isEmpty();
-        imagemProduto_->setPicture(found ? QImage::fromData(tabFoto_->blob(QStringLiteral("FOTO"))) : QImage());
+        photoArea_->setPicture(found ? QImage::fromData(tabFoto_->blob(QStringLiteral("FOTO"))) : QImage());
         tabFoto_->close();
     }
-    imagemProduto_->setVisible(found);
+    photoArea_->setVisible(found);
 }
 
 void TFormProd::fillSuppliers()
@@ -487,12 +494,12 @@ void TFormProd::fillSuppliers()
         QStringList names;
         for (int i = 0; i < tabForProd_->count(); ++i)
             names << tabForProd_->valueAt(i, QStringLiteral("NOME")).toString();
-        comboBox2_->clear();
-        comboBox2_->addItems(names);
-        comboBox2_->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        supplierCombo_->clear();
+        supplierCombo_->addItems(names);
+        supplierCombo_->setCurrentIndex(names.isEmpty() ? -1 : 0);
     } catch (const ZelmarError& error) {
         // Another product's suppliers must not stay in the box.
-        comboBox2_->clear();
+        supplierCombo_->clear();
         tellReadFailed(
             QStringLiteral("Os fornecedores do produto %1 não puderam ser lidos.").arg(currentCode().trimmed()), error);
     }
@@ -506,22 +513,22 @@ void TFormProd::fillGroups()
         items << formatNumber(QStringLiteral("000000"), tabTipos_->valueAt(i, QStringLiteral("CODIGO")).toDouble())
                      + QLatin1Char(' ') + tabTipos_->valueAt(i, QStringLiteral("NOME")).toString();
     // The box is built again only when the groups changed: rebuilding it on every save costs more than reading them.
-    bool same = dbComboBox1_->count() == items.size();
+    bool same = groupCombo_->count() == items.size();
     for (int i = 0; same && i < items.size(); ++i)
-        same = dbComboBox1_->itemText(i) == items[i];
+        same = groupCombo_->itemText(i) == items[i];
     if (same)
         return;
-    const QString typed = dbComboBox1_->currentText();
-    dbComboBox1_->clear();
-    dbComboBox1_->addItems(items);
-    dbComboBox1_->setEditText(typed);
+    const QString typed = groupCombo_->currentText();
+    groupCombo_->clear();
+    groupCombo_->addItems(items);
+    groupCombo_->setEditText(typed);
 }
 
 void TFormProd::normaliseCodeBox()
 {
-    const QString code = normaliseProductCode(edit1_->text());
-    if (code != edit1_->text())
-        edit1_->setText(code);
+    const QString code = normaliseProductCode(codeBox_->text());
+    if (code != codeBox_->text())
+        codeBox_->setText(code);
 }
 
 void TFormProd::showBalance()
@@ -533,12 +540,12 @@ void TFormProd::showBalance()
             balance = ledgerSumsToDate(context_.connection(), currentCode(), QDate::currentDate()).balance();
     } catch (const ZelmarError& error) {
         // A stock that was not read is never shown as 0.
-        labelEstoque_->setText(QStringLiteral("não lido"));
+        balanceLabel_->setText(QStringLiteral("não lido"));
         tellReadFailed(QStringLiteral("O estoque do produto %1 não pôde ser lido.").arg(currentCode().trimmed()),
                        error);
         return;
     }
-    labelEstoque_->setText(formatNumber(QStringLiteral("0.0##"), balance));
+    balanceLabel_->setText(formatNumber(QStringLiteral("0.0##"), balance));
 }
 
 void TFormProd::tellReadFailed(const QString& what, const ZelmarError& error)
@@ -564,13 +571,13 @@ bool TFormProd::eventFilter(QObject* watched, QEvent* event)
     if (closing_) // its datasets are closed
         return QDialog::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if ((watched == dbGrid1_ && type == QEvent::KeyRelease)
-        || (watched == dbGrid1_->viewport() && type == QEvent::MouseButtonRelease))
+    if ((watched == productGrid_ && type == QEvent::KeyRelease)
+        || (watched == productGrid_->viewport() && type == QEvent::MouseButtonRelease))
         showProduct();
     // Any character key, Enter included, or a click picks the highlighted supplier.
-    const bool pickKey = watched == dbGrid2_ && type == QEvent::KeyPress
-                         && !static_cast<QKeyEvent*>(event)->text().isEmpty();
-    if (pickKey || (watched == dbGrid2_->viewport() && type == QEvent::MouseButtonRelease)) {
+    const bool pickKey =
+        watched == supplierPicker_ && type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();
+    if (pickKey || (watched == supplierPicker_->viewport() && type == QEvent::MouseButtonRelease)) {
         giveFocus(unitBox_);
         return pickKey;
     }
@@ -581,34 +588,34 @@ void TFormProd::navigate(void (Dataset::*step)())
 {
     (tabProd_->*step)();
     showProduct();
-    bitBtn5_->setEnabled(false);
+    cloneButton_->setEnabled(false);
     newProduct_ = false;
 }
 
 // The code box.
 
-void TFormProd::Edit1Enter()
+void TFormProd::codeEntered()
 {
     if (closing_)
         return;
-    bitBtn5_->setEnabled(false);
-    if (!edit1_->text().isEmpty())
-        tabProd_->locate(QStringLiteral("CODIGO"), edit1_->text());
+    cloneButton_->setEnabled(false);
+    if (!codeBox_->text().isEmpty())
+        tabProd_->locate(QStringLiteral("CODIGO"), codeBox_->text());
     fillSuppliers();
 }
 
-void TFormProd::Edit1Exit()
+void TFormProd::codeLeft()
 {
     if (closing_ || !isVisible())
         return;
     showCount();
-    if (edit1_->text().trimmed().isEmpty()) {
+    if (codeBox_->text().trimmed().isEmpty()) {
         reject();
         return;
     }
     normaliseCodeBox();
     newProduct_ = false;
-    const QString code = edit1_->text();
+    const QString code = codeBox_->text();
     if (tabProd_->locate(QStringLiteral("CODIGO"), code)) {
         showAverage();
         showMargin();
@@ -617,31 +624,31 @@ void TFormProd::Edit1Exit()
         tabProd_->append();
         tabProd_->setValue(QStringLiteral("CODIGO"), code);
         tabProd_->post();
-        bitBtn5_->setEnabled(true);
+        cloneButton_->setEnabled(true);
         giveFocus(referenceBox_);
     } else {
-        labelMargem_->setText(noMargin);
-        edit1_->setText(currentCode().trimmed());
+        marginLabel_->setText(noMargin);
+        codeBox_->setText(currentCode().trimmed());
         showMargin();
-        giveFocus(edit1_);
+        giveFocus(codeBox_);
     }
     showPhoto();
     fillSuppliers();
     showBalance();
 }
 
-void TFormProd::SpeedButton1Click()
+void TFormProd::newClicked()
 {
-    labelMedio_->clear();
-    edit1_->clear();
+    averageLabel_->clear();
+    codeBox_->clear();
     tabProd_->last();
-    giveFocus(edit1_);
+    giveFocus(codeBox_);
 }
 
-void TFormProd::SpeedButton6Click()
+void TFormProd::newNumberedClicked()
 {
-    labelMedio_->clear();
-    edit1_->clear();
+    averageLabel_->clear();
+    codeBox_->clear();
     qint64 largest = 0;
     for (int i = 0; i < tabProd_->count(); ++i) {
         bool whole = false;
@@ -651,8 +658,8 @@ void TFormProd::SpeedButton6Click()
     }
     // The walk over the products ends on the last one.
     tabProd_->last();
-    edit1_->setText(formatNumber(QStringLiteral("#0"), double(largest + 1)));
-    giveFocus(edit1_);
+    codeBox_->setText(formatNumber(QStringLiteral("#0"), double(largest + 1)));
+    giveFocus(codeBox_);
     showBalance();
 }
 
@@ -665,7 +672,7 @@ bool TFormProd::postOrSayWhy()
         return true;
     } catch (const ZelmarError& error) {
         // The row stays in editing with what was typed, to be corrected and confirmed again.
-        tellWriteRefused(context_.dialogs, this, QStringLiteral("O produto %1 não foi gravado.").arg(edit1_->text()),
+        tellWriteRefused(context_.dialogs, this, QStringLiteral("O produto %1 não foi gravado.").arg(codeBox_->text()),
                          error);
         return false;
     }
@@ -692,10 +699,10 @@ bool TFormProd::openInitialStock(const QString& code)
     return true;
 }
 
-void TFormProd::BitBtn1Click()
+void TFormProd::confirmClicked()
 {
-    bitBtn5_->setEnabled(false);
-    const QString code = edit1_->text();
+    cloneButton_->setEnabled(false);
+    const QString code = codeBox_->text();
     const QString name = nameBox_->text();
     const bool wasNew = newProduct_;
     if (newProduct_) {
@@ -713,7 +720,7 @@ void TFormProd::BitBtn1Click()
     showSavedProduct(code);
     // Once the code box shows the saved code, so that the next code is typed over it.
     if (!wasNew)
-        giveFocus(edit1_);
+        giveFocus(codeBox_);
 }
 
 // The saved product has its place in the list already; the groups are read again (another window may have added one).
@@ -721,7 +728,7 @@ void TFormProd::showSavedProduct(const QString& code)
 {
     tabTipos_->open();
     tabProd_->locate(QStringLiteral("CODIGO"), code);
-    edit1_->setText(code);
+    codeBox_->setText(code);
     showAverage();
     showMargin();
     showCount();
@@ -731,9 +738,9 @@ void TFormProd::showSavedProduct(const QString& code)
     showBalance();
 }
 
-void TFormProd::SpeedButton3Click()
+void TFormProd::deleteClicked()
 {
-    bitBtn5_->setEnabled(false);
+    cloneButton_->setEnabled(false);
     if (!context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
         return;
     if (tabProd_->isEmpty())
@@ -757,7 +764,7 @@ void TFormProd::SpeedButton3Click()
     showProduct();
 }
 
-void TFormProd::BitBtn5Click()
+void TFormProd::cloneClicked()
 {
     const std::optional<QString> answer =
         context_.dialogs.input(this, QStringLiteral("Clonar Codigo"), QStringLiteral("Digiteo Codigo a ser clonado.."), QString());
@@ -781,17 +788,17 @@ void TFormProd::BitBtn5Click()
 
 // Suppliers, search and photo.
 
-void TFormProd::SpeedButton9Click()
+void TFormProd::supplierPickerClicked()
 {
     tabForne_->open();
-    dbGrid2_->show();
-    dbGrid2_->raise();
-    giveFocus(dbGrid2_);
+    supplierPicker_->show();
+    supplierPicker_->raise();
+    giveFocus(supplierPicker_);
 }
 
-void TFormProd::DBGrid2Exit()
+void TFormProd::supplierPickerLeft()
 {
-    if (closing_ || !dbGrid2_->isVisible())
+    if (closing_ || !supplierPicker_->isVisible())
         return;
     std::optional<int> supplier;
     QString name;
@@ -801,16 +808,16 @@ void TFormProd::DBGrid2Exit()
     }
     if (supplier && !tabProd_->isEmpty())
         tabProd_->setValue(QStringLiteral("FORNECEDOR"), *supplier);
-    dbGrid2_->hide();
+    supplierPicker_->hide();
     if (supplier)
-        linkSupplierOnce(context_.connection(), *supplier, name, edit1_->text().trimmed());
+        linkSupplierOnce(context_.connection(), *supplier, name, codeBox_->text().trimmed());
     tabForne_->close();
     fillSuppliers();
 }
 
-void TFormProd::SpeedButton4Click()
+void TFormProd::searchByNameClicked()
 {
-    bitBtn5_->setEnabled(false);
+    cloneButton_->setEnabled(false);
     // What was typed is saved first.
     tabProd_->post();
     const QString picked = pickProductCode(context_, this);
@@ -822,15 +829,15 @@ void TFormProd::SpeedButton4Click()
     showProduct();
 }
 
-void TFormProd::BitBtn7Click()
+void TFormProd::photoCaptureClicked()
 {
     TFormCaptura capture(context_, this);
-    capture.codeBox()->setText(edit1_->text());
+    capture.codeBox()->setText(codeBox_->text());
     context_.dialogs.exec(capture);
     showPhoto();
 }
 
-void TFormProd::SpeedButton5Click()
+void TFormProd::photoHelpClicked()
 {
     TFormAjuFoto help(context_, this);
     context_.dialogs.exec(help);

@@ -38,18 +38,18 @@ private:
     void buildButtons(QGridLayout* frameGrid);
     void connectBoxes();
 
-    void Edit1Enter();
-    void Edit1Exit();
-    void SpeedButton1Click(); // new, typed code
-    void SpeedButton6Click(); // new, automatic number
-    void BitBtn5Click();      // clone
-    void SpeedButton3Click(); // delete
-    void BitBtn1Click();      // confirm
-    void SpeedButton4Click(); // search by name
-    void SpeedButton9Click(); // supplier picker
-    void DBGrid2Exit();
-    void BitBtn7Click();      // photo capture
-    void SpeedButton5Click(); // photo help
+    void codeEntered();
+    void codeLeft();
+    void newClicked();
+    void newNumberedClicked();
+    void cloneClicked();
+    void deleteClicked();
+    void confirmClicked();
+    void searchByNameClicked();
+    void supplierPickerClicked();
+    void supplierPickerLeft();
+    void photoCaptureClicked();
+    void photoHelpClicked();
     void navigate(void (Dataset::*step)());
 
     void showProduct();
@@ -82,22 +82,22 @@ private:
     QString readFailuresOf_;
     QStringList toldReadFailures_;
 
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* referenceBox_ = nullptr; // DBEdit15
-    QLineEdit* nameBox_ = nullptr;      // DBEdit2
-    QLineEdit* unitBox_ = nullptr;      // DBEdit4
-    QLineEdit* notesBox_ = nullptr;     // DBEdit3
-    QComboBox* dbComboBox1_ = nullptr;
-    QComboBox* comboBox2_ = nullptr;
-    QLabel* labelMedio_ = nullptr;
-    QLabel* labelMargem_ = nullptr;
-    QLabel* labelEstoque_ = nullptr;
-    QLabel* labelCount_ = nullptr;
-    DatasetGridView* dbGrid1_ = nullptr;
-    DatasetGridView* dbGrid2_ = nullptr;
-    PictureArea* imagemProduto_ = nullptr;
-    QPushButton* bitBtn5_ = nullptr;
-    QPushButton* bitBtn1_ = nullptr;
+    QLineEdit* codeBox_ = nullptr;              // Edit1
+    QLineEdit* referenceBox_ = nullptr;         // DBEdit15
+    QLineEdit* nameBox_ = nullptr;              // DBEdit2
+    QLineEdit* unitBox_ = nullptr;              // DBEdit4
+    QLineEdit* notesBox_ = nullptr;             // DBEdit3
+    QComboBox* groupCombo_ = nullptr;           // DBComboBox1
+    QComboBox* supplierCombo_ = nullptr;        // ComboBox2
+    QLabel* averageLabel_ = nullptr;            // LabelMedio
+    QLabel* marginLabel_ = nullptr;             // LabelMargem
+    QLabel* balanceLabel_ = nullptr;            // LabelEstoque
+    QLabel* countLabel_ = nullptr;              // LabelCount
+    DatasetGridView* productGrid_ = nullptr;    // DBGrid1
+    DatasetGridView* supplierPicker_ = nullptr; // DBGrid2
+    PictureArea* photoArea_ = nullptr;          // Imagem_Produto
+    QPushButton* cloneButton_ = nullptr;        // BitBtn5
+    QPushButton* confirmButton_ = nullptr;      // BitBtn1
 };
 
 } // namespace zelmar

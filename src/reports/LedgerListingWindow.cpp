@@ -33,21 +33,21 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
                            .label = QStringLiteral("N.Fiscal N."),
                            .hint = QStringLiteral("Informar 0 (zero) para todas"),
                            .maxLength = 10,
-                           .enterMovesOn = false},
-                          dateBoxRow(QStringLiteral("MaskEdit1"), texts.periodLabel, maskEdit1_),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), maskEdit2_)});
-    edit1_ = boxes.at(0);
-    edit1_->setText(QStringLiteral("0"));
+                           .enterMovesOn = false,
+                           .keepIn = &invoiceBox_},
+                          dateBoxRow(QStringLiteral("MaskEdit1"), texts.periodLabel, startDateBox_),
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), endDateBox_)});
+    invoiceBox_->setText(QStringLiteral("0"));
 
     progress_ = new PreparationProgress(this, nullptr);
     const QList<QPushButton*> buttons = makeButtons(
         this,
-        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { printClicked(); }, printButtonHint()},
          {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); }}});
-    bitBtn2_ = buttons.at(0);
+    printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
-    moveOnEnter(edit1_, maskEdit1_);
-    wirePeriodEnter(maskEdit1_, maskEdit2_, bitBtn2_);
+    moveOnEnter(invoiceBox_, startDateBox_);
+    wirePeriodEnter(startDateBox_, endDateBox_, printButton_);
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -57,24 +57,24 @@ LedgerListingWindow::LedgerListingWindow(AppContext& context, ListingSide side, 
     layout->addLayout(form);
     layout->addWidget(makeLabel(this, QStringLiteral("Informar 0 (zero) para todas")));
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(edit1_);
+    setInitialFocus(invoiceBox_);
 }
 
-void LedgerListingWindow::BitBtn2Click()
+void LedgerListingWindow::printClicked()
 {
     const bool previewed = runReport(
-        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        context_.dialogs, printButton_, ReportOutput::Preview,
         [this]() -> std::optional<ReportLayout> {
-            const auto period = readReportPeriod(maskEdit1_, maskEdit2_, context_.dialogs, this);
+            const auto period = readReportPeriod(startDateBox_, endDateBox_, context_.dialogs, this);
             if (!period)
                 return std::nullopt;
             bool isNumber = false;
-            const QString typed = edit1_->text().trimmed();
+            const QString typed = invoiceBox_->text().trimmed();
             const int invoice = typed.toInt(&isNumber);
             if (!isNumber) {
                 context_.dialogs.message(this,
                                          QStringLiteral("Informar o número da nota fiscal, ou 0 (zero) para todas"));
-                giveFocus(edit1_);
+                giveFocus(invoiceBox_);
                 return std::nullopt;
             }
             const LedgerListingRequest request{side_, period->from, period->to,
@@ -89,8 +89,8 @@ void LedgerListingWindow::BitBtn2Click()
             const CompanyRow company = readCompanyRow(context_.connection());
             if (side_ == ListingSide::Entries)
                 return entryListingLayout(std::move(*rows), company,
-                                          maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text());
-            return exitListingLayout(std::move(*rows), company, maskEdit1_->text());
+                                          startDateBox_->text() + QStringLiteral(" a ") + endDateBox_->text());
+            return exitListingLayout(std::move(*rows), company, startDateBox_->text());
         },
         this);
     if (previewed)

@@ -29,25 +29,25 @@ public:
     LedgerListingWindow(AppContext& context, reports::ListingSide side, const Texts& texts, QWidget* parent);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
     reports::ListingSide side_;
-    QLineEdit* edit1_ = nullptr;
-    DateEdit* maskEdit1_ = nullptr;
-    DateEdit* maskEdit2_ = nullptr;
-    QPushButton* bitBtn2_ = nullptr;
+    QLineEdit* invoiceBox_ = nullptr;                  // Edit1, "0" for all
+    DateEdit* startDateBox_ = nullptr;                 // MaskEdit1
+    DateEdit* endDateBox_ = nullptr;                   // MaskEdit2
+    QPushButton* printButton_ = nullptr;               // BitBtn2
     reports::PreparationProgress* progress_ = nullptr; // no bar: the window keeps its look
 };
 
-// "Listagem de Entrada no estoque".
+// The entry listing ("Listagem de Entrada no estoque"): stock entries over a period, of one invoice or all.
 class TFormEntrada : public LedgerListingWindow {
     Q_OBJECT
 public:
     explicit TFormEntrada(AppContext& context, QWidget* parent = nullptr);
 };
 
-// "Relatorio de Saida".
+// The exit listing ("Relatorio de Saida"): stock exits over a period, of one invoice or all.
 class TFormRelSai : public LedgerListingWindow {
     Q_OBJECT
 public:

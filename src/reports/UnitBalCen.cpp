@@ -11,13 +11,13 @@ namespace zelmar {
 TFormBalCen::TFormBalCen(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, {QStringLiteral("Centro de Custo"), reports::standardValueBasis(), QStringLiteral("RadioGroup4")},
-            reports::costCentreChoices(context.connection()), [this] { BitBtn2Click(); })
+            reports::costCentreChoices(context.connection()), [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormBalCen"));
     setWindowTitle(QStringLiteral("Relatorio por Centro de Custo (Saida)"));
 }
 
-void TFormBalCen::BitBtn2Click()
+void TFormBalCen::printClicked()
 {
     using namespace reports;
     const ValueBasis basis = form_.basis();

@@ -14,7 +14,7 @@ public:
     explicit TFormBalCen(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
     reports::ExitReportForm form_;

@@ -11,13 +11,13 @@ namespace zelmar {
 TFormBalCli::TFormBalCli(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, {QStringLiteral("Clientes"), reports::clientValueBasis(), QStringLiteral("RadioGroup1")},
-            reports::clientChoices(context.connection()), [this] { BitBtn2Click(); })
+            reports::clientChoices(context.connection()), [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormBalCli"));
     setWindowTitle(QStringLiteral("Balancete por Cliente (Saida)"));
 }
 
-void TFormBalCli::BitBtn2Click()
+void TFormBalCli::printClicked()
 {
     using namespace reports;
     const ValueBasis basis = form_.basis();

@@ -30,32 +30,33 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
     setObjectName(QStringLiteral("FormBalMen"));
     setWindowTitle(QStringLiteral("Balancete Mensal"));
 
-    const BoxTable dates(this, nullptr,
-                         {dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), maskEdit1_, periodHint()),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a "), maskEdit2_, periodHint())});
+    const BoxTable dates(
+        this, nullptr,
+        {dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), startDateBox_, periodHint()),
+         dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a "), endDateBox_, periodHint())});
 
-    comboBox1_ = new QComboBox(this);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    fillGroupCombo(comboBox1_, context_.connection(), QStringLiteral("-"));
+    groupCombo_ = new QComboBox(this);
+    groupCombo_->setObjectName(QStringLiteral("ComboBox1"));
+    fillGroupCombo(groupCombo_, context_.connection(), QStringLiteral("-"));
 
-    radioGroup1_ = makeOutputChoice(QStringLiteral("Opção"), this);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    radioGroup4_ = makeValueBasis(standardValueBasis(), 0, this);
-    radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
-    radioGroup3_ =
+    outputChoice_ = makeOutputChoice(QStringLiteral("Opção"), this);
+    outputChoice_->setObjectName(QStringLiteral("RadioGroup1"));
+    valueBasisChoice_ = makeValueBasis(standardValueBasis(), 0, this);
+    valueBasisChoice_->setObjectName(QStringLiteral("RadioGroup4"));
+    stockFilterChoice_ =
         new RadioGroup(QStringLiteral("RadioGroup3"), {QStringLiteral("Todos"), QStringLiteral("Positivo")}, 1, this);
-    radioGroup3_->setObjectName(QStringLiteral("RadioGroup3"));
-    QGroupBox* progressBox = makeProgressBox(this, &progressBar1_);
-    progress_ = new PreparationProgress(this, progressBar1_);
+    stockFilterChoice_->setObjectName(QStringLiteral("RadioGroup3"));
+    QGroupBox* progressBox = makeProgressBox(this, &progressBar_);
+    progress_ = new PreparationProgress(this, progressBar_);
 
     const QList<QPushButton*> buttons = makeButtons(
         this,
-        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { printClicked(); }, printButtonHint()},
          {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
           QStringLiteral("Retornar ao menu principal")}});
-    bitBtn2_ = buttons.at(0);
+    printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
-    wirePeriodEnter(maskEdit1_, maskEdit2_, bitBtn2_);
+    wirePeriodEnter(startDateBox_, endDateBox_, printButton_);
 
     QLabel* note =
         makeLabel(this, QStringLiteral("Esse relatório pode demorar um pouco a sua emissão"), QStringLiteral("Label6"));
@@ -65,11 +66,11 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
 
     auto* form = new QFormLayout;
     dates.addRowsTo(form);
-    form->addRow(QStringLiteral("Grupo / Família"), comboBox1_);
+    form->addRow(QStringLiteral("Grupo / Família"), groupCombo_);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup1_);
-    choices->addWidget(radioGroup4_);
-    choices->addWidget(radioGroup3_);
+    choices->addWidget(outputChoice_);
+    choices->addWidget(valueBasisChoice_);
+    choices->addWidget(stockFilterChoice_);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
@@ -77,23 +78,23 @@ TFormBalMen::TFormBalMen(AppContext& context, QWidget* parent) : Window(parent),
     layout->addWidget(progressBox);
     layout->addWidget(note);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(maskEdit1_);
+    setInitialFocus(startDateBox_);
 }
 
-void TFormBalMen::BitBtn2Click()
+void TFormBalMen::printClicked()
 {
     runReport(
-        context_.dialogs, bitBtn2_, chosenOutput(radioGroup1_),
+        context_.dialogs, printButton_, chosenOutput(outputChoice_),
         [this]() -> std::optional<ReportLayout> {
-            const auto end = readReportDate(maskEdit2_, DateMessage::WrongDate, context_.dialogs, this);
+            const auto end = readReportDate(endDateBox_, DateMessage::WrongDate, context_.dialogs, this);
             if (!end)
                 return std::nullopt;
-            const auto start = readReportDate(maskEdit1_, DateMessage::WrongDate, context_.dialogs, this);
+            const auto start = readReportDate(startDateBox_, DateMessage::WrongDate, context_.dialogs, this);
             if (!start)
                 return std::nullopt;
-            const ValueBasis basis = valueBasisOf(radioGroup4_);
-            const MonthlyBalanceRequest request{*start, *end, balanceGroupNumber(selectedGroup(comboBox1_)), basis,
-                                                radioGroup3_->itemIndex() == 1};
+            const ValueBasis basis = valueBasisOf(valueBasisChoice_);
+            const MonthlyBalanceRequest request{*start, *end, balanceGroupNumber(selectedGroup(groupCombo_)), basis,
+                                                stockFilterChoice_->itemIndex() == 1};
             auto rows = progress_->readAside<std::vector<MonthlyBalanceRow>>(
                 context_.connection(), [&request](Connection& connection, const RowProgress& progress) {
                     return readMonthlyBalanceRows(connection, request, progress);
@@ -101,7 +102,7 @@ void TFormBalMen::BitBtn2Click()
             if (!rows)
                 return std::nullopt;
             return monthlyBalanceLayout(std::move(*rows), readCompanyRow(context_.connection()),
-                                        maskEdit1_->text() + QStringLiteral(" a ") + maskEdit2_->text(),
+                                        startDateBox_->text() + QStringLiteral(" a ") + endDateBox_->text(),
                                         valueHeading(standardValueBasis(), basis));
         },
         this);

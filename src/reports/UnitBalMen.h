@@ -24,17 +24,17 @@ public:
     explicit TFormBalMen(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
-    DateEdit* maskEdit1_ = nullptr;
-    DateEdit* maskEdit2_ = nullptr;
-    QComboBox* comboBox1_ = nullptr;
-    RadioGroup* radioGroup1_ = nullptr; // output
-    RadioGroup* radioGroup4_ = nullptr; // value basis
-    RadioGroup* radioGroup3_ = nullptr; // Todos / Positivo
-    QProgressBar* progressBar1_ = nullptr;
-    QPushButton* bitBtn2_ = nullptr;
+    DateEdit* startDateBox_ = nullptr;        // MaskEdit1
+    DateEdit* endDateBox_ = nullptr;          // MaskEdit2
+    QComboBox* groupCombo_ = nullptr;         // ComboBox1
+    RadioGroup* outputChoice_ = nullptr;      // RadioGroup1
+    RadioGroup* valueBasisChoice_ = nullptr;  // RadioGroup4
+    RadioGroup* stockFilterChoice_ = nullptr; // RadioGroup3, Todos / Positivo
+    QProgressBar* progressBar_ = nullptr;     // ProgressBar1
+    QPushButton* printButton_ = nullptr;      // BitBtn2
     reports::PreparationProgress* progress_ = nullptr;
 };
 

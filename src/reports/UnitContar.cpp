@@ -12,13 +12,13 @@ TFormContar::TFormContar(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, context.connection(),
             {.groupLabel = QStringLiteral("Grupo/Familia"), .filters = true, .printOrder = true, .progress = true},
-            [this] { BitBtn2Click(); })
+            [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormContar"));
     setWindowTitle(QStringLiteral("Listagem para Contar Estoque"));
 }
 
-void TFormContar::BitBtn2Click()
+void TFormContar::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

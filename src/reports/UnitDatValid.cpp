@@ -11,13 +11,13 @@ namespace zelmar {
 TFormDatValid::TFormDatValid(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, context.connection(), {.dateLabel = QStringLiteral("Data para verificação"), .progress = true},
-            [this] { BitBtn2Click(); })
+            [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormDatValid"));
     setWindowTitle(QStringLiteral("Relatório de Produto por data de validade"));
 }
 
-void TFormDatValid::BitBtn2Click()
+void TFormDatValid::printClicked()
 {
     const auto date = form_.date();
     if (!date)

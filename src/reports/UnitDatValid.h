@@ -15,7 +15,7 @@ public:
     explicit TFormDatValid(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
     reports::ListReportForm form_;

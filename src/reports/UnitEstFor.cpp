@@ -11,13 +11,13 @@ namespace zelmar {
 TFormEstFor::TFormEstFor(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, {QStringLiteral("Fornecedores"), reports::standardValueBasis(), QStringLiteral("RadioGroup4")},
-            reports::supplierChoices(context.connection()), [this] { BitBtn2Click(); })
+            reports::supplierChoices(context.connection()), [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormEstFor"));
     setWindowTitle(QStringLiteral(".: Relatório de Entrada/Saida Fornecedor :."));
 }
 
-void TFormEstFor::BitBtn2Click()
+void TFormEstFor::printClicked()
 {
     using namespace reports;
     const ValueBasis basis = form_.basis();

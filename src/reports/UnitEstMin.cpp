@@ -9,13 +9,13 @@
 namespace zelmar {
 
 TFormEstMin::TFormEstMin(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), form_(*this, context.connection(), {}, [this] { BitBtn2Click(); })
+    : Window(parent), context_(context), form_(*this, context.connection(), {}, [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormEstMin"));
     setWindowTitle(QStringLiteral("Listagem de Estoque Minimo"));
 }
 
-void TFormEstMin::BitBtn2Click()
+void TFormEstMin::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

@@ -14,7 +14,7 @@ public:
     explicit TFormEstMin(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
     reports::ListReportForm form_;

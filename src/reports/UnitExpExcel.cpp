@@ -59,19 +59,22 @@ TFormExpExcel::TFormExpExcel(AppContext& context, QWidget* parent) : Window(pare
     setObjectName(QStringLiteral("FormExpExcel"));
     setWindowTitle(QStringLiteral("Exporta para Excel"));
 
-    exportButtons_ = makeButtons(
-        this, {{QStringLiteral("BitBtn1"), QStringLiteral("Exportar Arquivo de Produtos"), [this] { BitBtn1Click(); }},
-               {QStringLiteral("BitBtn2"), QStringLiteral("Exportar Arquivo de Fornecedores"), [this] { BitBtn2Click(); }},
-               {QStringLiteral("BitBtn3"), QStringLiteral("Exportar Arq Prod (Cod/Nome/Referencia/Estoque"),
-                [this] { BitBtn3Click(); }}});
-    radioGroup1_ = new RadioGroup(QStringLiteral("| Filtro do Estoque |"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Est. Positivo"), QStringLiteral("Est. Negativo")},
-                                  0, this);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    progressBar1_ = new QProgressBar(this);
-    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar1_->setRange(0, 100);
-    progressBar1_->setValue(0);
+    exportButtons_ =
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn1"), QStringLiteral("Exportar Arquivo de Produtos"),
+                      [this] { exportProductsClicked(); }},
+                     {QStringLiteral("BitBtn2"), QStringLiteral("Exportar Arquivo de Fornecedores"),
+                      [this] { exportSuppliersClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("Exportar Arq Prod (Cod/Nome/Referencia/Estoque"),
+                      [this] { exportProductStockClicked(); }}});
+    stockFilterChoice_ = new RadioGroup(
+        QStringLiteral("| Filtro do Estoque |"),
+        {QStringLiteral("Todos"), QStringLiteral("Est. Positivo"), QStringLiteral("Est. Negativo")}, 0, this);
+    stockFilterChoice_->setObjectName(QStringLiteral("RadioGroup1"));
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
     QPushButton* back = makeButton(this, {QStringLiteral("BitBtn4"), QStringLiteral("Retornar"), [this] { reject(); }});
     exportButtons_.append(back);
     setEscapeButton(back);
@@ -80,19 +83,22 @@ TFormExpExcel::TFormExpExcel(AppContext& context, QWidget* parent) : Window(pare
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < 3; ++i)
         layout->addWidget(exportButtons_.at(i));
-    layout->addWidget(radioGroup1_);
-    layout->addWidget(progressBar1_);
+    layout->addWidget(stockFilterChoice_);
+    layout->addWidget(progressBar_);
     layout->addWidget(back, 0, Qt::AlignRight);
     setInitialFocus(exportButtons_.first());
 }
 
-void TFormExpExcel::BitBtn1Click() { exportRegister(reports::productsExport(), QStringLiteral("Produtos")); }
+void TFormExpExcel::exportProductsClicked() { exportRegister(reports::productsExport(), QStringLiteral("Produtos")); }
 
-void TFormExpExcel::BitBtn2Click() { exportRegister(reports::suppliersExport(), QStringLiteral("Fornecedores")); }
-
-void TFormExpExcel::BitBtn3Click()
+void TFormExpExcel::exportSuppliersClicked()
 {
-    exportRegister(reports::productStockExport(stockFilterOf(radioGroup1_->itemIndex())),
+    exportRegister(reports::suppliersExport(), QStringLiteral("Fornecedores"));
+}
+
+void TFormExpExcel::exportProductStockClicked()
+{
+    exportRegister(reports::productStockExport(stockFilterOf(stockFilterChoice_->itemIndex())),
                    QStringLiteral("Produtos e Estoque"));
 }
 
@@ -113,14 +119,14 @@ void TFormExpExcel::exportRegister(const reports::RegisterExport& exported, cons
     if (path.isEmpty())
         return;
     {
-        const ExportRunning running(exportButtons_, progressBar1_);
+        const ExportRunning running(exportButtons_, progressBar_);
         int shown = -1;
         reports::writeRegisterSheet(context_.connection(), exported, path, [&](int record, int records) {
             // The bar is painted again only when its value changes.
             const std::optional<int> value = reports::progressValue(record, records);
             if (value && *value != shown) {
                 shown = *value;
-                reports::showProgress(progressBar1_, record, records);
+                reports::showProgress(progressBar_, record, records);
             }
         });
     }

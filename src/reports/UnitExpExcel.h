@@ -24,16 +24,16 @@ public:
     explicit TFormExpExcel(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void exportProductsClicked();
+    void exportSuppliersClicked();
+    void exportProductStockClicked();
     void exportRegister(const reports::RegisterExport& exported, const QString& subject);
     QString chooseFile(const QString& subject);
 
     AppContext& context_;
     QList<QPushButton*> exportButtons_;
-    RadioGroup* radioGroup1_;
-    QProgressBar* progressBar1_;
+    RadioGroup* stockFilterChoice_; // RadioGroup1
+    QProgressBar* progressBar_;     // ProgressBar1
 };
 
 } // namespace zelmar

@@ -42,84 +42,84 @@ TFormFicMov2::TFormFicMov2(AppContext& context, QWidget* parent) : Window(parent
                            .rules = {.upperCase = true},
                            .hint = QStringLiteral("Codigo do Produto"),
                            .maxLength = 14,
-                           .enterMovesOn = false},
+                           .enterMovesOn = false,
+                           .keepIn = &productCodeBox_},
                           {.objectName = QStringLiteral("Edit2"),
                            .label = QStringLiteral("Nome"),
                            .hint = QStringLiteral("Nome do produto"),
                            .maxLength = 40,
-                           .enterMovesOn = false},
+                           .enterMovesOn = false,
+                           .keepIn = &productNameBox_},
                           {.objectName = QStringLiteral("Edit3"),
                            .label = QStringLiteral("Fornecedor"),
                            .hint = kNoSelection,
-                           .enterMovesOn = false},
+                           .enterMovesOn = false,
+                           .keepIn = &supplierBox_},
                           {.objectName = QStringLiteral("Edit4"),
                            .label = QStringLiteral("Cliente"),
                            .hint = kNoSelection,
-                           .enterMovesOn = false},
-                          dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), maskEdit1_,
+                           .enterMovesOn = false,
+                           .keepIn = &clientBox_},
+                          dateBoxRow(QStringLiteral("MaskEdit1"), QStringLiteral("Periodo"), startDateBox_,
                                      QStringLiteral("Periodo para filtro de data")),
-                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), maskEdit2_,
+                          dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("a"), endDateBox_,
                                      QStringLiteral("Periodo para filtro de data"))});
-    edit1_ = boxes.at(0);
-    edit2_ = boxes.at(1);
-    edit3_ = boxes.at(2);
-    edit4_ = boxes.at(3);
 
-    QPushButton* bitBtn1 =
-        makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { BitBtn1Click(); }});
+    QPushButton* productSearchButton =
+        makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { productSearchClicked(); }});
     const QList<QPushButton*> buttons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }},
+                    {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { printClicked(); }},
                      {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); },
                       QStringLiteral("Retorna ao menu Principal")}});
-    bitBtn2_ = buttons.at(0);
+    printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
 
-    moveOnEnter(edit1_, maskEdit1_);
-    moveOnEnter(edit2_, edit3_);
-    moveOnEnter(edit3_, edit4_);
-    moveOnEnter(edit4_, maskEdit1_);
-    wirePeriodEnter(maskEdit1_, maskEdit2_, bitBtn2_);
-    onFocusOut(edit1_, [this] { Edit1Exit(); });
+    moveOnEnter(productCodeBox_, startDateBox_);
+    moveOnEnter(productNameBox_, supplierBox_);
+    moveOnEnter(supplierBox_, clientBox_);
+    moveOnEnter(clientBox_, startDateBox_);
+    wirePeriodEnter(startDateBox_, endDateBox_, printButton_);
+    onFocusOut(productCodeBox_, [this] { productCodeLeft(); });
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
     auto* codeRow = new QHBoxLayout;
     codeRow->addStretch();
-    codeRow->addWidget(bitBtn1);
+    codeRow->addWidget(productSearchButton);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
     layout->addWidget(makeLabel(this, QStringLiteral("Fornecedor, Cliente: ") + kNoSelection));
     layout->addLayout(codeRow);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(edit1_);
+    setInitialFocus(productCodeBox_);
 }
 
-void TFormFicMov2::Edit1Exit()
+void TFormFicMov2::productCodeLeft()
 {
-    edit1_->setText(normaliseProductCode(edit1_->text()));
-    bitBtn2_->setToolTip(printButtonHint());
-    if (edit1_->text().isEmpty())
+    productCodeBox_->setText(normaliseProductCode(productCodeBox_->text()));
+    printButton_->setToolTip(printButtonHint());
+    if (productCodeBox_->text().isEmpty())
         return;
-    if (const auto name = productName(context_.connection(), edit1_->text())) {
-        edit2_->setText(*name);
+    if (const auto name = productName(context_.connection(), productCodeBox_->text())) {
+        productNameBox_->setText(*name);
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-    giveFocus(edit1_);
+    giveFocus(productCodeBox_);
 }
 
-void TFormFicMov2::BitBtn1Click()
+void TFormFicMov2::productSearchClicked()
 {
     const QString picked = pickProductCode(context_, this);
     if (picked.isEmpty())
         return;
     if (const auto name = productName(context_.connection(), picked)) {
-        edit1_->setText(picked);
-        edit2_->setText(*name);
+        productCodeBox_->setText(picked);
+        productNameBox_->setText(*name);
     }
-    giveFocus(maskEdit1_);
+    giveFocus(startDateBox_);
 }
 
 int TFormFicMov2::partyCode(QLineEdit* box) const
@@ -133,17 +133,17 @@ int TFormFicMov2::partyCode(QLineEdit* box) const
     return code;
 }
 
-void TFormFicMov2::BitBtn2Click()
+void TFormFicMov2::printClicked()
 {
     runReport(
-        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        context_.dialogs, printButton_, ReportOutput::Preview,
         [this]() -> std::optional<ReportLayout> {
-            const int supplier = partyCode(edit3_);
-            const int client = partyCode(edit4_);
-            const auto period = readReportPeriod(maskEdit1_, maskEdit2_, context_.dialogs, this);
+            const int supplier = partyCode(supplierBox_);
+            const int client = partyCode(clientBox_);
+            const auto period = readReportPeriod(startDateBox_, endDateBox_, context_.dialogs, this);
             if (!period)
                 return std::nullopt;
-            const QString code = edit1_->text();
+            const QString code = productCodeBox_->text();
             auto rows = readMovementCardRows(context_.connection(), {code, period->from, period->to, supplier, client});
             const QString name = productName(context_.connection(), code).value_or(QString());
             return movementCardLayout(std::move(rows), readCompanyRow(context_.connection()),

@@ -18,19 +18,19 @@ public:
     explicit TFormFicMov2(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void Edit1Exit();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void productCodeLeft();
+    void productSearchClicked();
+    void printClicked();
     int partyCode(QLineEdit* box) const; // a box that does not hold a whole number is set to "0" first
 
     AppContext& context_;
-    QLineEdit* edit1_ = nullptr; // product code
-    QLineEdit* edit2_ = nullptr; // its name
-    QLineEdit* edit3_ = nullptr; // supplier
-    QLineEdit* edit4_ = nullptr; // client
-    DateEdit* maskEdit1_ = nullptr;
-    DateEdit* maskEdit2_ = nullptr;
-    QPushButton* bitBtn2_ = nullptr;
+    QLineEdit* productCodeBox_ = nullptr; // Edit1
+    QLineEdit* productNameBox_ = nullptr; // Edit2
+    QLineEdit* supplierBox_ = nullptr;    // Edit3
+    QLineEdit* clientBox_ = nullptr;      // Edit4
+    DateEdit* startDateBox_ = nullptr;    // MaskEdit1
+    DateEdit* endDateBox_ = nullptr;      // MaskEdit2
+    QPushButton* printButton_ = nullptr;  // BitBtn2
 };
 
 } // namespace zelmar

@@ -31,67 +31,67 @@ TFormImpRap::TFormImpRap(AppContext& context, QWidget* parent) : Window(parent),
     setObjectName(QStringLiteral("FormImpRap"));
     setWindowTitle(QStringLiteral(".: Zelmar  - Impressão Rapida :."));
 
-    const BoxTable dates(this, nullptr, {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data"), maskEdit2_)});
-    maskEdit2_->setDate(QDate::currentDate());
+    const BoxTable dates(this, nullptr, {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data"), dateBox_)});
+    dateBox_->setDate(QDate::currentDate());
 
-    comboBox1_ = new QComboBox(this);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    fillGroupCombo(comboBox1_, context_.connection(), QStringLiteral(" - "));
+    groupCombo_ = new QComboBox(this);
+    groupCombo_->setObjectName(QStringLiteral("ComboBox1"));
+    fillGroupCombo(groupCombo_, context_.connection(), QStringLiteral(" - "));
 
-    radioGroup3_ = makeValueBasis(stockPositionValueBasis(), 1, this);
-    radioGroup3_->setObjectName(QStringLiteral("RadioGroup3"));
-    radioGroup4_ =
+    valueBasisChoice_ = makeValueBasis(stockPositionValueBasis(), 1, this);
+    valueBasisChoice_->setObjectName(QStringLiteral("RadioGroup3"));
+    stockFilterChoice_ =
         new RadioGroup(QStringLiteral("Estoque"),
                        {QStringLiteral("Todos"), QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 0, this);
-    radioGroup4_->setObjectName(QStringLiteral("RadioGroup4"));
-    radioGroup1_ = makeOutputChoice(QStringLiteral("| Opção |"), this);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    QGroupBox* progressBox = makeProgressBox(this, &progressBar1_);
-    progress_ = new PreparationProgress(this, progressBar1_);
+    stockFilterChoice_->setObjectName(QStringLiteral("RadioGroup4"));
+    outputChoice_ = makeOutputChoice(QStringLiteral("| Opção |"), this);
+    outputChoice_->setObjectName(QStringLiteral("RadioGroup1"));
+    QGroupBox* progressBox = makeProgressBox(this, &progressBar_);
+    progress_ = new PreparationProgress(this, progressBar_);
 
     const QList<QPushButton*> buttons = makeButtons(
         this,
-        {{QStringLiteral("BitBtn1"), QStringLiteral("&Imprimir"), [this] { BitBtn1Click(); }, printButtonHint()},
+        {{QStringLiteral("BitBtn1"), QStringLiteral("&Imprimir"), [this] { printClicked(); }, printButtonHint()},
          {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); },
           QStringLiteral("Retornar ao menu principal")}});
-    bitBtn1_ = buttons.at(0);
+    printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
-    moveOnEnter(maskEdit2_, bitBtn1_);
+    moveOnEnter(dateBox_, printButton_);
 
     auto* form = new QFormLayout;
     dates.addRowsTo(form);
-    form->addRow(QStringLiteral("Grupo / Família"), comboBox1_);
+    form->addRow(QStringLiteral("Grupo / Família"), groupCombo_);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup3_);
-    choices->addWidget(radioGroup4_);
-    choices->addWidget(radioGroup1_);
+    choices->addWidget(valueBasisChoice_);
+    choices->addWidget(stockFilterChoice_);
+    choices->addWidget(outputChoice_);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
     layout->addLayout(choices);
     layout->addWidget(progressBox);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(maskEdit2_);
+    setInitialFocus(dateBox_);
 }
 
-void TFormImpRap::BitBtn1Click()
+void TFormImpRap::printClicked()
 {
     runReport(
-        context_.dialogs, bitBtn1_, chosenOutput(radioGroup1_),
+        context_.dialogs, printButton_, chosenOutput(outputChoice_),
         [this]() -> std::optional<ReportLayout> {
-            const auto date = maskEdit2_->date();
+            const auto date = dateBox_->date();
             if (!date)
-                throw ZelmarError(notADateText(maskEdit2_->text()));
-            const ValueBasis basis = valueBasisOf(radioGroup3_);
-            const StockPositionRequest request{*date, selectedGroup(comboBox1_), basis,
-                                               StockFilter(radioGroup4_->itemIndex())};
+                throw ZelmarError(notADateText(dateBox_->text()));
+            const ValueBasis basis = valueBasisOf(valueBasisChoice_);
+            const StockPositionRequest request{*date, selectedGroup(groupCombo_), basis,
+                                               StockFilter(stockFilterChoice_->itemIndex())};
             auto rows = progress_->readAside<std::vector<StockPositionRow>>(
                 context_.connection(), [&request](Connection& connection, const RowProgress& progress) {
                     return readStockPositionRows(connection, request, progress);
                 });
             if (!rows)
                 return std::nullopt;
-            return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), maskEdit2_->text(),
+            return stockPositionLayout(std::move(*rows), readCompanyRow(context_.connection()), dateBox_->text(),
                                        valueHeading(stockPositionValueBasis(), basis));
         },
         this);

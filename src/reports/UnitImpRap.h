@@ -24,16 +24,16 @@ public:
     explicit TFormImpRap(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn1Click();
+    void printClicked();
 
     AppContext& context_;
-    DateEdit* maskEdit2_ = nullptr;
-    QComboBox* comboBox1_ = nullptr;
-    RadioGroup* radioGroup3_ = nullptr; // value basis
-    RadioGroup* radioGroup4_ = nullptr; // Todos / Positivo / Negativo
-    RadioGroup* radioGroup1_ = nullptr; // output
-    QProgressBar* progressBar1_ = nullptr;
-    QPushButton* bitBtn1_ = nullptr;
+    DateEdit* dateBox_ = nullptr;             // MaskEdit2
+    QComboBox* groupCombo_ = nullptr;         // ComboBox1
+    RadioGroup* valueBasisChoice_ = nullptr;  // RadioGroup3
+    RadioGroup* stockFilterChoice_ = nullptr; // RadioGroup4, Todos / Positivo / Negativo
+    RadioGroup* outputChoice_ = nullptr;      // RadioGroup1
+    QProgressBar* progressBar_ = nullptr;     // ProgressBar1
+    QPushButton* printButton_ = nullptr;      // BitBtn1
     reports::PreparationProgress* progress_ = nullptr;
 };
 

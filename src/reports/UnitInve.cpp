@@ -30,46 +30,47 @@ TFormInve::TFormInve(AppContext& context, QWidget* parent) : Window(parent), con
     setObjectName(QStringLiteral("FormInve"));
     setWindowTitle(QStringLiteral("Relatorio - Inventario"));
 
-    const BoxTable dates(this, nullptr,
-                         {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data do Inventario"), maskEdit2_)});
+    const BoxTable dates(
+        this, nullptr,
+        {dateBoxRow(QStringLiteral("MaskEdit2"), QStringLiteral("Data do Inventario"), inventoryDateBox_)});
 
-    comboBox1_ = new QComboBox(this);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    fillGroupCombo(comboBox1_, context_.connection(), QStringLiteral(" - "));
+    groupCombo_ = new QComboBox(this);
+    groupCombo_->setObjectName(QStringLiteral("ComboBox1"));
+    fillGroupCombo(groupCombo_, context_.connection(), QStringLiteral(" - "));
 
-    radioGroup1_ =
+    valueBasisChoice_ =
         new RadioGroup(QStringLiteral("RadioGroup1"),
                        {QStringLiteral("Cusro Medio"), QStringLiteral("Custo Real"), QStringLiteral("Venda")}, 1, this);
-    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
-    QGroupBox* progressBox = makeProgressBox(this, &progressBar1_);
-    progress_ = new PreparationProgress(this, progressBar1_);
+    valueBasisChoice_->setObjectName(QStringLiteral("RadioGroup1"));
+    QGroupBox* progressBox = makeProgressBox(this, &progressBar_);
+    progress_ = new PreparationProgress(this, progressBar_);
 
     const QList<QPushButton*> buttons = makeButtons(
         this,
-        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { BitBtn2Click(); }, printButtonHint()},
+        {{QStringLiteral("BitBtn2"), QStringLiteral("&Imprimir"), [this] { printClicked(); }, printButtonHint()},
          {QStringLiteral("BitBtn3"), QStringLiteral("&Retorna"), [this] { progress_->closeOrCancel(); }}});
-    bitBtn2_ = buttons.at(0);
+    printButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
-    moveOnEnter(maskEdit2_, bitBtn2_);
+    moveOnEnter(inventoryDateBox_, printButton_);
 
     auto* form = new QFormLayout;
     dates.addRowsTo(form);
-    form->addRow(QStringLiteral("Centro de Custo"), comboBox1_);
+    form->addRow(QStringLiteral("Centro de Custo"), groupCombo_);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(form);
-    layout->addWidget(radioGroup1_);
+    layout->addWidget(valueBasisChoice_);
     layout->addWidget(progressBox);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(maskEdit2_);
+    setInitialFocus(inventoryDateBox_);
 }
 
-void TFormInve::BitBtn2Click()
+void TFormInve::printClicked()
 {
     const bool previewed = runReport(
-        context_.dialogs, bitBtn2_, ReportOutput::Preview,
+        context_.dialogs, printButton_, ReportOutput::Preview,
         [this]() -> std::optional<ReportLayout> {
-            const auto date = readReportDate(maskEdit2_, DateMessage::InformDate, context_.dialogs, this);
+            const auto date = readReportDate(inventoryDateBox_, DateMessage::InformDate, context_.dialogs, this);
             if (!date)
                 return std::nullopt;
             const std::optional<bool> rebuilt = progress_->readAside<bool>(
@@ -80,9 +81,9 @@ void TFormInve::BitBtn2Click()
                 context_.dialogs.message(this, QStringLiteral("Inventário cancelado: nenhum estoque foi alterado."));
                 return std::nullopt;
             }
-            const auto basis = InventoryBasis(radioGroup1_->itemIndex());
-            return inventoryLayout(readInventoryRows(context_.connection(), selectedGroup(comboBox1_), basis),
-                                   readCompanyRow(context_.connection()), maskEdit2_->text(),
+            const auto basis = InventoryBasis(valueBasisChoice_->itemIndex());
+            return inventoryLayout(readInventoryRows(context_.connection(), selectedGroup(groupCombo_), basis),
+                                   readCompanyRow(context_.connection()), inventoryDateBox_->text(),
                                    inventoryBasisLabel(basis));
         },
         this);

@@ -24,14 +24,14 @@ public:
     explicit TFormInve(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void printClicked();
 
     AppContext& context_;
-    DateEdit* maskEdit2_ = nullptr;
-    QComboBox* comboBox1_ = nullptr;
-    RadioGroup* radioGroup1_ = nullptr; // value basis
-    QProgressBar* progressBar1_ = nullptr;
-    QPushButton* bitBtn2_ = nullptr;
+    DateEdit* inventoryDateBox_ = nullptr;   // MaskEdit2
+    QComboBox* groupCombo_ = nullptr;        // ComboBox1
+    RadioGroup* valueBasisChoice_ = nullptr; // RadioGroup1
+    QProgressBar* progressBar_ = nullptr;    // ProgressBar1
+    QPushButton* printButton_ = nullptr;     // BitBtn2
     reports::PreparationProgress* progress_ = nullptr;
 };
 

@@ -11,13 +11,13 @@ namespace zelmar {
 TFormListGeral::TFormListGeral(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
       form_(*this, context.connection(), {.groupLabel = QStringLiteral("Grupo / Família"), .printOrder = true},
-            [this] { BitBtn2Click(); })
+            [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormListGeral"));
     setWindowTitle(QStringLiteral("Listagem Geral dos Produtos"));
 }
 
-void TFormListGeral::BitBtn2Click()
+void TFormListGeral::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

@@ -19,11 +19,12 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : Window(parent), con
     setObjectName(QStringLiteral("FormLogs"));
     setWindowTitle(QStringLiteral(":: Relatorio de Log do Sistema"));
 
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {
-                  {QStringLiteral("BitBtn2"), QStringLiteral("&Confirmar"), [this] { BitBtn2Click(); }},
-                  {QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), [this] { reject(); }},
-              });
+    const QList<QPushButton*> buttons =
+        makeButtons(this,
+                    {
+                        {QStringLiteral("BitBtn2"), QStringLiteral("&Confirmar"), [this] { confirmClicked(); }},
+                        {QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"), [this] { reject(); }},
+                    });
     confirm_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
 
@@ -37,7 +38,7 @@ TFormLogs::TFormLogs(AppContext& context, QWidget* parent) : Window(parent), con
     layout->addLayout(buttonRow);
 }
 
-void TFormLogs::BitBtn2Click()
+void TFormLogs::confirmClicked()
 {
     reports::runReport(context_.dialogs, confirm_, reports::ReportOutput::Preview, [this] {
         return reports::logReportLayout(reports::readLogRows(context_.connection()),

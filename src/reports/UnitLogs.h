@@ -15,7 +15,7 @@ public:
     explicit TFormLogs(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn2Click();
+    void confirmClicked();
 
     AppContext& context_;
     QPushButton* confirm_ = nullptr;

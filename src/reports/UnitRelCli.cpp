@@ -9,13 +9,14 @@
 namespace zelmar {
 
 TFormRelCli::TFormRelCli(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), form_(*this, context.connection(), {.printOrder = true}, [this] { BitBtn2Click(); })
+    : Window(parent), context_(context),
+      form_(*this, context.connection(), {.printOrder = true}, [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormRelCli"));
     setWindowTitle(QStringLiteral("Relação de Clientes"));
 }
 
-void TFormRelCli::BitBtn2Click()
+void TFormRelCli::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

@@ -9,13 +9,14 @@
 namespace zelmar {
 
 TFormRelFor::TFormRelFor(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), form_(*this, context.connection(), {.printOrder = true}, [this] { BitBtn2Click(); })
+    : Window(parent), context_(context),
+      form_(*this, context.connection(), {.printOrder = true}, [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormRelFor"));
     setWindowTitle(QStringLiteral("Relacao de Fornecedor"));
 }
 
-void TFormRelFor::BitBtn2Click()
+void TFormRelFor::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

@@ -10,13 +10,13 @@ namespace zelmar {
 
 TFormVenda::TFormVenda(AppContext& context, QWidget* parent)
     : Window(parent), context_(context),
-      form_(*this, context.connection(), {.groupLabel = QStringLiteral("Centro de Custo")}, [this] { BitBtn2Click(); })
+      form_(*this, context.connection(), {.groupLabel = QStringLiteral("Centro de Custo")}, [this] { printClicked(); })
 {
     setObjectName(QStringLiteral("FormVenda"));
     setWindowTitle(QStringLiteral("Tabela de Venda"));
 }
 
-void TFormVenda::BitBtn2Click()
+void TFormVenda::printClicked()
 {
     using namespace reports;
     form_.run(context_.dialogs, [this]() -> std::optional<ReportLayout> {

@@ -26,8 +26,8 @@ class Dialogs;
 class Window;
 
 // The header boxes both windows open with: Edit7, the document number under `documentLabel`, and MaskEdit1
-// "Data", a date box.
-QList<BoxRow> documentAndDateRows(const QString& documentLabel);
+// "Data", a date box, kept in the window's `documentBox` and `dateBox`.
+QList<BoxRow> documentAndDateRows(const QString& documentLabel, QLineEdit*& documentBox, DateEdit*& dateBox);
 // The date the list is posted on: the date box's, a blank box taking today's; an impossible date is refused
 // (dateInBox) and gives nullopt.
 std::optional<QDate> postingDate(DateEdit* box, Dialogs& dialogs, QWidget* parent);
@@ -44,7 +44,7 @@ public:
     void layOutWindow(const QString& heading, QLayout* header, QLayout* belowHeader,
                       const QList<QPushButton*>& buttons);
 
-    QLineEdit* productBox() const { return edit1_; }
+    QLineEdit* productBox() const { return productBox_; }
     PendingLinesModel& lines() const { return *lines_; }
     // The product the product box last found.
     const std::optional<ProductFacts>& currentProduct() const { return product_; }
@@ -64,11 +64,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Edit1Exit();
-    void Edit5Exit();
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
+    void productCodeLeft();
+    void costLeft();
+    void productSearchClicked();
+    void addLineClicked();
+    void removeLineClicked();
     QString productCode() const;
 
     AppContext& context_;
@@ -76,14 +76,15 @@ private:
     bool saleFollowsCost_;
     std::optional<ProductFacts> product_;
     PendingLinesModel* lines_;
-    QLineEdit* edit1_;
-    QLineEdit* edit3_;
-    QLineEdit* edit5_;
-    QLineEdit* edit4_;
-    QLabel* label2_;
-    QLabel* label15_;
-    QLabel* label11_;
-    QTableView* dbGrid1_;
+    QLineEdit* productBox_ = nullptr; // Edit1
+    QLabel* productBoxLabel_ = nullptr;
+    QLineEdit* quantityBox_ = nullptr;   // Edit3
+    QLineEdit* costBox_ = nullptr;       // Edit5
+    QLineEdit* saleBox_ = nullptr;       // Edit4
+    QLabel* productNameLabel_ = nullptr; // Label2
+    QLabel* stockLabel_ = nullptr;       // Label15
+    QLabel* totalCostLabel_ = nullptr;   // Label11
+    QTableView* linesGrid_ = nullptr;    // DBGrid1
     QVBoxLayout* entryLayout_;
     QVBoxLayout* listLayout_;
 };

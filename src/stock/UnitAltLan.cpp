@@ -39,31 +39,36 @@ TFormAltLan::TFormAltLan(AppContext& context, QWidget* parent) : Window(parent),
                              .label = QStringLiteral("Codigo Produto"),
                              .hint = QStringLiteral("Codigo do Produto"),
                              .maxLength = 14,
-                             .enterMovesOn = false},
+                             .enterMovesOn = false,
+                             .keepIn = &productCodeBox_},
                             {.objectName = QStringLiteral("Edit2"),
                              .label = QStringLiteral("Nome"),
                              .readOnly = true,
-                             .hint = QStringLiteral("Nome do produto")}});
-    edit1_ = product.at(0);
-    edit2_ = product.at(1);
+                             .hint = QStringLiteral("Nome do produto"),
+                             .keepIn = &productNameBox_}});
     const BoxTable master(this, nullptr,
-                          {{.objectName = QStringLiteral("Edit3"), .label = QStringLiteral("Nome"), .rules = capitals},
+                          {{.objectName = QStringLiteral("Edit3"),
+                            .label = QStringLiteral("Nome"),
+                            .rules = capitals,
+                            .keepIn = &masterNameBox_},
                            {.objectName = QStringLiteral("Edit4"),
                             .label = QStringLiteral("Senha"),
-                            .rules = {.upperCase = true, .password = true}}});
-    edit3_ = master.at(0);
-    edit4_ = master.at(1);
+                            .rules = {.upperCase = true, .password = true},
+                            .keepIn = &masterPasswordBox_}});
 
-    QPushButton* locate = makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { BitBtn1Click(); }});
-    const QList<QPushButton*> buttons = makeButtons(
-        this, {{QStringLiteral("BitBtn2"), QStringLiteral("&Confirma"), [this] { BitBtn2Click(); }},
-               {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); }, QStringLiteral("Retorna ao menu Principal")}});
+    QPushButton* locate =
+        makeButton(this, {QStringLiteral("BitBtn1"), QStringLiteral("&Localizar"), [this] { locateClicked(); }});
+    const QList<QPushButton*> buttons =
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn2"), QStringLiteral("&Confirma"), [this] { confirmClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Sair"), [this] { reject(); },
+                      QStringLiteral("Retorna ao menu Principal")}});
     setEscapeButton(buttons.at(1));
     // The product's name is found as its code is left; the operator's name comes next.
-    chainEnter({edit1_, edit3_});
-    chainEnter({edit4_, buttons.at(0)});
-    onFocusIn(edit1_, [this] { Edit1Enter(); });
-    onFocusOut(edit1_, [this] { Edit1Exit(); });
+    chainEnter({productCodeBox_, masterNameBox_});
+    chainEnter({masterPasswordBox_, buttons.at(0)});
+    onFocusIn(productCodeBox_, [this] { productBoxFocused(); });
+    onFocusOut(productCodeBox_, [this] { productCodeLeft(); });
 
     auto* productForm = new QFormLayout;
     product.addRowsTo(productForm);
@@ -85,7 +90,7 @@ TFormAltLan::TFormAltLan(AppContext& context, QWidget* parent) : Window(parent),
     layout->addLayout(masterNote);
     layout->addLayout(masterForm);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
-    setInitialFocus(edit1_);
+    setInitialFocus(productCodeBox_);
 }
 
 void TFormAltLan::done(int result)
@@ -95,52 +100,54 @@ void TFormAltLan::done(int result)
     QDialog::done(result);
 }
 
-void TFormAltLan::Edit1Enter()
+void TFormAltLan::productBoxFocused()
 {
-    edit3_->clear();
-    edit4_->clear();
+    masterNameBox_->clear();
+    masterPasswordBox_->clear();
 }
 
-void TFormAltLan::Edit1Exit()
+void TFormAltLan::productCodeLeft()
 {
-    edit1_->setText(normaliseProductCode(edit1_->text()));
-    if (edit1_->text().isEmpty())
+    productCodeBox_->setText(normaliseProductCode(productCodeBox_->text()));
+    if (productCodeBox_->text().isEmpty())
         return;
-    if (const std::optional<QString> name = productName(context_.connection(), edit1_->text())) {
-        edit2_->setText(*name);
+    if (const std::optional<QString> name = productName(context_.connection(), productCodeBox_->text())) {
+        productNameBox_->setText(*name);
         return;
     }
-    edit2_->clear();
+    productNameBox_->clear();
     context_.dialogs.message(this, QStringLiteral("        Produto Nao Localizado          "));
-    giveFocus(edit1_);
+    giveFocus(productCodeBox_);
 }
 
-void TFormAltLan::BitBtn1Click()
+void TFormAltLan::locateClicked()
 {
     const QString picked = pickProductCode(context_, this).trimmed();
     if (picked.isEmpty())
         return;
-    edit1_->setText(picked);
-    edit2_->setText(productName(context_.connection(), picked).value_or(QString()));
+    productCodeBox_->setText(picked);
+    productNameBox_->setText(productName(context_.connection(), picked).value_or(QString()));
 }
 
 bool TFormAltLan::masterGiven() const
 {
-    const std::vector<OperatorRow> matches = matchingOperators(*tabSenha_, edit3_->text(), edit4_->text());
-    return std::any_of(matches.begin(), matches.end(), [](const OperatorRow& row) { return row.master == QLatin1String("S"); });
+    const std::vector<OperatorRow> matches =
+        matchingOperators(*tabSenha_, masterNameBox_->text(), masterPasswordBox_->text());
+    return std::any_of(matches.begin(), matches.end(),
+                       [](const OperatorRow& row) { return row.master == QLatin1String("S"); });
 }
 
-void TFormAltLan::BitBtn2Click()
+void TFormAltLan::confirmClicked()
 {
     if (!masterGiven()) {
         context_.dialogs.message(this, QStringLiteral(" Usuario não Autorizado...."));
         return;
     }
     qFic_->close();
-    qFic_->setParam(QStringLiteral("CODIGO"), edit1_->text());
+    qFic_->setParam(QStringLiteral("CODIGO"), productCodeBox_->text());
     qFic_->open();
     qFic_->first();
-    TFormAltLan2 rows(context_, *qFic_, edit1_->text(), this);
+    TFormAltLan2 rows(context_, *qFic_, productCodeBox_->text(), this);
     context_.dialogs.exec(rows);
 }
 

@@ -9,6 +9,7 @@ namespace zelmar {
 struct AppContext;
 class Dataset;
 
+// The ledger correction window: a product and a master operator's password before its ledger rows.
 // Asks for a product and for a master operator's name and password, then opens the list of the product's
 // ledger rows to correct or delete them.
 class TFormAltLan : public Window {
@@ -19,19 +20,19 @@ public:
     void done(int result) override;
 
 private:
-    void Edit1Enter();
-    void Edit1Exit();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void productBoxFocused();
+    void productCodeLeft();
+    void locateClicked();
+    void confirmClicked();
     bool masterGiven() const;
 
     AppContext& context_;
     Dataset* qFic_;
     Dataset* tabSenha_;
-    QLineEdit* edit1_;
-    QLineEdit* edit2_;
-    QLineEdit* edit3_;
-    QLineEdit* edit4_;
+    QLineEdit* productCodeBox_ = nullptr;    // Edit1
+    QLineEdit* productNameBox_ = nullptr;    // Edit2
+    QLineEdit* masterNameBox_ = nullptr;     // Edit3
+    QLineEdit* masterPasswordBox_ = nullptr; // Edit4
 };
 
 } // namespace zelmar

@@ -32,17 +32,17 @@ TFormAltLan2::TFormAltLan2(AppContext& context, Dataset& qFic, const QString& pr
     setObjectName(QStringLiteral("FormAltLan2"));
     setWindowTitle(QStringLiteral("Altera Lancamento"));
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(dbGrid1_, qFic_,
+    rowsGrid_ = new DatasetGridView(this);
+    rowsGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(rowsGrid_, qFic_,
              {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90},
               {QStringLiteral("DATA"), QStringLiteral("DATA"), 80},
               {QStringLiteral("CCUSTO"), QStringLiteral("CCUSTO"), 60},
               {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 220},
               {QStringLiteral("ENTRADA"), QStringLiteral("ENTRADA"), 80},
               {QStringLiteral("SAIDA"), QStringLiteral("SAIDA"), 80}});
-    dbGrid1_->setMinimumWidth(660);
-    onFocusIn(dbGrid1_, [this] { stopAltering(); });
+    rowsGrid_->setMinimumWidth(660);
+    onFocusIn(rowsGrid_, [this] { stopAltering(); });
 
     auto* navigator = new QHBoxLayout;
     const QList<QPushButton*> steps = addNavigationButtons(navigator, this, qFic_, [] {});
@@ -56,41 +56,50 @@ TFormAltLan2::TFormAltLan2(AppContext& context, Dataset& qFic, const QString& pr
 
     const InputRules quantity{.dotToComma = true};
     const BoxTable boxes(this, &qFic_,
-                         {{.objectName = QStringLiteral("DBEdit1"), .label = QStringLiteral("Codigo"),
-                           .column = QStringLiteral("CODIGO"), .readOnly = true},
-                          {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Data"),
+                         {{.objectName = QStringLiteral("DBEdit1"),
+                           .label = QStringLiteral("Codigo"),
+                           .column = QStringLiteral("CODIGO"),
+                           .readOnly = true},
+                          {.objectName = QStringLiteral("DBEdit2"),
+                           .label = QStringLiteral("Data"),
                            .column = QStringLiteral("DATA"),
-                           .makeBox = [](QWidget* box) -> QLineEdit* { return new DateEdit(box); }},
-                          {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Historico"),
+                           .makeBox = dateBoxIn(dateBox_)},
+                          {.objectName = QStringLiteral("DBEdit3"),
+                           .label = QStringLiteral("Historico"),
                            .column = QStringLiteral("HISTORICO")},
-                          {.objectName = QStringLiteral("DBEdit4"), .label = QStringLiteral("Entrada"),
-                           .column = QStringLiteral("ENTRADA"), .rules = quantity},
-                          {.objectName = QStringLiteral("DBEdit5"), .label = QStringLiteral("Saida"),
-                           .column = QStringLiteral("SAIDA"), .rules = quantity},
-                          {.objectName = QStringLiteral("DBEdit6"), .label = QStringLiteral("C. Custo"),
+                          {.objectName = QStringLiteral("DBEdit4"),
+                           .label = QStringLiteral("Entrada"),
+                           .column = QStringLiteral("ENTRADA"),
+                           .rules = quantity,
+                           .keepIn = &entryBox_},
+                          {.objectName = QStringLiteral("DBEdit5"),
+                           .label = QStringLiteral("Saida"),
+                           .column = QStringLiteral("SAIDA"),
+                           .rules = quantity,
+                           .keepIn = &exitBox_},
+                          {.objectName = QStringLiteral("DBEdit6"),
+                           .label = QStringLiteral("C. Custo"),
                            .column = QStringLiteral("CCUSTO")}});
     boxes_ = boxes.boxes();
-    dbEdit2_ = static_cast<DateEdit*>(boxes.at(1)); // made as a date box above
-    dbEdit4_ = boxes.at(3);
-    dbEdit5_ = boxes.at(4);
 
     const QList<QPushButton*> buttons =
-        makeButtons(this, {{QStringLiteral("BitBtn4"), QStringLiteral("&Alterar Lanc."), [this] { BitBtn4Click(); }},
-                           {QStringLiteral("BitBtn1"), QStringLiteral("&Confirma"), [this] { BitBtn1Click(); }},
-                           {QStringLiteral("BitBtn2"), QStringLiteral("&Excluir"), [this] { BitBtn2Click(); }},
-                           {QStringLiteral("BitBtn3"), QStringLiteral("&Retornar"), [this] { reject(); }}});
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn4"), QStringLiteral("&Alterar Lanc."), [this] { alterClicked(); }},
+                     {QStringLiteral("BitBtn1"), QStringLiteral("&Confirma"), [this] { confirmClicked(); }},
+                     {QStringLiteral("BitBtn2"), QStringLiteral("&Excluir"), [this] { deleteClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Retornar"), [this] { reject(); }}});
     chainEnter({boxes.last(), buttons.at(1)});
     setEscapeButton(buttons.at(3));
 
-    labelSaldo_ = makeLabel(this, QString(), QStringLiteral("LabelSaldo"));
+    balanceLabel_ = makeLabel(this, QString(), QStringLiteral("LabelSaldo"));
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dbGrid1_, 1);
+    layout->addWidget(rowsGrid_, 1);
     layout->addLayout(navigator);
     layout->addLayout(form);
-    layout->addWidget(labelSaldo_);
+    layout->addWidget(balanceLabel_);
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Centre));
     resize(700, 520);
 
@@ -117,11 +126,11 @@ void TFormAltLan2::showBalance()
 {
     // The product's counters are not changed here: the general stock catches up at the next inventory.
     const double balance = fullLedgerSums(context_.connection(), productCode_).balance();
-    labelSaldo_->setText(QStringLiteral("Saldo na ficha do produto: %1  (o estoque geral só é refeito no inventário)")
-                             .arg(formatNumber(QStringLiteral("##,##0.00"), balance)));
+    balanceLabel_->setText(QStringLiteral("Saldo na ficha do produto: %1  (o estoque geral só é refeito no inventário)")
+                               .arg(formatNumber(QStringLiteral("##,##0.00"), balance)));
 }
 
-void TFormAltLan2::BitBtn4Click()
+void TFormAltLan2::alterClicked()
 {
     if (qFic_.isEmpty())
         return;
@@ -129,16 +138,16 @@ void TFormAltLan2::BitBtn4Click()
     rememberedExit_ = qFic_.number(QStringLiteral("SAIDA"));
     setBoxesEnabled(true);
     // The code is never altered: the first box that takes typing.
-    giveFocus(dbEdit2_);
+    giveFocus(dateBox_);
 }
 
-void TFormAltLan2::BitBtn1Click()
+void TFormAltLan2::confirmClicked()
 {
     // A row without its date would drop out of every balance to a date.
-    if (!dateInBox(dbEdit2_, context_.dialogs, this))
+    if (!dateInBox(dateBox_, context_.dialogs, this))
         return;
-    const double entry = numberOrZero(dbEdit4_->text());
-    const double exit = numberOrZero(dbEdit5_->text());
+    const double entry = numberOrZero(entryBox_->text());
+    const double exit = numberOrZero(exitBox_->text());
     if (rememberedEntry_ + rememberedExit_ + entry + exit == 0) {
         context_.dialogs.message(this, QStringLiteral("|   Alteração não Solicitada...    |"));
         return;
@@ -156,10 +165,11 @@ void TFormAltLan2::BitBtn1Click()
     showBalance();
 }
 
-void TFormAltLan2::BitBtn2Click()
+void TFormAltLan2::deleteClicked()
 {
-    if (!qFic_.isEmpty() && context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"),
-                                                      QStringLiteral("Excluir"))) {
+    if (!qFic_.isEmpty()
+        && context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"),
+                                     QStringLiteral("Excluir"))) {
         try {
             qFic_.remove();
             context_.dialogs.message(this, QStringLiteral("|   Lancamento Excluido...    |"));

@@ -12,8 +12,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,13 +29,16 @@ QGroupBox* percentFrame(QWidget* parent, const QString& caption, const BoxRow& b
                         QLineEdit** made)
 {
     auto* frame = new QGroupBox(caption, parent);
-    const BoxTable boxes(frame, nullptr, {box});
-    *made = boxes.first();
+    QLabel* label = nullptr;
+    BoxRow kept = box;
+    kept.keepIn = made;
+    kept.keepLabelIn = &label;
+    const BoxTable boxes(frame, nullptr, {kept});
     (*made)->setText(QStringLiteral("0"));
     QPushButton* button = makeButton(frame, confirm);
     chainEnter({*made, button});
     auto* row = new QHBoxLayout(frame);
-    row->addWidget(boxes.labelAt(0));
+    row->addWidget(label);
     row->addWidget(*made);
     row->addWidget(makeLabel(frame, QStringLiteral("%")));
     row->addWidget(button);
@@ -50,23 +53,23 @@ TFormAtuPreco::TFormAtuPreco(AppContext& context, QWidget* parent) : Window(pare
     setWindowTitle(QStringLiteral("Atualiza Preços  (Custos/Vendas)"));
 
     auto* groupFrame = new QGroupBox(QStringLiteral("| Selecione o Grupo |"), this);
-    comboBox1_ = new QComboBox(groupFrame);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->addItem(allGroupsCode() + QStringLiteral(" - Todos"));
+    groupCombo_ = new QComboBox(groupFrame);
+    groupCombo_->setObjectName(QStringLiteral("ComboBox1"));
+    groupCombo_->addItem(allGroupsCode() + QStringLiteral(" - Todos"));
     for (const GroupEntry& group : readGroups(context_.connection()))
-        comboBox1_->addItem(sixDigitCode(group.code) + QStringLiteral(" - ") + group.name);
-    comboBox1_->setCurrentIndex(0);
-    (new QVBoxLayout(groupFrame))->addWidget(comboBox1_);
+        groupCombo_->addItem(sixDigitCode(group.code) + QStringLiteral(" - ") + group.name);
+    groupCombo_->setCurrentIndex(0);
+    (new QVBoxLayout(groupFrame))->addWidget(groupCombo_);
 
     const InputRules percent{.dotToComma = true};
-    QGroupBox* saleFrame =
-        percentFrame(this, QStringLiteral("| Atualiza Preços de Vendas |"),
-                     {.objectName = QStringLiteral("Edit1"), .label = percentLabel, .rules = percent},
-                     {QStringLiteral("BitBtn1"), QStringLiteral("Confirma"), [this] { BitBtn1Click(); }}, &edit1_);
-    QGroupBox* costFrame =
-        percentFrame(this, QStringLiteral("| Atualiza Preços de Custo |"),
-                     {.objectName = QStringLiteral("Edit2"), .label = percentLabel, .rules = percent},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("Confirma"), [this] { BitBtn3Click(); }}, &edit2_);
+    QGroupBox* saleFrame = percentFrame(
+        this, QStringLiteral("| Atualiza Preços de Vendas |"),
+        {.objectName = QStringLiteral("Edit1"), .label = percentLabel, .rules = percent},
+        {QStringLiteral("BitBtn1"), QStringLiteral("Confirma"), [this] { updateSalesClicked(); }}, &salePercentBox_);
+    QGroupBox* costFrame = percentFrame(
+        this, QStringLiteral("| Atualiza Preços de Custo |"),
+        {.objectName = QStringLiteral("Edit2"), .label = percentLabel, .rules = percent},
+        {QStringLiteral("BitBtn3"), QStringLiteral("Confirma"), [this] { updateCostsClicked(); }}, &costPercentBox_);
     QPushButton* back = makeButton(this, {QStringLiteral("BitBtn2"), QStringLiteral("Retorna"), [this] { reject(); }});
     setEscapeButton(back);
 
@@ -76,17 +79,17 @@ TFormAtuPreco::TFormAtuPreco(AppContext& context, QWidget* parent) : Window(pare
     layout->addWidget(saleFrame);
     layout->addWidget(costFrame);
     layout->addWidget(back, 0, Qt::AlignRight);
-    setInitialFocus(edit1_);
+    setInitialFocus(salePercentBox_);
 }
 
-void TFormAtuPreco::BitBtn1Click()
+void TFormAtuPreco::updateSalesClicked()
 {
-    update(edit1_, PriceColumn::Sale, QStringLiteral("|      Preços de Vendas Atualizados         |"));
+    update(salePercentBox_, PriceColumn::Sale, QStringLiteral("|      Preços de Vendas Atualizados         |"));
 }
 
-void TFormAtuPreco::BitBtn3Click()
+void TFormAtuPreco::updateCostsClicked()
 {
-    update(edit2_, PriceColumn::Cost, QStringLiteral("|      Preços de Custos Atualizados         |"));
+    update(costPercentBox_, PriceColumn::Cost, QStringLiteral("|      Preços de Custos Atualizados         |"));
 }
 
 void TFormAtuPreco::update(QLineEdit* percentBox, PriceColumn column, const QString& updated)
@@ -97,7 +100,7 @@ void TFormAtuPreco::update(QLineEdit* percentBox, PriceColumn column, const QStr
     if (!percent)
         return;
     try {
-        updatePrices(context_.connection(), column, *percent, comboBox1_->currentText().left(6));
+        updatePrices(context_.connection(), column, *percent, groupCombo_->currentText().left(6));
     } catch (const ZelmarError& error) {
         tellWriteRefused(context_.dialogs, this, QStringLiteral("Nenhum preço foi alterado."), error);
         return;

@@ -29,10 +29,10 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -76,59 +76,76 @@ TFormKit::TFormKit(AppContext& context, QWidget* parent)
 
     // The kit: first, previous, next, last, new and delete.
     auto* top = new QHBoxLayout;
-    QPushButton* newKit = makeButton(this, {.objectName = QStringLiteral("BtnNovoKit"),
-                                            .caption = QStringLiteral("Novo Kit"),
-                                            .onClick = [this] { BtnNovoKitClick(); }});
+    QPushButton* newKit = makeButton(
+        this, {.objectName = QStringLiteral("BtnNovoKit"), .caption = QStringLiteral("Novo Kit"), .onClick = [this] {
+                   newKitClicked();
+               }});
     top->addWidget(newKit);
     addButtonShortcut(this, newKit, QKeySequence(Qt::ALT | Qt::Key_K));
     addNavigationButtons(top, this, kits_, [this] { showKit(); });
-    top->addWidget(makeButton(this, {.objectName = QStringLiteral("BtnExcluirKit"),
-                                     .caption = QStringLiteral("Excluir"),
-                                     .onClick = [this] { BtnExcluirKitClick(); }}));
+    top->addWidget(makeButton(
+        this, {.objectName = QStringLiteral("BtnExcluirKit"), .caption = QStringLiteral("Excluir"), .onClick = [this] {
+                   deleteKitClicked();
+               }}));
     top->addStretch(1);
     layout->addLayout(top);
 
     const BoxTable kitBoxes(this, &kits_,
-                            {{.objectName = QStringLiteral("DBEdit1"), .label = QStringLiteral("Codigo"),
-                              .column = codigo, .readOnly = true},
-                             {.objectName = QStringLiteral("DBEdit2"), .label = QStringLiteral("Nome"),
-                              .column = nome, .rules = capitals},
-                             {.objectName = QStringLiteral("DBEdit3"), .label = QStringLiteral("Valor"),
-                              .column = valot, .pattern = QStringLiteral("0.00")}});
-    kitName_ = kitBoxes.at(1);
+                            {{.objectName = QStringLiteral("DBEdit1"),
+                              .label = QStringLiteral("Codigo"),
+                              .column = codigo,
+                              .readOnly = true},
+                             {.objectName = QStringLiteral("DBEdit2"),
+                              .label = QStringLiteral("Nome"),
+                              .column = nome,
+                              .rules = capitals,
+                              .keepIn = &kitName_},
+                             {.objectName = QStringLiteral("DBEdit3"),
+                              .label = QStringLiteral("Valor"),
+                              .column = valot,
+                              .pattern = QStringLiteral("0.00")}});
     auto* kitForm = new QFormLayout;
     kitBoxes.addRowsTo(kitForm);
     layout->addLayout(kitForm);
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(dbGrid1_, items_,
+    itemsGrid_ = new DatasetGridView(this);
+    itemsGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(itemsGrid_, items_,
              {{QStringLiteral("CODPROD"), QStringLiteral("Cod Produto"), 110},
               {nome, QStringLiteral("Nome"), 200},
               {QStringLiteral("QUANT"), QStringLiteral("QUANT"), 90}});
-    layout->addWidget(dbGrid1_, 1);
+    layout->addWidget(itemsGrid_, 1);
 
     // The item boxes; the product code is left to be looked up, Enter moves from it to the quantity.
     const BoxTable itemBoxes(this, &items_,
-                             {{.objectName = QStringLiteral("Edit1"), .label = QStringLiteral("Cod Produto"),
-                               .rules = capitals, .enterMovesOn = false, .lengthFrom = QStringLiteral("CODPROD")},
-                              {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Nome do Produto"),
-                               .readOnly = true, .enterMovesOn = false},
-                              {.objectName = QStringLiteral("Edit3"), .label = QStringLiteral("Quantidade"),
-                               .rules = capitalNumber, .enterMovesOn = false}});
-    edit1_ = itemBoxes.at(0);
-    edit2_ = itemBoxes.at(1);
-    edit3_ = itemBoxes.at(2);
-    QToolButton* search = makeToolButton(this, {.objectName = QStringLiteral("SpeedButton1"),
-                                                .onClick = [this] { SpeedButton1Click(); },
-                                                .hint = QStringLiteral("Localizar o produto pelo nome"),
-                                                .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                .takesFocus = false});
+                             {{.objectName = QStringLiteral("Edit1"),
+                               .label = QStringLiteral("Cod Produto"),
+                               .rules = capitals,
+                               .enterMovesOn = false,
+                               .lengthFrom = QStringLiteral("CODPROD"),
+                               .keepIn = &itemCodeBox_},
+                              {.objectName = QStringLiteral("Edit2"),
+                               .label = QStringLiteral("Nome do Produto"),
+                               .readOnly = true,
+                               .enterMovesOn = false,
+                               .keepIn = &itemNameBox_},
+                              {.objectName = QStringLiteral("Edit3"),
+                               .label = QStringLiteral("Quantidade"),
+                               .rules = capitalNumber,
+                               .enterMovesOn = false,
+                               .keepIn = &itemQuantityBox_}});
+    QToolButton* search = makeToolButton(this,
+                                         {.objectName = QStringLiteral("SpeedButton1"),
+                                          .onClick = [this] { productSearchClicked(); },
+                                          .hint = QStringLiteral("Localizar o produto pelo nome"),
+                                          .icon = style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                          .takesFocus = false});
     const QList<QPushButton*> itemButtons =
-        makeButtons(this, {{QStringLiteral("BtnNovoProd"), QStringLiteral("Novo Prod"), [this] { BtnNovoProdClick(); }},
-                           {QStringLiteral("BtnExcluirProd"), QStringLiteral("Excluir"), [this] { BtnExcluirProdClick(); }},
-                           {QStringLiteral("BtnConfirma"), QStringLiteral("Confirma"), [this] { BtnConfirmaClick(); }}});
-    btnNovoProd_ = itemButtons.at(0);
+        makeButtons(this,
+                    {{QStringLiteral("BtnNovoProd"), QStringLiteral("Novo Prod"), [this] { newItemClicked(); }},
+                     {QStringLiteral("BtnExcluirProd"), QStringLiteral("Excluir"), [this] { deleteItemClicked(); }},
+                     {QStringLiteral("BtnConfirma"), QStringLiteral("Confirma"), [this] { confirmItemClicked(); }}});
+    newItemButton_ = itemButtons.at(0);
     auto* itemRow = new QHBoxLayout;
     for (int i = 0; i < itemBoxes.size(); ++i) {
         itemRow->addWidget(itemBoxes.labelAt(i));
@@ -138,23 +155,23 @@ TFormKit::TFormKit(AppContext& context, QWidget* parent)
     }
     layout->addLayout(itemRow);
     layout->addLayout(makeButtonRow(itemButtons));
-    chainEnter({edit1_, edit3_, itemButtons.at(2)});
-    onFocusOut(edit1_, [this] { Edit1Exit(); });
-    edit1_->installEventFilter(this);
+    chainEnter({itemCodeBox_, itemQuantityBox_, itemButtons.at(2)});
+    onFocusOut(itemCodeBox_, [this] { itemCodeLeft(); });
+    itemCodeBox_->installEventFilter(this);
 
     auto* costRow = new QHBoxLayout;
     costRow->addWidget(makeLabel(this, QStringLiteral("Custo")));
-    labelCusto_ = makeLabel(this, QString(), QStringLiteral("LabelCusto"));
-    labelCusto_->setFont(QFont(QStringLiteral("Courier New"), labelCusto_->font().pointSize()));
-    costRow->addWidget(labelCusto_);
+    costLabel_ = makeLabel(this, QString(), QStringLiteral("LabelCusto"));
+    costLabel_->setFont(QFont(QStringLiteral("Courier New"), costLabel_->font().pointSize()));
+    costRow->addWidget(costLabel_);
     costRow->addStretch(1);
     layout->addLayout(costRow);
 
-    panelNovo_ = makeNewKitPanel();
-    layout->addWidget(panelNovo_);
+    newKitPanel_ = makeNewKitPanel();
+    layout->addWidget(newKitPanel_);
 
     // Opening: no new kit under way, empty item boxes, the first kit.
-    panelNovo_->hide();
+    newKitPanel_->hide();
     clearItemBoxes();
     showCost(0);
     kits_.first();
@@ -166,11 +183,11 @@ void TFormKit::makeMenus(QVBoxLayout* layout)
 {
     auto* bar = new QMenuBar(this);
     QMenu* upkeep = bar->addMenu(QStringLiteral("&1-Manutenção"));
-    upkeep->addAction(QStringLiteral("&A-Visualizar Arquivos"), this, [this] { VisualizarClick(); });
+    upkeep->addAction(QStringLiteral("&A-Visualizar Arquivos"), this, [this] { viewKitsClicked(); });
     upkeep->addAction(QStringLiteral("&Z-Sair do Kits"), this, [this] { accept(); });
     QMenu* reportsMenu = bar->addMenu(QStringLiteral("&2-Relatórios"));
-    reportsMenu->addAction(QStringLiteral("&A-Relatorios dos Kits"), this, [this] { RelatorioKitsClick(); });
-    reportsMenu->addAction(QStringLiteral("&B-Imprimir Composição"), this, [this] { ImprimirComposicaoClick(); });
+    reportsMenu->addAction(QStringLiteral("&A-Relatorios dos Kits"), this, [this] { kitListClicked(); });
+    reportsMenu->addAction(QStringLiteral("&B-Imprimir Composição"), this, [this] { technicalSheetClicked(); });
     QMenu* leave = bar->addMenu(QStringLiteral("&3-Sair"));
     leave->addAction(QStringLiteral("&Z-Sair do Kits"), this, [this] { accept(); });
     layout->setMenuBar(bar);
@@ -182,18 +199,24 @@ QFrame* TFormKit::makeNewKitPanel()
     panel->setObjectName(QStringLiteral("PanelNovo"));
     panel->setFrameShape(QFrame::StyledPanel);
     const BoxTable boxes(panel, &kits_,
-                         {{.objectName = QStringLiteral("Edit4"), .label = QStringLiteral("Codigo"), .rules = capitals,
-                           .lengthFrom = codigo},
-                          {.objectName = QStringLiteral("Edit5"), .label = QStringLiteral("Nome"), .rules = capitals,
-                           .lengthFrom = nome},
-                          {.objectName = QStringLiteral("Edit6"), .label = QStringLiteral("Valor"),
-                           .rules = capitalNumber}});
-    edit4_ = boxes.at(0);
-    edit5_ = boxes.at(1);
-    edit6_ = boxes.at(2);
-    const QList<QPushButton*> buttons =
-        makeButtons(panel, {{QStringLiteral("BtnRetornar"), QStringLiteral("Retornar"), [this] { panelNovo_->hide(); }},
-                            {QStringLiteral("BtnConfirmar"), QStringLiteral("Confirmar"), [this] { BtnConfirmarClick(); }}});
+                         {{.objectName = QStringLiteral("Edit4"),
+                           .label = QStringLiteral("Codigo"),
+                           .rules = capitals,
+                           .lengthFrom = codigo,
+                           .keepIn = &newKitCodeBox_},
+                          {.objectName = QStringLiteral("Edit5"),
+                           .label = QStringLiteral("Nome"),
+                           .rules = capitals,
+                           .lengthFrom = nome,
+                           .keepIn = &newKitNameBox_},
+                          {.objectName = QStringLiteral("Edit6"),
+                           .label = QStringLiteral("Valor"),
+                           .rules = capitalNumber,
+                           .keepIn = &newKitValueBox_}});
+    const QList<QPushButton*> buttons = makeButtons(
+        panel,
+        {{QStringLiteral("BtnRetornar"), QStringLiteral("Retornar"), [this] { newKitPanel_->hide(); }},
+         {QStringLiteral("BtnConfirmar"), QStringLiteral("Confirmar"), [this] { confirmNewKitClicked(); }}});
     chainEnter({boxes.last(), buttons.at(1)});
 
     auto* form = new QFormLayout;
@@ -219,42 +242,42 @@ void TFormKit::showKit()
     showCost(kits_.isEmpty() ? 0.0 : compositionCost(readKitItemCosts(context_.connection(), code)));
 }
 
-void TFormKit::showCost(double cost) { labelCusto_->setText(RightAlignNumber(QStringLiteral("0.00"), 12, cost)); }
+void TFormKit::showCost(double cost) { costLabel_->setText(RightAlignNumber(QStringLiteral("0.00"), 12, cost)); }
 
 void TFormKit::clearItemBoxes()
 {
-    edit1_->clear();
-    edit2_->clear();
-    edit3_->clear();
+    itemCodeBox_->clear();
+    itemNameBox_->clear();
+    itemQuantityBox_->clear();
 }
 
-void TFormKit::BtnNovoKitClick()
+void TFormKit::newKitClicked()
 {
-    panelNovo_->show();
-    edit4_->clear();
-    edit5_->clear();
-    edit6_->setText(QStringLiteral("0"));
-    giveFocus(edit4_);
+    newKitPanel_->show();
+    newKitCodeBox_->clear();
+    newKitNameBox_->clear();
+    newKitValueBox_->setText(QStringLiteral("0"));
+    giveFocus(newKitCodeBox_);
     showCost(0);
 }
 
-void TFormKit::BtnConfirmarClick()
+void TFormKit::confirmNewKitClicked()
 {
-    const QString code = edit4_->text().trimmed();
+    const QString code = newKitCodeBox_->text().trimmed();
     if (code.isEmpty())
         return;
     if (kitCodeInUse(context_.connection(), code)) {
         context_.dialogs.message(this, QStringLiteral("  Codigo ja em Uso....  "));
-        panelNovo_->hide();
+        newKitPanel_->hide();
         showKit();
         return;
     }
-    const std::optional<double> value = numberInBox(edit6_, context_.dialogs, this);
+    const std::optional<double> value = numberInBox(newKitValueBox_, context_.dialogs, this);
     if (!value)
         return;
     kits_.append();
     kits_.setValue(codigo, code);
-    kits_.setValue(nome, edit5_->text());
+    kits_.setValue(nome, newKitNameBox_->text());
     kits_.setValue(valot, *value);
     try {
         kits_.post(); // the new kit is current, in code order
@@ -264,15 +287,16 @@ void TFormKit::BtnConfirmarClick()
         tellWriteRefused(context_.dialogs, this, QStringLiteral("A composição %1 não foi gravada.").arg(code), error);
         return;
     }
-    panelNovo_->hide();
+    newKitPanel_->hide();
     showKit();
     giveFocus(kitName_);
 }
 
-void TFormKit::BtnExcluirKitClick()
+void TFormKit::deleteKitClicked()
 {
     if (kits_.isEmpty()
-        || !context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir")))
+        || !context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"),
+                                      QStringLiteral("Excluir")))
         return;
     const QString code = currentKitCode();
     try {
@@ -287,16 +311,16 @@ void TFormKit::BtnExcluirKitClick()
     showKit();
 }
 
-void TFormKit::BtnNovoProdClick()
+void TFormKit::newItemClicked()
 {
     clearItemBoxes();
-    giveFocus(edit1_);
+    giveFocus(itemCodeBox_);
 }
 
 bool TFormKit::eventFilter(QObject* watched, QEvent* event)
 {
     // Entering the item code starts a new item; the focus coming back from a message or a search does not.
-    if (watched == edit1_ && event->type() == QEvent::FocusIn) {
+    if (watched == itemCodeBox_ && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
             clearItemBoxes();
@@ -304,39 +328,39 @@ bool TFormKit::eventFilter(QObject* watched, QEvent* event)
     return Window::eventFilter(watched, event);
 }
 
-void TFormKit::Edit1Exit()
+void TFormKit::itemCodeLeft()
 {
     // An empty box is left alone, so the operator can go elsewhere without an item.
-    if (edit1_->text().trimmed().isEmpty())
+    if (itemCodeBox_->text().trimmed().isEmpty())
         return;
-    edit1_->setText(normaliseProductCode(edit1_->text()));
-    if (const auto product = findProduct(context_.connection(), edit1_->text())) {
-        edit2_->setText(product->name);
+    itemCodeBox_->setText(normaliseProductCode(itemCodeBox_->text()));
+    if (const auto product = findProduct(context_.connection(), itemCodeBox_->text())) {
+        itemNameBox_->setText(product->name);
         return;
     }
-    edit2_->clear();
+    itemNameBox_->clear();
     context_.dialogs.message(this, QStringLiteral("         Produto não localizado          "));
-    giveFocus(edit1_);
+    giveFocus(itemCodeBox_);
 }
 
-void TFormKit::SpeedButton1Click()
+void TFormKit::productSearchClicked()
 {
-    edit1_->setText(pickProductCode(context_, this));
-    Edit1Exit();
-    if (!edit2_->text().isEmpty())
-        giveFocus(edit3_);
+    itemCodeBox_->setText(pickProductCode(context_, this));
+    itemCodeLeft();
+    if (!itemNameBox_->text().isEmpty())
+        giveFocus(itemQuantityBox_);
 }
 
-void TFormKit::BtnConfirmaClick()
+void TFormKit::confirmItemClicked()
 {
-    const QString code = normaliseProductCode(edit1_->text());
-    const std::optional<double> quantity = parseNumber(edit3_->text());
+    const QString code = normaliseProductCode(itemCodeBox_->text());
+    const std::optional<double> quantity = parseNumber(itemQuantityBox_->text());
     if (code.isEmpty() || !quantity || kits_.isEmpty())
         return;
     items_.append();
     items_.setValue(codigo, currentKitCode());
     items_.setValue(QStringLiteral("CODPROD"), code);
-    items_.setValue(nome, edit2_->text()); // cut to the item's 20 characters
+    items_.setValue(nome, itemNameBox_->text()); // cut to the item's 20 characters
     items_.setValue(QStringLiteral("QUANT"), *quantity);
     try {
         items_.post();
@@ -347,10 +371,10 @@ void TFormKit::BtnConfirmaClick()
     }
     showKit();
     clearItemBoxes();
-    giveFocus(btnNovoProd_); // Enter starts the next item
+    giveFocus(newItemButton_); // Enter starts the next item
 }
 
-void TFormKit::BtnExcluirProdClick()
+void TFormKit::deleteItemClicked()
 {
     if (context_.dialogs.question(this, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("Excluir"))
         && !items_.isEmpty()) {
@@ -364,7 +388,7 @@ void TFormKit::BtnExcluirProdClick()
     showKit();
 }
 
-void TFormKit::VisualizarClick()
+void TFormKit::viewKitsClicked()
 {
     kits_.post();
     TFormVerKits viewer(kits_, this);
@@ -372,7 +396,7 @@ void TFormKit::VisualizarClick()
     showKit();
 }
 
-void TFormKit::RelatorioKitsClick()
+void TFormKit::kitListClicked()
 {
     kits_.post();
     kits_.setSort({nome});
@@ -385,7 +409,7 @@ void TFormKit::RelatorioKitsClick()
     showKit();
 }
 
-void TFormKit::ImprimirComposicaoClick()
+void TFormKit::technicalSheetClicked()
 {
     if (kits_.isEmpty())
         return;
@@ -394,10 +418,10 @@ void TFormKit::ImprimirComposicaoClick()
     TechnicalSheet sheet{code + QStringLiteral(" / ") + kitName_->text(),
                          RightAlignNumber(QStringLiteral("#,##0.00"), 12, kits_.number(valot)),
                          readKitItemCosts(context_.connection(), code)};
-    reports::previewReport(context_.dialogs,
-                           technicalSheetLayout(std::move(sheet), companyOf(context_.tables.TabEmpresa()),
-                                                QDateTime::currentDateTime()),
-                           this);
+    reports::previewReport(
+        context_.dialogs,
+        technicalSheetLayout(std::move(sheet), companyOf(context_.tables.TabEmpresa()), QDateTime::currentDateTime()),
+        this);
 }
 
 void TFormKit::done(int result)

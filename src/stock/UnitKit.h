@@ -14,6 +14,7 @@ class DatasetGridView;
 struct AppContext;
 class Dataset;
 
+// The kit window: kits (compositions) of products, their items and their cost.
 // Kits and their items on the shared tables module: creates and deletes kits, adds and removes items, shows
 // the composition cost (item quantity times the product's last cost) and previews the kit list and a kit's
 // technical sheet.
@@ -30,17 +31,17 @@ protected:
 private:
     void makeMenus(QVBoxLayout* layout);
     QFrame* makeNewKitPanel();
-    void BtnNovoKitClick();
-    void BtnConfirmarClick();
-    void BtnExcluirKitClick();
-    void BtnNovoProdClick();
-    void Edit1Exit();
-    void SpeedButton1Click();
-    void BtnConfirmaClick();
-    void BtnExcluirProdClick();
-    void VisualizarClick();
-    void RelatorioKitsClick();
-    void ImprimirComposicaoClick();
+    void newKitClicked();
+    void confirmNewKitClicked();
+    void deleteKitClicked();
+    void newItemClicked();
+    void itemCodeLeft();
+    void productSearchClicked();
+    void confirmItemClicked();
+    void deleteItemClicked();
+    void viewKitsClicked();
+    void kitListClicked();
+    void technicalSheetClicked();
 
     // The current kit's items and cost, after any change of kit or items.
     void showKit();
@@ -51,17 +52,17 @@ private:
     AppContext& context_;
     Dataset& kits_;
     Dataset& items_;
-    QLineEdit* kitName_;
-    QPushButton* btnNovoProd_;
-    QLineEdit* edit1_; // item product code
-    QLineEdit* edit2_; // item product name
-    QLineEdit* edit3_; // item quantity
-    DatasetGridView* dbGrid1_;
-    QLabel* labelCusto_;
-    QFrame* panelNovo_;
-    QLineEdit* edit4_; // new kit code
-    QLineEdit* edit5_; // new kit name
-    QLineEdit* edit6_; // new kit value
+    QLineEdit* kitName_ = nullptr;         // DBEdit2
+    QPushButton* newItemButton_ = nullptr; // BtnNovoProd
+    QLineEdit* itemCodeBox_ = nullptr;     // Edit1: the item's product code
+    QLineEdit* itemNameBox_ = nullptr;     // Edit2: the item's product name
+    QLineEdit* itemQuantityBox_ = nullptr; // Edit3
+    DatasetGridView* itemsGrid_ = nullptr; // DBGrid1
+    QLabel* costLabel_ = nullptr;          // LabelCusto
+    QFrame* newKitPanel_ = nullptr;        // PanelNovo
+    QLineEdit* newKitCodeBox_ = nullptr;   // Edit4
+    QLineEdit* newKitNameBox_ = nullptr;   // Edit5
+    QLineEdit* newKitValueBox_ = nullptr;  // Edit6
 };
 
 } // namespace zelmar

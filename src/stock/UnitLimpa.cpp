@@ -54,7 +54,8 @@ TFormLimpa::TFormLimpa(AppContext& context, QWidget* parent) : Window(parent), c
 
     QList<BoxRow> rows;
     for (const ResetBox& entry : resetBoxes())
-        rows.append({.objectName = QLatin1String(entry.objectName), .label = entry.caption, .rules = {.upperCase = true}});
+        rows.append(
+            {.objectName = QLatin1String(entry.objectName), .label = entry.caption, .rules = {.upperCase = true}});
     const BoxTable boxes(this, nullptr, rows);
     boxes_ = boxes.boxes();
     for (QLineEdit* box : boxes_) {
@@ -67,11 +68,12 @@ TFormLimpa::TFormLimpa(AppContext& context, QWidget* parent) : Window(parent), c
         });
     }
     const QList<QPushButton*> buttons =
-        makeButtons(this, {{QStringLiteral("BitBtn1"), QStringLiteral("Confirmar"), [this] { BitBtn1Click(); }},
-                           {QStringLiteral("BitBtn2"), QStringLiteral("Retornar"), [this] { reject(); }}});
-    bitBtn1_ = buttons.at(0);
+        makeButtons(this,
+                    {{QStringLiteral("BitBtn1"), QStringLiteral("Confirmar"), [this] { confirmClicked(); }},
+                     {QStringLiteral("BitBtn2"), QStringLiteral("Retornar"), [this] { reject(); }}});
+    confirmButton_ = buttons.at(0);
     setEscapeButton(buttons.at(1));
-    chainEnter({boxes.last(), bitBtn1_});
+    chainEnter({boxes.last(), confirmButton_});
 
     auto* form = new QFormLayout;
     boxes.addRowsTo(form);
@@ -83,9 +85,9 @@ TFormLimpa::TFormLimpa(AppContext& context, QWidget* parent) : Window(parent), c
     setInitialFocus(boxes.first());
 }
 
-void TFormLimpa::BitBtn1Click()
+void TFormLimpa::confirmClicked()
 {
-    bitBtn1_->setEnabled(false);
+    confirmButton_->setEnabled(false);
     for (int i = 0; i < boxes_.size(); ++i) {
         const ResetBox& entry = resetBoxes().at(std::size_t(i));
         if (boxes_.at(i)->text() != QStringLiteral("S")
@@ -95,10 +97,11 @@ void TFormLimpa::BitBtn1Click()
             resetPart(context_.connection(), entry.part);
         } catch (const ZelmarError& error) {
             // What came before stays done; this register and the ones after it are left as they are.
-            bitBtn1_->setEnabled(true);
-            tellWriteRefused(context_.dialogs, this,
-                             QStringLiteral("Nada de \"%1\" foi apagado, nem dos arquivos abaixo dele.").arg(entry.caption),
-                             error, RefusedWrite::Delete);
+            confirmButton_->setEnabled(true);
+            tellWriteRefused(
+                context_.dialogs, this,
+                QStringLiteral("Nada de \"%1\" foi apagado, nem dos arquivos abaixo dele.").arg(entry.caption), error,
+                RefusedWrite::Delete);
             return;
         }
     }

@@ -11,6 +11,7 @@ namespace zelmar {
 
 struct AppContext;
 
+// The file reset window: registers emptied on the operator's mark.
 // Empties the registers the operator marks with "S", each after its own question and each in one
 // transaction, then closes.
 class TFormLimpa : public Window {
@@ -19,11 +20,11 @@ public:
     explicit TFormLimpa(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void BitBtn1Click();
+    void confirmClicked();
 
     AppContext& context_;
     QList<QLineEdit*> boxes_;
-    QPushButton* bitBtn1_;
+    QPushButton* confirmButton_ = nullptr; // BitBtn1
 };
 
 } // namespace zelmar

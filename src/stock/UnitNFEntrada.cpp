@@ -54,63 +54,63 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     setObjectName(QStringLiteral("FormNFEntrada"));
     setWindowTitle(QStringLiteral(".: Entrada N. Fiscais :."));
 
-    const BoxTable header(
-        this, nullptr,
-        documentAndDateRows(QStringLiteral("Nota Fiscal N."))
-            + QList<BoxRow>{{.objectName = QStringLiteral("Edit2"),
-                             .label = QStringLiteral("Pedido/Obs"),
-                             .rules = {.upperCase = true},
-                             .maxLength = 30},
-                            {.objectName = QStringLiteral("Edit6"),
-                             .label = QStringLiteral("Fornecedor"),
-                             .rules = {.upperCase = true},
-                             .maxLength = 10}});
-    edit7_ = header.at(0);
-    maskEdit1_ = static_cast<DateEdit*>(header.at(1)); // made as a date box above
-    edit2_ = header.at(2);
-    edit6_ = header.at(3);
-    const BoxTable order(
-        this, nullptr,
-        {{.objectName = QStringLiteral("Edit8"), .label = QStringLiteral("Pedido Numero"), .maxLength = 10}});
-    edit8_ = order.first();
+    const BoxTable header(this, nullptr,
+                          documentAndDateRows(QStringLiteral("Nota Fiscal N."), documentBox_, dateBox_)
+                              + QList<BoxRow>{{.objectName = QStringLiteral("Edit2"),
+                                               .label = QStringLiteral("Pedido/Obs"),
+                                               .rules = {.upperCase = true},
+                                               .maxLength = 30,
+                                               .keepIn = &orderNoteBox_},
+                                              {.objectName = QStringLiteral("Edit6"),
+                                               .label = QStringLiteral("Fornecedor"),
+                                               .rules = {.upperCase = true},
+                                               .maxLength = 10,
+                                               .keepIn = &supplierBox_}});
+    QLabel* orderNumberLabel = nullptr;
+    const BoxTable order(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit8"),
+                           .label = QStringLiteral("Pedido Numero"),
+                           .maxLength = 10,
+                           .keepIn = &orderNumberBox_,
+                           .keepLabelIn = &orderNumberLabel}});
 
     panel_ = new PendingListPanel(context, *this);
-    chainEnter({edit6_, panel_->productBox()});
-    onFocusOut(edit6_, [this] { Edit6Exit(); });
+    chainEnter({supplierBox_, panel_->productBox()});
+    onFocusOut(supplierBox_, [this] { supplierLeft(); });
 
     QToolButton* pickSupplier = makeToolButton(this,
                                                {.objectName = QStringLiteral("SpeedButton2"),
                                                 .caption = QStringLiteral("..."),
-                                                .onClick = [this] { SpeedButton2Click(); },
+                                                .onClick = [this] { supplierSearchClicked(); },
                                                 .hint = QStringLiteral("Procurar o fornecedor"),
                                                 .takesFocus = false});
 
     const QList<QPushButton*> orderButtons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn6"), QStringLiteral("Ver Pedidos"), [this] { BitBtn6Click(); }},
-                     {QStringLiteral("BitBtn5"), QStringLiteral("Importar Pedido"), [this] { BitBtn5Click(); }}});
+                    {{QStringLiteral("BitBtn6"), QStringLiteral("Ver Pedidos"), [this] { showOrdersClicked(); }},
+                     {QStringLiteral("BitBtn5"), QStringLiteral("Importar Pedido"), [this] { importOrderClicked(); }}});
     const QList<QPushButton*> buttons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn7"), QStringLiteral("Imprimir Saida"), [this] { BitBtn7Click(); }},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&Processar entrada"), [this] { BitBtn3Click(); }},
+                    {{QStringLiteral("BitBtn7"), QStringLiteral("Imprimir Saida"), [this] { printClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Processar entrada"), [this] { processClicked(); }},
                      {QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"), [this] { reject(); },
                       QStringLiteral("Retornar ao menu principal")}});
-    chainEnter({edit8_, orderButtons.at(1)});
+    chainEnter({orderNumberBox_, orderButtons.at(1)});
 
     auto* headerForm = new QFormLayout;
     for (int row = 0; row < header.size(); ++row) {
-        if (header.at(row) != edit6_) {
+        if (header.at(row) != supplierBox_) {
             headerForm->addRow(header.labelAt(row), header.at(row));
             continue;
         }
         auto* supplier = new QHBoxLayout;
-        supplier->addWidget(edit6_);
+        supplier->addWidget(supplierBox_);
         supplier->addWidget(pickSupplier);
         headerForm->addRow(header.labelAt(row), supplier);
     }
     auto* orderRow = new QHBoxLayout;
-    orderRow->addWidget(order.labelAt(0));
-    orderRow->addWidget(edit8_);
+    orderRow->addWidget(orderNumberLabel);
+    orderRow->addWidget(orderNumberBox_);
     for (QPushButton* button : orderButtons)
         orderRow->addWidget(button);
     orderRow->addStretch(1);
@@ -119,12 +119,12 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     addButtonShortcut(this, buttons.at(0), QKeySequence(Qt::ALT | Qt::Key_I)); // "Imprimir Saida"
     resize(820, 600);
 
-    giveFocus(edit7_);
+    giveFocus(documentBox_);
 }
 
-void TFormNFEntrada::Edit6Exit()
+void TFormNFEntrada::supplierLeft()
 {
-    const QString typed = edit6_->text().trimmed();
+    const QString typed = supplierBox_->text().trimmed();
     if (typed.isEmpty())
         return;
     const std::optional<int> code = codeNumber(typed);
@@ -132,36 +132,36 @@ void TFormNFEntrada::Edit6Exit()
         return;
     context_.dialogs.message(this, QStringLiteral("        Fornecedor não Localizado          "));
     const auto& product = panel_->currentProduct();
-    edit6_->setText(product ? QString::number(product->supplier) : QString());
-    giveFocus(edit6_);
+    supplierBox_->setText(product ? QString::number(product->supplier) : QString());
+    giveFocus(supplierBox_);
 }
 
-void TFormNFEntrada::SpeedButton2Click()
+void TFormNFEntrada::supplierSearchClicked()
 {
     TFormBuscaFor search(context_, this);
     context_.dialogs.exec(search);
     if (!context_.session.selectedCode.isEmpty())
-        edit6_->setText(context_.session.selectedCode);
-    giveFocus(edit6_); // the pick ready for typing over
+        supplierBox_->setText(context_.session.selectedCode);
+    giveFocus(supplierBox_); // the pick ready for typing over
 }
 
-void TFormNFEntrada::BitBtn6Click()
+void TFormNFEntrada::showOrdersClicked()
 {
     TFormVerPedComp picker(context_, this);
     context_.dialogs.exec(picker);
     const std::optional<int> number = codeNumber(context_.session.selectedCode);
     if (number && orderSupplier(context_.connection(), *number))
-        edit8_->setText(QString::number(*number));
+        orderNumberBox_->setText(QString::number(*number));
 }
 
-void TFormNFEntrada::BitBtn5Click()
+void TFormNFEntrada::importOrderClicked()
 {
-    const int number = wholeNumberOrZero(edit8_);
+    const int number = wholeNumberOrZero(orderNumberBox_);
     const std::optional<int> supplier = orderSupplier(context_.connection(), number);
     if (!supplier)
         return;
-    edit6_->setText(QString::number(*supplier));
-    edit2_->setText(QStringLiteral("Pedido n.") + QString::number(number));
+    supplierBox_->setText(QString::number(*supplier));
+    orderNoteBox_->setText(QStringLiteral("Pedido n.") + QString::number(number));
     for (const OrderItem& item : readOrderItems(context_.connection(), number))
         panel_->appendLine({.code = item.code,
                             .name = item.name,
@@ -169,12 +169,12 @@ void TFormNFEntrada::BitBtn5Click()
                             .cost = receivedUnitCost(item.cost, item.ipi),
                             .salePrice = std::nullopt,
                             .order = ReceivedOrderItem{.order = number, .item = item.id}});
-    giveFocus(edit7_);
+    giveFocus(documentBox_);
     if (const int received = receivedItemCount(context_.connection(), number); received > 0)
         context_.dialogs.message(this, receivedBeforeText(received));
 }
 
-void TFormNFEntrada::BitBtn7Click()
+void TFormNFEntrada::printClicked()
 {
     reports::previewReport(context_.dialogs,
                            reports::entryOrderLayout(panel_->lines().rows(), companyAddress(context_.connection()),
@@ -183,22 +183,22 @@ void TFormNFEntrada::BitBtn7Click()
                            this);
 }
 
-void TFormNFEntrada::BitBtn3Click()
+void TFormNFEntrada::processClicked()
 {
     // A supplier that is no code is not taken as none.
-    if (!edit6_->text().trimmed().isEmpty() && !codeNumber(edit6_->text())) {
-        Edit6Exit();
+    if (!supplierBox_->text().trimmed().isEmpty() && !codeNumber(supplierBox_->text())) {
+        supplierLeft();
         return;
     }
-    const int supplier = wholeNumberOrZero(edit6_);
-    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+    const int supplier = wholeNumberOrZero(supplierBox_);
+    const std::optional<QDate> date = postingDate(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    const QString document = edit7_->text();
+    const QString document = documentBox_->text();
     PostingRequest receipt;
     receipt.kind = PostingKind::ReceiptLine;
     receipt.date = *date;
-    receipt.history = receiptHistory(document, edit2_->text());
+    receipt.history = receiptHistory(document, orderNoteBox_->text());
     receipt.supplier = supplier;
     receipt.document = codeNumber(document);
     const ListPostingOutcome outcome = panel_->post(receipt, [](PostingRequest& request, const PendingLine& line) {
@@ -208,16 +208,16 @@ void TFormNFEntrada::BitBtn3Click()
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();
-    giveFocus(edit7_);
+    giveFocus(documentBox_);
 }
 
 void TFormNFEntrada::clearHeader()
 {
     panel_->clearProduct();
-    edit2_->clear();
-    edit6_->clear();
-    edit7_->clear();
-    maskEdit1_->setDate(QDate());
+    orderNoteBox_->clear();
+    supplierBox_->clear();
+    documentBox_->clear();
+    dateBox_->setDate(QDate());
 }
 
 } // namespace zelmar

@@ -10,6 +10,7 @@ struct AppContext;
 class DateEdit;
 class PendingListPanel;
 
+// The goods receipt window: a supplier's delivery of many products, posted as ledger entries.
 // The goods receipt: a supplier's delivery of many products at once. Lines are collected in the pending list,
 // typed or imported from a purchase order, and processed into ledger entries. Each line is posted on its own
 // and leaves the list once posted; a line the database refuses is said and stays in the list with the lines
@@ -22,21 +23,21 @@ public:
     explicit TFormNFEntrada(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void Edit6Exit();
-    void SpeedButton2Click();
-    void BitBtn6Click();
-    void BitBtn5Click();
-    void BitBtn7Click();
-    void BitBtn3Click();
+    void supplierLeft();
+    void supplierSearchClicked();
+    void showOrdersClicked();
+    void importOrderClicked();
+    void printClicked();
+    void processClicked();
     void clearHeader();
 
     AppContext& context_;
     PendingListPanel* panel_;
-    QLineEdit* edit7_;
-    DateEdit* maskEdit1_;
-    QLineEdit* edit2_;
-    QLineEdit* edit6_;
-    QLineEdit* edit8_;
+    QLineEdit* documentBox_ = nullptr;    // Edit7
+    DateEdit* dateBox_ = nullptr;         // MaskEdit1
+    QLineEdit* orderNoteBox_ = nullptr;   // Edit2
+    QLineEdit* supplierBox_ = nullptr;    // Edit6
+    QLineEdit* orderNumberBox_ = nullptr; // Edit8
 };
 
 } // namespace zelmar

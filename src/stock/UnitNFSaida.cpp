@@ -52,42 +52,48 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
     setObjectName(QStringLiteral("FormNFSaida"));
     setWindowTitle(QStringLiteral(".: Saida de Diversos Itens :."));
 
-    const BoxTable header(
-        this, nullptr,
-        documentAndDateRows(QStringLiteral("Documento"))
-            + QList<BoxRow>{
-                {.objectName = QStringLiteral("Edit2"), .label = QStringLiteral("Histórico"), .maxLength = 30},
-                {.objectName = QStringLiteral("Edit9"), .label = QStringLiteral("Centro de Custo"), .maxLength = 10},
-                {.objectName = QStringLiteral("Edit6"), .label = QStringLiteral("Cliente"), .maxLength = 10}});
-    edit7_ = header.at(0);
-    maskEdit1_ = static_cast<DateEdit*>(header.at(1)); // made as a date box above
-    edit2_ = header.at(2);
-    edit9_ = header.at(3);
-    edit6_ = header.at(4);
-    edit9_->setText(QStringLiteral("0"));
-    const BoxTable order(
-        this, nullptr,
-        {{.objectName = QStringLiteral("Edit8"), .label = QStringLiteral("Pedido Numero"), .maxLength = 10}});
-    edit8_ = order.first();
+    const BoxTable header(this, nullptr,
+                          documentAndDateRows(QStringLiteral("Documento"), documentBox_, dateBox_)
+                              + QList<BoxRow>{{.objectName = QStringLiteral("Edit2"),
+                                               .label = QStringLiteral("Histórico"),
+                                               .maxLength = 30,
+                                               .keepIn = &historyBox_},
+                                              {.objectName = QStringLiteral("Edit9"),
+                                               .label = QStringLiteral("Centro de Custo"),
+                                               .maxLength = 10,
+                                               .keepIn = &costCentreBox_},
+                                              {.objectName = QStringLiteral("Edit6"),
+                                               .label = QStringLiteral("Cliente"),
+                                               .maxLength = 10,
+                                               .keepIn = &clientBox_}});
+    costCentreBox_->setText(QStringLiteral("0"));
+    QLabel* orderNumberLabel = nullptr;
+    const BoxTable order(this, nullptr,
+                         {{.objectName = QStringLiteral("Edit8"),
+                           .label = QStringLiteral("Pedido Numero"),
+                           .maxLength = 10,
+                           .keepIn = &orderNumberBox_,
+                           .keepLabelIn = &orderNumberLabel}});
 
     panel_ = new PendingListPanel(context, *this);
-    chainEnter({edit6_, panel_->productBox()});
-    label16_ = makeLabel(this, QStringLiteral("+"), QStringLiteral("Label16"));
-    label4_ = makeLabel(this, QStringLiteral("Cliente"), QStringLiteral("Label4"));
-    comboBox1_ = makeCostCentrePicker(this, context.connection(), edit9_, /*openWidth=*/210, [this] { Edit9Exit(); });
-    onFocusOut(edit9_, [this] { Edit9Exit(); });
-    onFocusOut(edit6_, [this] { Edit6Exit(); });
+    chainEnter({clientBox_, panel_->productBox()});
+    costCentreNameLabel_ = makeLabel(this, QStringLiteral("+"), QStringLiteral("Label16"));
+    clientNameLabel_ = makeLabel(this, QStringLiteral("Cliente"), QStringLiteral("Label4"));
+    costCentrePicker_ = makeCostCentrePicker(this, context.connection(), costCentreBox_, /*openWidth=*/210,
+                                             [this] { costCentreLeft(); });
+    onFocusOut(costCentreBox_, [this] { costCentreLeft(); });
+    onFocusOut(clientBox_, [this] { clientLeft(); });
     QToolButton* pickClient = makeToolButton(this,
                                              {.objectName = QStringLiteral("SpeedButton2"),
                                               .caption = QStringLiteral("..."),
-                                              .onClick = [this] { SpeedButton2Click(); },
+                                              .onClick = [this] { clientSearchClicked(); },
                                               .hint = QStringLiteral("Procurar o cliente"),
                                               .takesFocus = false});
 
     const QList<QPushButton*> buttons =
         makeButtons(this,
-                    {{QStringLiteral("BitBtn5"), QStringLiteral("&Imprimir"), [this] { BitBtn5Click(); }},
-                     {QStringLiteral("BitBtn3"), QStringLiteral("&Processar Saida"), [this] { BitBtn3Click(); }},
+                    {{QStringLiteral("BitBtn5"), QStringLiteral("&Imprimir"), [this] { printClicked(); }},
+                     {QStringLiteral("BitBtn3"), QStringLiteral("&Processar Saida"), [this] { processClicked(); }},
                      {QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"), [this] { reject(); },
                       QStringLiteral("Retornar ao menu principal")}});
 
@@ -96,74 +102,74 @@ TFormNFSaida::TFormNFSaida(AppContext& context, QWidget* parent) : Window(parent
         QLineEdit* box = header.at(row);
         auto* line = new QHBoxLayout;
         line->addWidget(box);
-        if (box == edit9_) {
-            line->addWidget(comboBox1_);
-            line->addWidget(label16_, 1);
-        } else if (box == edit6_) {
+        if (box == costCentreBox_) {
+            line->addWidget(costCentrePicker_);
+            line->addWidget(costCentreNameLabel_, 1);
+        } else if (box == clientBox_) {
             line->addWidget(pickClient);
-            line->addWidget(label4_, 1);
+            line->addWidget(clientNameLabel_, 1);
         }
         headerForm->addRow(header.labelAt(row), line);
     }
-    headerForm->addRow(order.labelAt(0), edit8_);
+    headerForm->addRow(orderNumberLabel, orderNumberBox_);
 
     panel_->layOutWindow(QStringLiteral("| Saida de Mercadoria l |"), headerForm, nullptr, buttons);
     resize(860, 600);
 
-    giveFocus(edit7_);
+    giveFocus(documentBox_);
 }
 
-void TFormNFSaida::Edit9Exit()
+void TFormNFSaida::costCentreLeft()
 {
-    const std::optional<QString> name = costCentreName(context_.connection(), costCentreCode(edit9_));
+    const std::optional<QString> name = costCentreName(context_.connection(), costCentreCode(costCentreBox_));
     if (!name)
-        edit9_->setText(QStringLiteral("0"));
-    label16_->setText(name.value_or(QStringLiteral("+")));
+        costCentreBox_->setText(QStringLiteral("0"));
+    costCentreNameLabel_->setText(name.value_or(QStringLiteral("+")));
 }
 
 std::optional<QString> TFormNFSaida::namedClient() const
 {
-    const std::optional<int> code = codeNumber(edit6_->text());
+    const std::optional<int> code = codeNumber(clientBox_->text());
     return code ? clientName(context_.connection(), *code) : std::nullopt;
 }
 
-void TFormNFSaida::Edit6Exit()
+void TFormNFSaida::clientLeft()
 {
     // A blank box, or 0, names no client.
-    if (edit6_->text().trimmed().isEmpty() || codeNumber(edit6_->text()) == 0) {
-        label4_->setText(QStringLiteral("Cliente"));
+    if (clientBox_->text().trimmed().isEmpty() || codeNumber(clientBox_->text()) == 0) {
+        clientNameLabel_->setText(QStringLiteral("Cliente"));
         return;
     }
     if (const std::optional<QString> name = namedClient()) {
-        label4_->setText(*name);
+        clientNameLabel_->setText(*name);
         return;
     }
     context_.dialogs.message(this, QStringLiteral("        Cliente não Localizado          "));
-    giveFocus(edit6_);
+    giveFocus(clientBox_);
 }
 
-void TFormNFSaida::SpeedButton2Click()
+void TFormNFSaida::clientSearchClicked()
 {
     TFormBusca search(context_, this);
     context_.dialogs.exec(search);
     if (!context_.session.selectedCode.isEmpty())
-        edit6_->setText(context_.session.selectedCode);
-    giveFocus(edit6_); // the pick ready for typing over
+        clientBox_->setText(context_.session.selectedCode);
+    giveFocus(clientBox_); // the pick ready for typing over
 }
 
-void TFormNFSaida::BitBtn5Click()
+void TFormNFSaida::printClicked()
 {
     reports::IssueOrderTexts texts;
-    const int costCentre = costCentreCode(edit9_);
-    texts.costCentreLine = QStringLiteral("C CUSTO: ") + edit9_->text().trimmed() + QLatin1Char(' ')
+    const int costCentre = costCentreCode(costCentreBox_);
+    texts.costCentreLine = QStringLiteral("C CUSTO: ") + costCentreBox_->text().trimmed() + QLatin1Char(' ')
         + costCentreName(context_.connection(), costCentre).value_or(QString());
-    texts.observationLine =
-        edit2_->text() + QStringLiteral("  Doc:") + edit7_->text() + QStringLiteral(" Pedido:") + edit8_->text();
+    texts.observationLine = historyBox_->text() + QStringLiteral("  Doc:") + documentBox_->text()
+        + QStringLiteral(" Pedido:") + orderNumberBox_->text();
     const QDateTime now = QDateTime::currentDateTime();
     texts.dateLine = QStringLiteral("DATA:") + formatShortDate(now.date()) + QStringLiteral(" Hora:")
         + now.time().toString(QStringLiteral("HH:mm:ss"));
     if (const std::optional<QString> name = namedClient()) {
-        texts.clientLine = QStringLiteral("CLIENTE: ") + edit6_->text().trimmed() + QLatin1Char(' ') + *name;
+        texts.clientLine = QStringLiteral("CLIENTE: ") + clientBox_->text().trimmed() + QLatin1Char(' ') + *name;
         texts.secondSignature = *name;
     }
     reports::previewReport(
@@ -171,20 +177,20 @@ void TFormNFSaida::BitBtn5Click()
         reports::issueOrderLayout(panel_->lines().rows(), companyAddress(context_.connection()), texts), this);
 }
 
-void TFormNFSaida::BitBtn3Click()
+void TFormNFSaida::processClicked()
 {
-    const int costCentre = costCentreCode(edit9_);
-    const std::optional<int> clientCode = codeNumber(edit6_->text());
+    const int costCentre = costCentreCode(costCentreBox_);
+    const std::optional<int> clientCode = codeNumber(clientBox_->text());
     if (!clientCode)
-        edit6_->setText(QStringLiteral("0"));
-    const std::optional<QDate> date = postingDate(maskEdit1_, context_.dialogs, this);
+        clientBox_->setText(QStringLiteral("0"));
+    const std::optional<QDate> date = postingDate(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    const QString document = edit7_->text();
+    const QString document = documentBox_->text();
     PostingRequest issue;
     issue.kind = PostingKind::IssueLine;
     issue.date = *date;
-    issue.history = issueHistory(document, edit2_->text());
+    issue.history = issueHistory(document, historyBox_->text());
     issue.client = clientCode.value_or(0);
     issue.costCentre = costCentre;
     issue.document = codeNumber(document);
@@ -192,12 +198,12 @@ void TFormNFSaida::BitBtn3Click()
     if (panel_->tellIfRefused(outcome))
         return;
     panel_->clearProduct();
-    edit2_->clear();
-    edit6_->clear();
-    label4_->setText(QStringLiteral("Cliente"));
-    edit7_->clear();
-    maskEdit1_->setDate(QDate());
-    giveFocus(edit7_);
+    historyBox_->clear();
+    clientBox_->clear();
+    clientNameLabel_->setText(QStringLiteral("Cliente"));
+    documentBox_->clear();
+    dateBox_->setDate(QDate());
+    giveFocus(documentBox_);
 }
 
 } // namespace zelmar

@@ -38,31 +38,31 @@ TFormVerPedComp::TFormVerPedComp(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FormVerPedComp"));
     setWindowTitle(QStringLiteral(".: Ver pedidos pentendes (Compras) :."));
 
-    dbGrid1_ = new DatasetGridView(this);
-    dbGrid1_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(dbGrid1_, *tabCompras_,
+    ordersGrid_ = new DatasetGridView(this);
+    ordersGrid_->setObjectName(QStringLiteral("DBGrid1"));
+    bindGrid(ordersGrid_, *tabCompras_,
              {{QStringLiteral("CODIGO"), QStringLiteral("Pedido"), 80},
               {QStringLiteral("DATA"), QStringLiteral("Data"), 90},
               {QStringLiteral("OBS"), QStringLiteral("Observação"), 320}});
-    dbGrid1_->installEventFilter(this);
-    connect(dbGrid1_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
+    ordersGrid_->installEventFilter(this);
+    connect(ordersGrid_, &DatasetGridView::doubleClicked, this, [this] { accept(); });
 
     QPushButton* close = makeButton(
         this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("Retornar"), .onClick = [this] {
                    accept();
                }});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dbGrid1_, 1);
+    layout->addWidget(ordersGrid_, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(560, 360);
     setEscapeCloses(true);
-    setInitialFocus(dbGrid1_);
+    setInitialFocus(ordersGrid_);
 }
 
 bool TFormVerPedComp::eventFilter(QObject* watched, QEvent* event)
 {
     // The operator moves to the order and presses any other key to take it.
-    if (watched == dbGrid1_ && event->type() == QEvent::KeyPress
+    if (watched == ordersGrid_ && event->type() == QEvent::KeyPress
         && !movesTheCursor(static_cast<QKeyEvent*>(event)->key())) {
         accept();
         return true;

@@ -2,13 +2,13 @@
 
 #include "ui/Window.h"
 
-
 namespace zelmar {
 
 class DatasetGridView;
 struct AppContext;
 class Dataset;
 
+// The pending purchase order picker, opened from the goods receipt.
 // Lists the pending purchase orders; the number of the order under the cursor goes to the session's selected
 // code when the window closes (empty without orders). A double click or a key that does not move the cursor
 // closes it, as "Retornar" does.
@@ -25,7 +25,7 @@ protected:
 private:
     AppContext& context_;
     Dataset* tabCompras_;
-    DatasetGridView* dbGrid1_;
+    DatasetGridView* ordersGrid_ = nullptr; // DBGrid1
 };
 
 } // namespace zelmar

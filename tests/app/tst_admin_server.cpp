@@ -11,6 +11,7 @@
 #include "support/AdminTool.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,6 @@ namespace {
 
 const char* const workstationVariable = "ZELMAR_WORKSTATION"; // "<stop file>" or "" in a child process
 const int postingsEach = 40;
-
-QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
 
 QProcessEnvironment administrator(const QString& password = Settings().databasePassword())
 {
@@ -116,10 +115,6 @@ int ledgerRows(const ServerShop& shop)
     return owner.scalar("SELECT COUNT(*) FROM ESTFIC").toInt();
 }
 
-#define NEEDS_SERVER()                                                                                                 \
-    if (testServer().isEmpty())                                                                                        \
-        QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-
 } // namespace
 
 class AdminServerTest : public QObject {
@@ -130,7 +125,7 @@ private slots:
     // as the workstation user and post to one product.
     void aJoinedWorkstationWorksOnTheServer()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         ServerShop shop;
         const ToolRun created = shop.create("first");
         QVERIFY2(created.status == 0, qPrintable(created.err));
@@ -181,7 +176,7 @@ private slots:
     // password of the first's.
     void twoDatabasesKeepTheirOwnWorkstations()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         ServerShop shop;
         QVERIFY(QDir(shop.root.path()).mkdir("outra"));
         const QString sameName = "outra/" + shop.stem + ".fdb"; // the same file name in another folder
@@ -221,7 +216,7 @@ private slots:
     // Refused before the administrator's password is asked and before anything is made on the server.
     void theAdministratorIsNoWorkstationUser()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         QFETCH(QString, name);
         ServerShop shop;
         const ToolRun run = admin(shop.home("first"), {"create", shop.database(), "--user", name});
@@ -235,7 +230,7 @@ private slots:
     // its own settings are left as they were, and a wrong administrator's password is named as such.
     void backupFromAWorkstationWhileAnotherPosts()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         ServerShop shop;
         QCOMPARE(shop.create("first").status, 0);
         QCOMPARE(shop.join("second", shop.passwordOf("first")).status, 0);
@@ -276,7 +271,7 @@ private slots:
     // Two backups into one file at once: one writes it, the other says why it did not; the file is whole.
     void twoBackupsIntoOneFile()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         ServerShop shop;
         QCOMPARE(shop.create("first").status, 0);
         const QString file = shop.root.filePath("loja.fbk");

@@ -13,6 +13,7 @@
 #include "data/WorkstationUser.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "support/WindowDriver.h"
 #include "ui/AppContext.h"
 
@@ -25,8 +26,6 @@ using namespace zelmar;
 using namespace zelmar::test;
 
 namespace {
-
-QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
 
 // Nothing of a joined workstation is in the installation folder.
 bool nothingWritten(const Settings& settings)
@@ -64,10 +63,6 @@ void typeJoin(const QString& server, const QString& path, const QString& user, c
     pressEnterOnFocus();
     QCOMPARE(focusedName(), QString("BitBtn1"));
 }
-
-#define NEEDS_SERVER()                                                                                                 \
-    if (testServer().isEmpty())                                                                                        \
-        QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
 
 } // namespace
 
@@ -112,7 +107,7 @@ private slots:
 
     void joinFromTheKeyboard()
     {
-        NEEDS_SERVER();
+        SKIP_WITHOUT_TEST_SERVER();
         QFETCH(bool, typeUser);
         const DatabaseAccount account = typeUser ? named_ : derived_;
         QTemporaryDir home;
@@ -236,7 +231,7 @@ private slots:
         QFETCH(QString, words);
         QFETCH(QString, focus);
         if (onServer)
-            NEEDS_SERVER();
+            SKIP_WITHOUT_TEST_SERVER();
         const QString typedServer = onServer ? testServer() : server;
         const QString path = file.isEmpty() ? (onServer ? path_ : "/srv/loja.fdb") : shopFolder_.filePath(file);
         const QString typedPassword = password == "-" ? QString() : onServer ? derived_.password : password;

@@ -1,6 +1,10 @@
-#include "app/MainCommands.h"
 #include "MainWindowFixtures.h"
+#include "app/MainCommands.h"
+#include "app/UnitManSen.h"
 #include "support/TestMain.h"
+
+#include <QAbstractButton>
+#include <QSet>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -16,6 +20,33 @@ void answerCancel(TestApp& app)
 {
     app.dialogs.onWindow([](QDialog& window) { click(window, "BitBtn2"); });
 }
+
+// The commands a right gates, with the caption and check box of that right in the operator window.
+struct GatedCommand {
+    const char* command;
+    const char* caption;
+    const char* box;
+};
+const GatedCommand kGatedCommands[] = {
+    {"TFormProd", "Acesso Cadastro de Produtos", "CheckBox1"},
+    {"TFormLimpa", "Acesso Cadastro de Produtos", "CheckBox1"},
+    {"TFormMovEst2", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormAltLan", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormEntrada", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormRelSai", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormImpRap", "Imprimir Balnço do Estoque", "CheckBox3"},
+    {"TFormBalMen", "Imprimir Balnço do Estoque", "CheckBox3"},
+    {"TFormEstFor", "Imprimir Balnço do Estoque", "CheckBox3"},
+    {"TFormBalCen", "Imprimir Balnço do Estoque", "CheckBox3"},
+    {"TFormBalCli", "Imprimir Balnço do Estoque", "CheckBox3"},
+    {"TFormFicMov2", "Imprimir Ficha do Estoque", "CheckBox4"},
+    {"TFormForne", "Cadastro Cli/fornec/Grupos..)", "CheckBox5"},
+    {"TFormCliente", "Cadastro Cli/fornec/Grupos..)", "CheckBox5"},
+    {"TFormTipos", "Cadastro Cli/fornec/Grupos..)", "CheckBox5"},
+    {"TFormCCustos", "Cadastro Cli/fornec/Grupos..)", "CheckBox5"},
+    {"TFormKit", "Cadastro de Kits", "CheckBox6"},
+    {"TFormCompras", "Pedido de Compras", "CheckBox7"},
+};
 
 } // namespace
 
@@ -103,6 +134,46 @@ private slots:
         QCOMPARE(windowsShown(app, "TFormAcessos"), 2);
         QCOMPARE(app.dialogs.messages(), QStringList{kRefused});
         QVERIFY(ran(app, "TFormBalMen")); // opened once, by the first authorisation only
+    }
+
+    // A gated command tests the right that the operator window shows under the same caption, from one table.
+    void commandRights_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("box");
+        for (const GatedCommand& gated : kGatedCommands)
+            QTest::newRow(gated.command) << QString::fromUtf8(gated.command) << QString::fromUtf8(gated.caption)
+                                         << QString::fromUtf8(gated.box);
+    }
+
+    void commandRights()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, box);
+        const MainCommand& gated = mainCommand(command);
+        QVERIFY(gated.right.has_value());
+        QCOMPARE(rightCaption(*gated.right), caption);
+        TestApp app;
+        TFormManSen window(app.context);
+        QCOMPARE(button(window, box)->text(), caption);
+    }
+
+    // Only the commands gated by a right carry one, and every one of them is listed above.
+    void rightsBelongToGatedCommands()
+    {
+        QSet<QString> listed;
+        for (const GatedCommand& gated : kGatedCommands)
+            listed.insert(QString::fromUtf8(gated.command));
+        QSet<QString> withRight;
+        for (const MainCommand& command : mainCommands()) {
+            const bool gatedByRight = command.gate == Gate::Right || command.gate == Gate::Authoriser;
+            QCOMPARE(command.right.has_value(), gatedByRight);
+            if (command.right)
+                withRight.insert(command.name);
+        }
+        QCOMPARE(withRight, listed);
     }
 
     void ungatedWindows_data()

@@ -15,6 +15,7 @@
 #include "registers/UnitProd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "support/WindowDriver.h"
 #include "ui/AppContext.h"
 
@@ -69,34 +70,33 @@ class TwoWorkstationsTest : public QObject {
 private slots:
     void movementsOfOneAreSeenByTheOtherAndNothingIsLost()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QTemporaryDir meeting;
         QVERIFY(home.isValid() && meeting.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
         const QString path = home.filePath("loja.fdb");
         // The server keeps its users between runs, and an existing one is never taken over: a name of its own.
         const DatabaseAccount account{"LOJA_" + newDatabasePassword().left(8).toUpper(), newDatabasePassword()};
-        createDatabase(server + ':' + path, Settings(), {Settings().databasePassword(), account});
+        createDatabase(home.database("loja.fdb"), Settings(), {Settings().databasePassword(), account});
         Connection admin;
-        admin.setDatabaseName(server + ':' + path);
+        admin.setDatabaseName(home.database("loja.fdb"));
         admin.setPassword(Settings().databasePassword());
         admin.open();
         for (const char* code : {"000001", "000002"})
             admin.execute("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, MEDIO, CUSTO) "
-                          "VALUES (GEN_ID(PRODUTO, 1), :C, 'PARAFUSO ' || :C, 0, 0, 1)", {{"C", QString(code)}});
+                          "VALUES (GEN_ID(PRODUTO, 1), :C, 'PARAFUSO ' || :C, 0, 0, 1)",
+                          {{"C", QString(code)}});
 
         // The installation: the workstation user in the settings, the server typed into the set-up window.
         const Settings settings(home.path());
-        settings.store({{"database/path", path}, {"database/user", account.user}, {"database/password", account.password}});
+        settings.store(
+            {{"database/path", path}, {"database/user", account.user}, {"database/password", account.password}});
         ScriptedDialogs dialogs;
         {
             TFormSetupRede setup(settings, dialogs);
             QVERIFY(showActive(setup));
             QCOMPARE(boxText(setup, "Edit1"), QString());
-            typeOnFocus(server);
+            typeOnFocus(testServer());
             pressEnterOnFocus();
             QCOMPARE(QApplication::focusWidget(), button(setup, "BitBtn1"));
             pressEnterOnFocus();
@@ -138,8 +138,7 @@ private slots:
         Workstation station;
         QCOMPARE(station.started, TLOGON::StartResult::Connected);
         QVERIFY2(station.dialogs.shown.empty(), "no failure window, no error");
-        QCOMPARE(station.logon.Logon().databaseName(), qEnvironmentVariable("ZELMAR_TEST_SERVER") + ':'
-                                                           + station.settings.databasePath());
+        QCOMPARE(station.logon.Logon().databaseName(), testServer() + ':' + station.settings.databasePath());
         QCOMPARE(station.logon.Logon().scalar("SELECT TRIM(CURRENT_USER) FROM RDB$DATABASE").toString(),
                  station.settings.databaseUser());
 

@@ -6,9 +6,12 @@
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseRestore.h"
 #include "ledger/LedgerBalance.h"
+#include "support/EventLimit.h"
 #include "support/ShopDatabase.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,18 +23,22 @@ namespace {
 
 const char* const workerVariable = "ZELMAR_BACKUP_WORKER"; // "<database>|<stop file>" in the child process
 
-QString testServer() { return qEnvironmentVariable("ZELMAR_TEST_SERVER"); }
-
 int ledgerRows(Connection& connection)
 {
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ESTFIC")).toInt();
 }
 
-// Waits for the posting process to have written more than rows ledger rows.
-void waitForRowsBeyond(Connection& connection, int rows, QProcess& worker)
+// Waits for the posting process to have written more than rows ledger rows; false when it ended or
+// kEventLimit passed first.
+bool waitForRowsBeyond(Connection& connection, int rows, QProcess& worker)
 {
-    while (ledgerRows(connection) <= rows && worker.state() == QProcess::Running)
+    const QDeadlineTimer limit(kEventLimit);
+    while (ledgerRows(connection) <= rows) {
+        if (worker.state() != QProcess::Running || limit.hasExpired())
+            return false;
         worker.waitForFinished(50);
+    }
+    return true;
 }
 
 } // namespace
@@ -42,13 +49,10 @@ class BackupWhilePostingTest : public QObject {
 private slots:
     void backupWhilePostingRestoresMatchingCounters()
     {
-        const QString server = testServer();
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath(QStringLiteral("loja.fdb"));
+        const QString database = home.database(QStringLiteral("loja.fdb"));
         createDatabase(database, Settings());
         Connection connection;
         openDatabase(connection, database);
@@ -64,15 +68,15 @@ private slots:
         worker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("postUntilStopped")});
         QVERIFY(worker.waitForStarted());
 
-        waitForRowsBeyond(connection, 100, worker);
+        QVERIFY2(waitForRowsBeyond(connection, 100, worker), "the posting process does not post");
         const QString file = home.filePath(QStringLiteral("loja.fbk"));
         backupDatabase(database, Settings().databasePassword(), file);
         // Postings go on after the backup's snapshot, so the backup holds only part of them.
-        waitForRowsBeyond(connection, ledgerRows(connection), worker);
+        QVERIFY2(waitForRowsBeyond(connection, ledgerRows(connection), worker), "the posting process stopped posting");
         QFile stop(stopFile);
         QVERIFY(stop.open(QIODevice::WriteOnly));
         stop.close();
-        QVERIFY(worker.waitForFinished(-1));
+        QVERIFY(worker.waitForFinished(int(kEventLimit.count())));
         QCOMPARE(worker.exitCode(), 0);
         const int postedRows = ledgerRows(connection);
         connection.close();
@@ -96,12 +100,10 @@ private slots:
 
     void wrongPasswordIsSaidAndLeavesNoFile()
     {
-        const QString server = testServer();
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath(QStringLiteral("loja.fdb"));
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
+        QVERIFY(home.isValid());
+        const QString database = home.database(QStringLiteral("loja.fdb"));
         createDatabase(database, Settings());
         const QString file = home.filePath(QStringLiteral("loja.fbk"));
         QString text;

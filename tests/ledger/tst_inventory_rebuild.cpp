@@ -6,8 +6,10 @@
 #include "ledger/LedgerBalance.h"
 #include "ledger/LedgerSumsByProduct.h"
 #include "ledger/StockPosting.h"
+#include "support/Attachments.h"
 #include "support/LedgerRows.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 #include <QHash>
@@ -54,25 +56,6 @@ void openOn(Connection& connection, const QString& database)
     connection.setDatabaseName(database);
     connection.setPassword(Settings().databasePassword());
     connection.open();
-}
-
-int attachmentId(Connection& connection)
-{
-    return connection.scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toInt();
-}
-
-// Whether the attachment is running the statement that locks a product row, read by another connection (each
-// look in a transaction of its own, so that it sees the monitoring tables as they are now). The statement is
-// known by its text up to its parameter, which the driver rewrites.
-bool lockingAProduct(Connection& watcher, int attachment)
-{
-    const QString lockText = lockProductSql().left(lockProductSql().indexOf(':'));
-    return watcher
-               .scalar("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A AND MON$STATE = 1 "
-                       "AND MON$SQL_TEXT STARTING WITH :SQL",
-                       {{"A", attachment}, {"SQL", lockText}})
-               .toInt()
-        > 0;
 }
 
 PostingRequest entryOfFive()
@@ -240,11 +223,9 @@ private slots:
     {
         TestShop app;
         seedShop(app);
-        Connection watcher;
-        openOn(watcher, app.connection().databaseName());
         std::unique_ptr<QThread> other;
         QSemaphore attached;
-        std::atomic<int> postingAttachment = 0;
+        std::atomic<qint64> postingAttachment = 0;
         std::optional<PostingResult> posted;
         QString postingError;
         std::atomic<bool> postingEnded = false;
@@ -255,7 +236,7 @@ private slots:
                 try {
                     Connection second;
                     openOn(second, app.connection().databaseName());
-                    postingAttachment = attachmentId(second);
+                    postingAttachment = attachmentOf(second);
                     attached.release();
                     posted = StockPosting(second).post(entryOfFive());
                 } catch (const ZelmarError& error) {
@@ -267,8 +248,8 @@ private slots:
             other->start();
             if (!attached.tryAcquire(1, kWaitLimitMs))
                 return;
-            sawItWaiting = QTest::qWaitFor([&] { return postingEnded || lockingAProduct(watcher, postingAttachment); },
-                                           kWaitLimitMs)
+            sawItWaiting = waitUntilWaitingForRow(app.connection().databaseName(), Settings().databasePassword(),
+                                                  postingAttachment, QStringLiteral("PRODUTOS"))
                 && !postingEnded;
             postedBeforeTheCommit = postingEnded;
         };
@@ -293,13 +274,10 @@ private slots:
     // afterwards every counter agrees with its ledger.
     void tenRebuildsUnderThreePostingWorkstations()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath("rebuild.fdb");
+        const QString database = home.database("rebuild.fdb");
         createDatabase(database, Settings());
         Connection connection;
         openOn(connection, database);

@@ -6,11 +6,13 @@
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
 using namespace zelmar;
+using zelmar::test::ServerHome;
 
 namespace {
 
@@ -35,13 +37,10 @@ class PostingConcurrencyTest : public QObject {
 private slots:
     void twoProcessesLoseAndDoubleNothing()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
-        const QString database = server + QLatin1Char(':') + home.filePath(QStringLiteral("concurrency.fdb"));
+        const QString database = home.database(QStringLiteral("concurrency.fdb"));
         createDatabase(database, Settings());
 
         Connection connection;

@@ -9,10 +9,12 @@
 #include "ledger/SampleShop.h"
 #include "ledger/StockPosting.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 
 #include <QTemporaryDir>
 
 using namespace zelmar;
+using zelmar::test::ServerHome;
 
 namespace {
 
@@ -28,12 +30,9 @@ class WorkstationUserTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
+        SKIP_WITHOUT_TEST_SERVER();
         QVERIFY(home_.isValid());
-        qputenv("ZELMAR_HOME", home_.path().toLocal8Bit());
-        database_ = server + ':' + home_.filePath("workstations.fdb");
+        database_ = home_.database("workstations.fdb");
         createDatabase(database_, Settings(), {Settings().databasePassword(), account});
         connection_.setDatabaseName(database_);
         connection_.setUserName(account.user);
@@ -52,20 +51,48 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("generator"); // empty: the database fills ID
         QTest::addColumn<QString>("column");
-        QTest::newRow("products") << "PRODUTOS" << "PRODUTO" << "NOME";
-        QTest::newRow("ledger") << "ESTFIC" << "EstFic" << "HISTORICO";
-        QTest::newRow("clients") << "CLIENTES" << "Cliente" << "NOME";
-        QTest::newRow("suppliers") << "FORNECEDOR" << "Forne" << "NOME";
-        QTest::newRow("supplier links") << "FORNEPROD" << "ForProd" << "NOME";
-        QTest::newRow("groups") << "TIPOS" << "Tipo" << "NOME";
-        QTest::newRow("cost centres") << "GENERO" << "Genero" << "GENERO";
-        QTest::newRow("operators") << "TESSINA" << "SENHA" << "NOME";
-        QTest::newRow("photos") << "FOTOS" << "Foto" << "CODIGO";
-        QTest::newRow("orders") << "COMPRAS" << "Compras" << "OBS";
-        QTest::newRow("order items") << "COMPPED" << "PedCompras" << "CODIGO";
-        QTest::newRow("log") << "LOGS" << "LOGS" << "HISTORICO";
-        QTest::newRow("kits") << "KITMASTER" << "" << "NOME";
-        QTest::newRow("kit items") << "KITPROD" << "" << "NOME";
+        QTest::newRow("products") << "PRODUTOS"
+                                  << "PRODUTO"
+                                  << "NOME";
+        QTest::newRow("ledger") << "ESTFIC"
+                                << "EstFic"
+                                << "HISTORICO";
+        QTest::newRow("clients") << "CLIENTES"
+                                 << "Cliente"
+                                 << "NOME";
+        QTest::newRow("suppliers") << "FORNECEDOR"
+                                   << "Forne"
+                                   << "NOME";
+        QTest::newRow("supplier links") << "FORNEPROD"
+                                        << "ForProd"
+                                        << "NOME";
+        QTest::newRow("groups") << "TIPOS"
+                                << "Tipo"
+                                << "NOME";
+        QTest::newRow("cost centres") << "GENERO"
+                                      << "Genero"
+                                      << "GENERO";
+        QTest::newRow("operators") << "TESSINA"
+                                   << "SENHA"
+                                   << "NOME";
+        QTest::newRow("photos") << "FOTOS"
+                                << "Foto"
+                                << "CODIGO";
+        QTest::newRow("orders") << "COMPRAS"
+                                << "Compras"
+                                << "OBS";
+        QTest::newRow("order items") << "COMPPED"
+                                     << "PedCompras"
+                                     << "CODIGO";
+        QTest::newRow("log") << "LOGS"
+                             << "LOGS"
+                             << "HISTORICO";
+        QTest::newRow("kits") << "KITMASTER"
+                              << ""
+                              << "NOME";
+        QTest::newRow("kit items") << "KITPROD"
+                                   << ""
+                                   << "NOME";
     }
 
     void worksEveryTable()
@@ -130,10 +157,12 @@ private slots:
     {
         QFETCH(QString, statement);
         QVERIFY_THROWS_EXCEPTION(ZelmarError, connection_.execute(statement));
-        QCOMPARE(connection_.scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PRODUTOS'").toInt(), 1);
+        QCOMPARE(connection_.scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PRODUTOS'").toInt(),
+                 1);
         QCOMPARE(connection_.scalar("SELECT COUNT(*) FROM PRODUTOS").toInt(), 20);
-        QCOMPARE(connection_.scalar("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_PRODUTOS_CODIGO'")
-                     .toInt(), 1);
+        QCOMPARE(
+            connection_.scalar("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_PRODUTOS_CODIGO'").toInt(),
+            1);
     }
 
     // The server refuses it when the transaction ends, where the driver says nothing: the user is not there.
@@ -148,7 +177,8 @@ private slots:
         admin.setPassword(Settings().databasePassword());
         admin.open();
         QCOMPARE(admin.scalar("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = 'INTRUSO'").toInt(), 0);
-        QCOMPARE(admin.scalar("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = :U", {{"U", account.user}}).toInt(), 1);
+        QCOMPARE(admin.scalar("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = :U", {{"U", account.user}}).toInt(),
+                 1);
     }
 
     // The administrator's password was wrong for making users: said, not left for the workstations to find.
@@ -190,7 +220,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir home_;
+    ServerHome home_;
     QString database_;
     Connection connection_;
 };

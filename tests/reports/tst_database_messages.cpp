@@ -53,12 +53,9 @@ private slots:
     // The server ends the attachment while a report reads its rows (a server restart, a network cut).
     void aConnectionLostWhileReadingSaysWhatToDo()
     {
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
         TestApp app;
-        app.connection().setDatabaseName(server + ':' + app.database.path());
-        app.connection().open();
+        if (!app.connectAs("server"))
+            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
         Connection killer;
         killer.setDatabaseName(app.connection().databaseName());
         killer.setPassword(app.settings.databasePassword());

@@ -11,6 +11,7 @@
 #include "stock/UnitNFEntrada.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
+#include "support/TestServer.h"
 #include "support/WindowDriver.h"
 #include "ui/AppContext.h"
 
@@ -82,14 +83,12 @@ private slots:
     void sigtermDuringAReceiptListEndsCleanly()
     {
         QFETCH(bool, onServer);
-        const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-        if (onServer && server.isEmpty())
-            QSKIP("needs a Firebird server: ZELMAR_TEST_SERVER is not set (./test sets it)");
-        QTemporaryDir home;
+        if (onServer)
+            SKIP_WITHOUT_TEST_SERVER();
+        const ServerHome home;
         QVERIFY(home.isValid());
-        qputenv("ZELMAR_HOME", home.path().toLocal8Bit());
         const QString file = home.filePath("termination.fdb");
-        const QString database = onServer ? server + QLatin1Char(':') + file : file;
+        const QString database = onServer ? home.database("termination.fdb") : file;
         createDatabase(database, Settings());
         Connection connection;
         openOn(connection, database);

@@ -1,6 +1,7 @@
 #include "support/TestShop.h"
 
 #include "data/Connection.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 
@@ -32,10 +33,9 @@ bool TestShop::connectAs(const QString& way)
 {
     if (way == QLatin1String("embedded"))
         return true;
-    const QString server = qEnvironmentVariable("ZELMAR_TEST_SERVER");
-    if (server.isEmpty())
+    if (testServer().isEmpty())
         return false;
-    connection().setDatabaseName(server + QLatin1Char(':') + database.path());
+    connection().setDatabaseName(testServer() + QLatin1Char(':') + database.path());
     connection().open();
     return true;
 }
