@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/SystemLog.h"
+#include "ledger/LedgerBalance.h"
 #include "ledger/LedgerSumsByProduct.h"
 
 #include <QHash>
@@ -132,6 +133,39 @@ bool productExists(Connection& connection, const QString& code)
         .isValid();
 }
 
+// Closes the count as it was read; refused when it was posted or changed since.
+void closeCount(Connection& connection, const StockCountHeader& header)
+{
+    QSqlQuery closed = connection.execute(
+        QStringLiteral("UPDATE CONTAGEM SET ABERTA = NULL, LANCADA = CURRENT_TIMESTAMP, VERSAO = VERSAO + 1 "
+                       "WHERE ID = :ID AND ABERTA IS NOT NULL AND VERSAO = :VERSAO"),
+        {{QStringLiteral("ID"), header.number}, {QStringLiteral("VERSAO"), header.version}});
+    if (closed.numRowsAffected() == 1)
+        return;
+    const QVariant stillOpen = connection.scalar(QStringLiteral("SELECT ABERTA FROM CONTAGEM WHERE ID = :ID"),
+                                                 {{QStringLiteral("ID"), header.number}});
+    throw StockCountRefused(stillOpen.isNull()
+                                ? QStringLiteral("A contagem nº %1 já foi lançada.").arg(header.number)
+                                : QStringLiteral("A contagem nº %1 foi mudada depois da revisão (outra estação "
+                                                 "contou mais). Revise-a e lance de novo.")
+                                      .arg(header.number));
+}
+
+// A product counted as expected gets no ledger row, but its counter is brought in line with the ledger as an
+// adjusted one's is. A posting on it from another workstation after this transaction began makes the update
+// conflict, and the whole posting starts again.
+void realignUnadjustedCounters(Connection& connection, const std::vector<StockCountLine>& lines)
+{
+    QStringList codes;
+    for (const StockCountLine& line : lines)
+        if (line.counted && countDifference(line) == 0)
+            codes << line.code;
+    const std::vector<LedgerSums> balances = ledgerSumsToDate(connection, codes, QDate::currentDate());
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        connection.executeReusedInOrder(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE CODIGO = ?"),
+                                        {balances[std::size_t(i)].balance(), codes[i]});
+}
+
 } // namespace
 
 int openStockCount(Connection& connection, const QString& group, const QDate& date, const QString& operatorName)
@@ -242,24 +276,11 @@ QString countPostedLogText(int number, int adjusted)
 StockCountTotals postStockCount(StockPosting& posting, const StockCount& count, const QString& operatorName)
 {
     Connection& connection = posting.connection();
-    const int number = count.header.number;
     const std::vector<PostingRequest> adjustments = countAdjustments(count);
     posting.postTogether(adjustments, [&](const std::vector<PostingResult>&) {
-        QSqlQuery closed = connection.execute(
-            QStringLiteral("UPDATE CONTAGEM SET ABERTA = NULL, LANCADA = CURRENT_TIMESTAMP, VERSAO = VERSAO + 1 "
-                           "WHERE ID = :ID AND ABERTA IS NOT NULL AND VERSAO = :VERSAO"),
-            {{QStringLiteral("ID"), number}, {QStringLiteral("VERSAO"), count.header.version}});
-        if (closed.numRowsAffected() != 1) {
-            const QVariant stillOpen = connection.scalar(QStringLiteral("SELECT ABERTA FROM CONTAGEM WHERE ID = :ID"),
-                                                         {{QStringLiteral("ID"), number}});
-            throw StockCountRefused(
-                stillOpen.isNull()
-                    ? QStringLiteral("A contagem nº %1 já foi lançada.").arg(number)
-                    : QStringLiteral("A contagem nº %1 foi mudada depois da revisão (outra estação contou mais). "
-                                     "Revise-a e lance de novo.")
-                          .arg(number));
-        }
-        writeLogLine(connection, countPostedLogText(number, int(adjustments.size())), operatorName);
+        closeCount(connection, count.header);
+        realignUnadjustedCounters(connection, count.lines);
+        writeLogLine(connection, countPostedLogText(count.header.number, int(adjustments.size())), operatorName);
     });
     return countTotals(count.lines);
 }

@@ -64,7 +64,7 @@ std::vector<PostingRequest> countAdjustments(const StockCount& count);
 QString countAdjustmentHistory(int number); // "Ajuste de Inventário 12"
 QString countPostedLogText(int number, int adjusted);
 
-// Posts the count as it was read (and reviewed): its adjustments, `ESTGERAL` of each adjusted product realigned with
+// Posts the count as it was read (and reviewed): its adjustments, `ESTGERAL` of each counted product realigned with
 // the ledger, one log line and the count closed, in one transaction with the posting service's lock and retry.
 // When the count was posted or changed after it was read, StockCountRefused is thrown and nothing is written, as
 // when the database refuses any part of it.

@@ -34,6 +34,7 @@ const GatedCommand kGatedCommands[] = {
     {"TFormAltLan", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormEntrada", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormRelSai", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormContagem", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormImpRap", "Imprimir Balnço do Estoque", "CheckBox3"},
     {"TFormBalMen", "Imprimir Balnço do Estoque", "CheckBox3"},
     {"TFormEstFor", "Imprimir Balnço do Estoque", "CheckBox3"},

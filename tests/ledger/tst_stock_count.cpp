@@ -102,7 +102,7 @@ private slots:
 
     // Each case counts product 000001 (ledger balance 10, MEDIO 2) of a count of group 000001; `since` is posted
     // on another connection while the count is open. After posting the product's balance is its count plus what
-    // moved since, and an adjusted product's ESTGERAL (99 before) equals the ledger.
+    // moved since, and its ESTGERAL (99 before) equals the ledger.
     void aCountPostsItsDifferences_data()
     {
         QTest::addColumn<QList<double>>("shelves");
@@ -168,9 +168,10 @@ private slots:
             QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE HISTORICO = :H", {{"H", history}}).toDate(), kCountDate);
         }
         QCOMPARE(balanceToday(app, "000001"), balance);
-        // An adjusted product's counter is realigned with the ledger; one without a difference keeps its own.
-        QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), adjustment == 0 ? 99 + since : balance);
+        // Every counted product's counter is realigned with the ledger, with a difference or without one.
+        QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), balance);
         QCOMPARE(balanceToday(app, "000002"), 10.0);
+        QCOMPARE(productColumn(app, "000002", "ESTGERAL").toDouble(), 10.0);
         QCOMPARE(productColumn(app, "000003", "ESTGERAL").toDouble(), 5.0); // another group: untouched
         QCOMPARE(count(app, "SELECT COUNT(*) FROM CONTAGEM WHERE ABERTA IS NULL AND LANCADA IS NOT NULL"), 1);
         QCOMPARE(app.scalar("SELECT HISTORICO FROM LOGS WHERE USUARIO = 'MARIA'").toString(),

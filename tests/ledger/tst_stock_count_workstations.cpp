@@ -48,10 +48,7 @@ QByteArray finishedOutput(QProcess* worker)
     return worker->readAllStandardOutput();
 }
 
-QStringList workerJob()
-{
-    return qEnvironmentVariable(workerVariable).split(QLatin1Char('|'));
-}
+QStringList workerJob() { return qEnvironmentVariable(workerVariable).split(QLatin1Char('|')); }
 
 } // namespace
 
@@ -69,7 +66,8 @@ private slots:
         Connection connection;
         openDatabase(connection, database);
         addCountedShop(connection);
-        const int number = openStockCount(connection, QStringLiteral("000001"), QDate::currentDate(), QStringLiteral("MARIA"));
+        const int number =
+            openStockCount(connection, QStringLiteral("000001"), QDate::currentDate(), QStringLiteral("MARIA"));
 
         QList<QProcess*> workers;
         for (int i = 0; i < 2; ++i)
@@ -78,8 +76,9 @@ private slots:
             QVERIFY2(finishedOutput(worker).contains("counted"), "a worker did not count");
 
         // Every shelf counted is there once, and each one moved the count's version.
-        QCOMPARE(connection.scalar(QStringLiteral("SELECT CONTADO FROM CONTAGEMITEM WHERE CODIGO = '000001'")).toDouble(),
-                 2.0 * kRounds * 1.5);
+        QCOMPARE(
+            connection.scalar(QStringLiteral("SELECT CONTADO FROM CONTAGEMITEM WHERE CODIGO = '000001'")).toDouble(),
+            2.0 * kRounds * 1.5);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT VERSAO FROM CONTAGEM")).toInt(), 2 * kRounds);
         connection.close();
     }
@@ -143,9 +142,10 @@ private slots:
                 continue;
             }
             ++opened;
-            together += connection.scalar(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM WHERE ABERTA IS NOT NULL "
-                                                         "AND ID <> :ID"),
-                                          {{QStringLiteral("ID"), number}})
+            together += connection
+                            .scalar(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM WHERE ABERTA IS NOT NULL "
+                                                   "AND ID <> :ID"),
+                                    {{QStringLiteral("ID"), number}})
                             .toInt();
             postStockCount(posting, *readStockCount(connection, number), QStringLiteral("MARIA"));
         }
