@@ -268,6 +268,13 @@ std::vector<PostingRequest> countAdjustments(const StockCount& count)
 
 QString countAdjustmentHistory(int number) { return QStringLiteral("Ajuste de Inventário %1").arg(number); }
 
+QString countTitle(const StockCountHeader& header)
+{
+    return QStringLiteral("Contagem nº %1 de %2 - %3")
+        .arg(header.number)
+        .arg(header.date.toString(QStringLiteral("dd/MM/yy")), groupText(header.group));
+}
+
 QString countPostedLogText(int number, int adjusted)
 {
     return QStringLiteral("Lançou a contagem %1: %2 ajuste(s)").arg(number).arg(adjusted);

@@ -62,6 +62,9 @@ StockCountTotals countTotals(const std::vector<StockCountLine>& lines);
 // One entry or exit of the difference per product with a difference, dated the count's date, VALOR the unit value.
 std::vector<PostingRequest> countAdjustments(const StockCount& count);
 QString countAdjustmentHistory(int number); // "Ajuste de Inventário 12"
+// What a count is called on screen and on paper: "Contagem nº 12 de 18/12/26 - grupo 000001" (or "- todos os
+// produtos").
+QString countTitle(const StockCountHeader& header);
 QString countPostedLogText(int number, int adjusted);
 
 // Posts the count as it was read (and reviewed): its adjustments, `ESTGERAL` of each counted product realigned with

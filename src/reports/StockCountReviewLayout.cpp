@@ -26,15 +26,6 @@ QString groupName(const std::vector<GroupEntry>& groups, const QString& group)
     return QString();
 }
 
-QString countSubject(const StockCountHeader& header)
-{
-    return QStringLiteral("CONTAGEM Nº %1 DE %2 - %3")
-        .arg(header.number)
-        .arg(header.date.toString(QStringLiteral("dd/MM/yy")))
-        .arg(header.group == QLatin1String("000000") ? QStringLiteral("TODOS OS PRODUTOS")
-                                                     : QStringLiteral("GRUPO ") + header.group);
-}
-
 } // namespace
 
 ReportLayout stockCountReviewLayout(const StockCount& count, const std::vector<GroupEntry>& groups,
@@ -59,7 +50,7 @@ ReportLayout stockCountReviewLayout(const StockCount& count, const std::vector<G
     header.height = 24.1;
     addReportTitle(header, QStringLiteral("Revisão da Contagem"));
     addCompanyBlock(header, company);
-    header.text({112.2, 13.0}, countSubject(count.header), font)
+    header.text({112.2, 13.0}, countTitle(count.header).toUpper(), font)
         .text({112.2, 17.0}, QStringLiteral("DATA ") + printedAt.toString(QStringLiteral("dd/MM/yy hh:mm")), font)
         .field(
             {163.0, 17.0}, [](const PrintContext& c) { return QStringLiteral("Pagina %1").arg(c.page); }, font);

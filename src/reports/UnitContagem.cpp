@@ -38,15 +38,6 @@ const QString kNotInCount = QStringLiteral("    Produto nao pertence a esta cont
 QString quantityText(double value) { return formatNumber(QStringLiteral("##,##0.0##"), value); }
 QString valueText(double value) { return formatNumber(QStringLiteral("##,##0.00"), value); }
 
-QString countCaption(const StockCountHeader& header)
-{
-    return QStringLiteral("Contagem nº %1 de %2 - %3")
-        .arg(header.number)
-        .arg(header.date.toString(QStringLiteral("dd/MM/yy")))
-        .arg(reports::isAllGroups(header.group) ? QStringLiteral("todos os produtos")
-                                                : QStringLiteral("grupo ") + header.group);
-}
-
 QString postQuestion(const StockCountHeader& header, const StockCountTotals& totals)
 {
     QString text = QStringLiteral("Lançar os ajustes da contagem nº %1?\n\n"
@@ -181,7 +172,7 @@ void TFormContagem::showCount(const StockCount& count)
 {
     countNumber_ = count.header.number;
     lists_->show(count.lines);
-    countLabel_->setText(countCaption(count.header));
+    countLabel_->setText(countTitle(count.header));
     dateBox_->setDate(count.header.date);
     enableCounting(true);
     giveFocus(codeBox_);

@@ -3,17 +3,20 @@
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockCount.h"
 #include "reports/UnitContagem.h"
+#include "reports/engine/ReportExport.h"
 #include "reports/preview/ReportPreview.h"
 #include "support/LedgerRows.h"
 #include "support/ShopDatabase.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 #include "support/WindowDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zelmar;
@@ -119,9 +122,15 @@ private slots:
         QCOMPARE(gridRows(window, "DBGrid2"), 0);
         QCOMPARE(gridRows(window, "DBGrid1"), 11);
 
+        // The review previewed, and saved as a PDF as the preview saves it.
         QStringList review;
-        app.dialogs.onWindow(
-            [&](QDialog& preview) { review = dynamic_cast<ReportPreview&>(preview).document().pageTexts(0); });
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("revisao.pdf");
+        app.dialogs.onWindow([&](QDialog& preview) {
+            const ReportDocument& document = dynamic_cast<ReportPreview&>(preview).document();
+            review = document.pageTexts(0);
+            exportDocument(document, ExportFormat::Pdf, pdf);
+        });
         QVERIFY(backTabUntil("BitBtn3"));
         pressEnterOnFocus();
         QVERIFY(showActive(window));
@@ -130,6 +139,10 @@ private slots:
              {"Controle de Zelmar - Revisão da Contagem", "GRUPO/FAMILIA: ", "BEBIDAS", "TOTAL SOBRA", "18,00", "51,00",
               "9,5", "-0,5", "15,0", "Todos os produtos foram contados."})
             QVERIFY2(review.contains(text), qPrintable(text + " in " + review.join('|')));
+        const QString printed = pdfText(pdf);
+        for (const QString text :
+             {"Revisão da Contagem", "CONTAGEM Nº 1 DE", "TOTAL SOBRA", "18,00", "51,00", "-20,00"})
+            QVERIFY2(printed.contains(text), qPrintable(text + " in " + printed));
 
         app.dialogs.clear();
         app.dialogs.answerYes();
