@@ -109,7 +109,7 @@ void markCountChanged(Connection& connection, int count)
         QStringLiteral("UPDATE CONTAGEM SET VERSAO = VERSAO + 1 WHERE ID = :ID AND ABERTA IS NOT NULL"),
         {{QStringLiteral("ID"), count}});
     if (changed.numRowsAffected() != 1)
-        throw StockCountRefused(QStringLiteral("A contagem nº %1 já foi lançada.").arg(count));
+        throw StockCountRefused(countAlreadyPostedText(count));
 }
 
 std::optional<double> countedOf(Connection& connection, int count, const QString& code, bool& inCount)
@@ -145,7 +145,7 @@ void closeCount(Connection& connection, const StockCountHeader& header)
     const QVariant stillOpen = connection.scalar(QStringLiteral("SELECT ABERTA FROM CONTAGEM WHERE ID = :ID"),
                                                  {{QStringLiteral("ID"), header.number}});
     throw StockCountRefused(stillOpen.isNull()
-                                ? QStringLiteral("A contagem nº %1 já foi lançada.").arg(header.number)
+                                ? countAlreadyPostedText(header.number)
                                 : QStringLiteral("A contagem nº %1 foi mudada depois da revisão (outra estação "
                                                  "contou mais). Revise-a e lance de novo.")
                                       .arg(header.number));
@@ -267,6 +267,8 @@ std::vector<PostingRequest> countAdjustments(const StockCount& count)
 }
 
 QString countAdjustmentHistory(int number) { return QStringLiteral("Ajuste de Inventário %1").arg(number); }
+
+QString countAlreadyPostedText(int number) { return QStringLiteral("A contagem nº %1 já foi lançada.").arg(number); }
 
 QString countTitle(const StockCountHeader& header)
 {

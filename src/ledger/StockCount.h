@@ -66,6 +66,7 @@ QString countAdjustmentHistory(int number); // "Ajuste de Inventário 12"
 // produtos").
 QString countTitle(const StockCountHeader& header);
 QString countPostedLogText(int number, int adjusted);
+QString countAlreadyPostedText(int number); // "A contagem nº 12 já foi lançada."
 
 // Posts the count as it was read (and reviewed): its adjustments, `ESTGERAL` of each counted product realigned with
 // the ledger, one log line and the count closed, in one transaction with the posting service's lock and retry.

@@ -200,7 +200,7 @@ std::optional<StockCount> TFormContagem::openCount()
 // Posted on another workstation meanwhile: nothing is left to count here.
 void TFormContagem::tellCountClosed()
 {
-    context_.dialogs.message(this, QStringLiteral("A contagem nº %1 já foi lançada.").arg(*countNumber_));
+    context_.dialogs.message(this, countAlreadyPostedText(*countNumber_));
     showNoCount();
 }
 
