@@ -209,7 +209,6 @@ void TForm1::runCommand(const MainCommand& command)
     }
     const std::unique_ptr<QDialog> window = command.window(context_, this);
     context_.dialogs.exec(*window);
-    takeKeyboardBack(this);
     if (command.afterClose)
         command.afterClose(*this, *window);
 }

@@ -98,7 +98,6 @@ void TFormConectaServidor::pathChanged(const QString& path)
 bool TFormConectaServidor::tellRefused(const QString& text, QLineEdit* box)
 {
     dialogs_.error(this, text);
-    takeKeyboardBack(this);
     giveFocus(box);
     return false;
 }

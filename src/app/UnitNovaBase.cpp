@@ -133,7 +133,6 @@ void TFormNovaBase::serverDatabaseClicked()
     QWidget* focused = focusWidget();
     TFormConectaServidor join(settings_, dialogs_, this);
     if (dialogs_.exec(join) != QDialog::Accepted) {
-        takeKeyboardBack(this);
         giveFocus(focused); // back where the operator was
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "reports/preview/ReportPreview.h"
 #include "reports/preview/ReportPrinting.h"
-#include "ui/Window.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,7 +27,6 @@ public:
         if (!button_)
             return;
         button_->setEnabled(true);
-        takeKeyboardBack(window_);
         const QWidget* focused = window_ ? window_->focusWidget() : nullptr;
         if (hadFocus_ && (!focused || focused == window_))
             button_->setFocus(Qt::OtherFocusReason);

@@ -20,8 +20,7 @@ class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
         : QMessageBox(icon, title, text, buttons, parent)
-    {
-    }
+    {}
 
 protected:
     // The box settles its size as it is shown; it is fixed in size afterwards, so a resize is never the user's.
@@ -42,6 +41,7 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, con
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
+    const KeyboardBackAfter keyboardBack(parent);
     CentredMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
@@ -65,12 +65,13 @@ bool QtDialogs::question(QWidget* parent, const QString& text, const QString& ti
 {
     return showBox(QMessageBox::Question, parent, title.isEmpty() ? applicationTitle() : title, text,
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+        == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
                                         const QString& defaultText)
 {
+    const KeyboardBackAfter keyboardBack(parent);
     bool ok = false;
     const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
@@ -80,17 +81,23 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& title, c
 
 QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
+    const KeyboardBackAfter keyboardBack(parent);
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                 const QString& startPath, QString* selectedFilter)
 {
+    const KeyboardBackAfter keyboardBack(parent);
     return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter);
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
 
-int QtDialogs::exec(QDialog& dialog) { return dialog.exec(); }
+int QtDialogs::exec(QDialog& dialog)
+{
+    const KeyboardBackAfter keyboardBack(dialog.parentWidget());
+    return dialog.exec();
+}
 
 } // namespace zelmar

@@ -23,7 +23,8 @@ bool usable(const QWidget* widget, const QWidget* window)
 
 QWidget* firstTypingBox(QWidget* window)
 {
-    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
         auto* box = qobject_cast<QLineEdit*>(widget);
         if (box && !box->isReadOnly() && usable(box, window))
             return box;
@@ -145,5 +146,9 @@ void takeKeyboardBack(QWidget* window)
     window->raise();
     window->activateWindow();
 }
+
+KeyboardBackAfter::KeyboardBackAfter(QWidget* parent) : window_(parent ? parent->window() : nullptr) {}
+
+KeyboardBackAfter::~KeyboardBackAfter() { takeKeyboardBack(window_); }
 
 } // namespace zelmar

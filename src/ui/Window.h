@@ -48,7 +48,20 @@ bool pressFocusedButton(const QWidget& window);
 void centreWindow(QWidget* window, QWidget* over);
 
 // Makes a window that is still open the active one again once a window it opened has closed: not every window
-// manager hands the keyboard back to it, and the operator could not type on until he clicked it.
+// manager hands the keyboard back to it, and the operator could not type on until he clicked it. The dialogs
+// seam does it after every modal window and box it shows.
 void takeKeyboardBack(QWidget* window);
+
+// Hands the keyboard back to `parent`'s window when it leaves scope: a dialogs seam's guard around a modal.
+class KeyboardBackAfter {
+public:
+    explicit KeyboardBackAfter(QWidget* parent);
+    ~KeyboardBackAfter();
+    KeyboardBackAfter(const KeyboardBackAfter&) = delete;
+    KeyboardBackAfter& operator=(const KeyboardBackAfter&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 } // namespace zelmar

@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "ui/Window.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -53,8 +55,8 @@ QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QS
     return answer;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter,
-                                      const QString& startPath, QString* selectedFilter)
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& filter, const QString& startPath,
+                                      QString* selectedFilter)
 {
     shown.push_back({Kind::SaveFile, caption, QString(), startPath});
     if (fileAnswers.empty())
@@ -76,7 +78,9 @@ void ScriptedDialogs::beep() { shown.push_back({Kind::Beep, QString()}); }
 
 int ScriptedDialogs::exec(QDialog& dialog)
 {
-    shown.push_back({Kind::Window, QString::fromLatin1(dialog.metaObject()->className()).section(QStringLiteral("::"), -1)});
+    const KeyboardBackAfter keyboardBack(dialog.parentWidget()); // as the production seam does
+    shown.push_back(
+        {Kind::Window, QString::fromLatin1(dialog.metaObject()->className()).section(QStringLiteral("::"), -1)});
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     QCoreApplication::processEvents();
