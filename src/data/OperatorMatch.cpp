@@ -3,6 +3,8 @@
 #include "core/PasswordHash.h"
 #include "data/Dataset.h"
 
+#include <algorithm>
+
 namespace zelmar {
 
 Dataset* operatorList(Connection& connection, QObject* parent)
@@ -28,6 +30,13 @@ std::vector<OperatorRow> matchingOperators(const Dataset& operators, const QStri
                            operators.valueAt(row, QStringLiteral("MASTER")).toString()});
     }
     return matches;
+}
+
+bool isMasterOperator(const Dataset& operators, const QString& name, const QString& password)
+{
+    const std::vector<OperatorRow> matches = matchingOperators(operators, name, password);
+    return std::any_of(matches.begin(), matches.end(),
+                       [](const OperatorRow& row) { return row.master == QLatin1String("S"); });
 }
 
 } // namespace zelmar

@@ -25,5 +25,7 @@ Dataset* operatorList(Connection& connection, QObject* parent);
 // The rows of an open TESSINA dataset, in its order, whose name (trimmed, in capitals) equals the typed name and
 // whose stored hash verifies the typed password. A closed dataset has none.
 std::vector<OperatorRow> matchingOperators(const Dataset& operators, const QString& name, const QString& password);
+// Whether one of those rows is a master operator's (MASTER "S"): what a ledger correction asks for.
+bool isMasterOperator(const Dataset& operators, const QString& name, const QString& password);
 
 } // namespace zelmar

@@ -1,5 +1,6 @@
 #include "data/PurchaseOrders.h"
 
+#include "core/ZelmarError.h"
 #include "data/ConflictRetry.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
@@ -68,6 +69,20 @@ int drawOrderNumber(Connection& connection)
 {
     // Another workstation drew a number meanwhile: draw again after its commit.
     return retryingConflicts(kNumberAttempts, [&](int) { return drawOnce(connection); });
+}
+
+int appendNewOrder(Connection& connection, Dataset& orders)
+{
+    const int number = drawOrderNumber(connection);
+    orders.append();
+    orders.setValue(QStringLiteral("CODIGO"), number);
+    try {
+        orders.post();
+    } catch (const ZelmarError&) {
+        orders.cancel();
+        throw;
+    }
+    return number;
 }
 
 std::optional<int> orderSupplier(Connection& connection, int orderNumber)

@@ -43,6 +43,10 @@ Dataset* ordersToPick(Connection& connection, QObject* parent);
 // The next order number: EMPRESA.SCL5 raised by one and written in a transaction of its own, with the company
 // row locked, so that two workstations never draw the same number and a drawn number is never used again.
 int drawOrderNumber(Connection& connection);
+// A new order header in `orders` (an open ordersToEdit), left current, under a number drawn first
+// (drawOrderNumber): a header the database refuses leaves its number unused, never drawn again, and is cancelled
+// before the refusal is thrown. Returns the number.
+int appendNewOrder(Connection& connection, Dataset& orders);
 
 // The supplier of an order; nullopt when there is no such order, an unset supplier as 0.
 std::optional<int> orderSupplier(Connection& connection, int orderNumber);

@@ -4,6 +4,7 @@
 #include "core/ProductCode.h"
 #include "core/ZelmarError.h"
 #include "data/StockLookups.h"
+#include "ledger/PurchaseRules.h"
 #include "registers/UnitLcProd.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -21,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace zelmar {
 
 namespace {
@@ -30,23 +29,6 @@ namespace {
 const QString kBadItem = QStringLiteral("|        Erro no preenchimento....         |");
 
 QString plainNumber(double value) { return formatNumber(QStringLiteral("0.##########"), value); }
-
-std::optional<double> typedNumber(const QLineEdit* box)
-{
-    const std::optional<double> number = parseNumber(box->text());
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
-// Rates are stored as whole percentages.
-std::optional<int> typedRate(const QLineEdit* box)
-{
-    if (box->text().trimmed().isEmpty())
-        return 0;
-    const std::optional<double> number = typedNumber(box);
-    if (!number || *number != std::round(*number) || std::abs(*number) > 1000)
-        return std::nullopt;
-    return int(*number);
-}
 
 } // namespace
 
@@ -158,14 +140,11 @@ void OrderItemWindow::productSearchClicked()
 
 std::optional<OrderItemValues> OrderItemWindow::typedValues() const
 {
-    const QString code = normaliseProductCode(productBox_->text());
-    const std::optional<double> quantity = typedNumber(quantityBox_);
-    const std::optional<double> cost = costBox_->text().trimmed().isEmpty() ? 0.0 : typedNumber(costBox_);
-    const std::optional<int> icm = typedRate(icmsBox_);
-    const std::optional<int> ipi = typedRate(ipiBox_);
-    if (code.isEmpty() || !quantity || !cost || !icm || !ipi || !findProduct(context_.connection(), code))
+    const std::optional<OrderItemValues> values = orderItemValues(
+        {productBox_->text(), quantityBox_->text(), costBox_->text(), icmsBox_->text(), ipiBox_->text()});
+    if (!values || !findProduct(context_.connection(), values->code))
         return std::nullopt;
-    return OrderItemValues{code, *quantity, *cost, *icm, *ipi};
+    return values;
 }
 
 void OrderItemWindow::confirmClicked()

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
+#include "ledger/PurchaseRules.h"
 #include "stock/OrderSheet.h"
 
 #include <memory>
@@ -112,14 +113,16 @@ ReportLayout purchaseOrderLayout(PurchaseOrderSheet sheet)
     Band& summary = layout.summary;
     summary.height = 48;
     summary.hLine(0, width, 0);
-    const struct {
+    struct Total {
         const char* caption;
-        QString text;
-    } totals[] = {{"SUB-TOTAL", sheet.itemsTotal}, {"IPI", sheet.ipiTotal}, {"TOTAL", sheet.total}};
+        double value;
+    };
+    const OrderTotals sums = orderTotals(*items);
+    const Total totals[] = {{"SUB-TOTAL", sums.items}, {"IPI", sums.ipi}, {"TOTAL", sums.total()}};
     double line = 2;
     for (const auto& total : totals) {
         summary.text({130, line}, QString::fromUtf8(total.caption), label)
-            .text({155, line, width - 156, Align::Right}, total.text, label);
+            .text({155, line, width - 156, Align::Right}, formatNumber(QStringLiteral("#0.00"), total.value), label);
         line += 5;
     }
     const double boxTop = 22;

@@ -22,15 +22,12 @@ struct PurchaseOrderSheet {
     QString term;
     QString observation;
     std::vector<OrderItem> items;
-    // The window's totals as it shows them.
-    QString itemsTotal;
-    QString ipiTotal;
-    QString total;
 };
 
 // The purchase order (TFormCompraQui), A4: a title band on the first page with "PEDIDO DE COMPRAS", the company,
 // the order number, the supplier, the dates, term and observation and the column headings; one line per item
-// (code, name, quantity, cost, ICMS, IPI); a summary with SUB-TOTAL, IPI and TOTAL and the signature boxes
+// (code, name, quantity, cost, ICMS, IPI); a summary with the order's totals
+// (orderTotals) as SUB-TOTAL, IPI and TOTAL, and the signature boxes
 // "Compras" and "Gerência".
 ReportLayout purchaseOrderLayout(PurchaseOrderSheet sheet);
 

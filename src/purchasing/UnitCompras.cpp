@@ -292,13 +292,8 @@ void TFormCompras::newOrderClicked()
     if (!postHeader())
         return;
     try {
-        // The number is written before the order that takes it, so it is never drawn again.
-        const int number = drawOrderNumber(context_.connection());
-        tabCompras_->append();
-        tabCompras_->setValue(kCodigo, number);
-        tabCompras_->post();
+        appendNewOrder(context_.connection(), *tabCompras_);
     } catch (const ZelmarError& error) {
-        tabCompras_->cancel();
         tellWriteRefused(context_.dialogs, this, QStringLiteral("O novo pedido não foi criado."), error);
         showItems();
         return;
@@ -403,9 +398,6 @@ void TFormCompras::printClicked()
             sheet.term = tabCompras_->text(QStringLiteral("PRAZO"));
             sheet.observation = tabCompras_->text(QStringLiteral("OBS"));
             sheet.items = items_->rows();
-            sheet.itemsTotal = itemsTotalLabel_->text();
-            sheet.ipiTotal = ipiTotalLabel_->text();
-            sheet.total = orderTotalLabel_->text();
             return std::optional(reports::purchaseOrderLayout(std::move(sheet)));
         },
         this);

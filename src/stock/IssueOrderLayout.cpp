@@ -1,5 +1,6 @@
 #include "stock/IssueOrderLayout.h"
 
+#include "core/DateText.h"
 #include "core/NumberFormat.h"
 #include "reports/engine/GroupTotals.h"
 #include "stock/OrderSheet.h"
@@ -18,6 +19,23 @@ const QString kTot = QStringLiteral("Tot");
 
 QString money(double value) { return formatNumber(QStringLiteral("0.00"), value); }
 } // namespace
+
+IssueOrderTexts issueOrderTexts(const IssueSheetHeader& header)
+{
+    IssueOrderTexts texts;
+    texts.costCentreLine =
+        QStringLiteral("C CUSTO: ") + header.costCentre.trimmed() + QLatin1Char(' ') + header.costCentreName;
+    texts.observationLine =
+        header.history + QStringLiteral("  Doc:") + header.document + QStringLiteral(" Pedido:") + header.order;
+    texts.dateLine = QStringLiteral("DATA:") + formatShortDate(header.printed.date()) + QStringLiteral(" Hora:")
+        + header.printed.time().toString(QStringLiteral("HH:mm:ss"));
+    if (header.clientName) {
+        texts.clientLine =
+            QStringLiteral("CLIENTE: ") + header.client.trimmed() + QLatin1Char(' ') + *header.clientName;
+        texts.secondSignature = *header.clientName;
+    }
+    return texts;
+}
 
 ReportLayout issueOrderLayout(std::vector<PendingLine> lines, const PartyAddress& company, const IssueOrderTexts& texts)
 {

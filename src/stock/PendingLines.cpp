@@ -20,12 +20,4 @@ PendingLinesModel* makePendingLinesModel(QObject* parent)
         parent);
 }
 
-double pendingTotal(const std::vector<PendingLine>& lines)
-{
-    double total = 0;
-    for (const PendingLine& line : lines)
-        total += line.total();
-    return total;
-}
-
 } // namespace zelmar

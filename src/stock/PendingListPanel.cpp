@@ -12,6 +12,7 @@
 #include "ui/InputRules.h"
 #include "ui/Window.h"
 #include "ui/WindowParts.h"
+#include "ui/WriteRefusal.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -256,18 +257,11 @@ void PendingListPanel::layOutWindow(const QString& heading, QLayout* header, QLa
     layout->addLayout(makeButtonRow(buttons, RowAlignment::Right));
 }
 
-ListPostingOutcome PendingListPanel::post(const PostingRequest& common,
-                                          const std::function<void(PostingRequest&, const PendingLine&)>& perLine)
+ListPostingOutcome PendingListPanel::post(const std::function<PostingRequest(const PendingLine&)>& requestFor)
 {
     StockPosting posting(context_.connection());
-    const ListPostingOutcome outcome = postPendingLines(posting, *lines_, [&](const PendingLine& line) {
-        PostingRequest request = common;
-        request.productCode = line.code;
-        request.quantity = line.quantity;
-        if (perLine)
-            perLine(request, line);
-        return request;
-    });
+    const ListPostingOutcome outcome =
+        postListLines(posting, lines_->rows(), requestFor, [this] { lines_->remove(0); });
     showTotal();
     return outcome;
 }
@@ -276,8 +270,14 @@ bool PendingListPanel::tellIfRefused(const ListPostingOutcome& outcome)
 {
     if (outcome.complete())
         return false;
-    if (outcome.refusal) // an interrupted run says nothing: the program is ending
-        tellLineRefused(context_.dialogs, &window_, outcome, *lines_);
+    if (!outcome.refusal) // an interrupted run says nothing: the program is ending
+        return true;
+    const QString code = lines_->rowCount() > 0 ? lines_->row(0).code : QString();
+    QString said =
+        QStringLiteral("A linha %1 da lista (produto %2) não foi lançada.").arg(outcome.refusedLine).arg(code);
+    if (outcome.refusedLine > 1)
+        said += QStringLiteral(" As linhas antes dela foram lançadas.");
+    tellWriteRefused(context_.dialogs, &window_, said, *outcome.refusal, RefusedWrite::List);
     return true;
 }
 

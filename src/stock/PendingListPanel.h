@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/StockLookups.h"
-#include "stock/ListPosting.h"
+#include "ledger/ListPosting.h"
 #include "stock/PendingLines.h"
 #include "ui/BoxTable.h"
 
@@ -50,11 +50,11 @@ public:
     const std::optional<ProductFacts>& currentProduct() const { return product_; }
 
     void appendLine(PendingLine line);
-    // Processes the list: each line posted as `common` asks (kind, date, history, document, parties) for the
-    // line's product and quantity, with what `perLine` adds; then shows the total of the lines left.
-    ListPostingOutcome post(const PostingRequest& common,
-                            const std::function<void(PostingRequest&, const PendingLine&)>& perLine = {});
-    // A refused run is said (tellLineRefused); true when the run did not post the whole list.
+    // Processes the list (postListLines), each line posted as `requestFor` makes it, each posted line leaving the
+    // grid at once; then shows the total of the lines left.
+    ListPostingOutcome post(const std::function<PostingRequest(const PendingLine&)>& requestFor);
+    // A refused run is said: which line was refused and why, that the lines before it were posted and that it
+    // stays in the list with the lines after it. True when the run did not post the whole list.
     bool tellIfRefused(const ListPostingOutcome& outcome);
     void showTotal();
     // Product code, quantity, cost, product name and stock, as entering the product box leaves them.

@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace zelmar {
 
 TFormAltLan::TFormAltLan(AppContext& context, QWidget* parent) : Window(parent), context_(context)
@@ -129,17 +127,9 @@ void TFormAltLan::locateClicked()
     productNameBox_->setText(productName(context_.connection(), picked).value_or(QString()));
 }
 
-bool TFormAltLan::masterGiven() const
-{
-    const std::vector<OperatorRow> matches =
-        matchingOperators(*tabSenha_, masterNameBox_->text(), masterPasswordBox_->text());
-    return std::any_of(matches.begin(), matches.end(),
-                       [](const OperatorRow& row) { return row.master == QLatin1String("S"); });
-}
-
 void TFormAltLan::confirmClicked()
 {
-    if (!masterGiven()) {
+    if (!isMasterOperator(*tabSenha_, masterNameBox_->text(), masterPasswordBox_->text())) {
         context_.dialogs.message(this, QStringLiteral(" Usuario não Autorizado...."));
         return;
     }

@@ -24,7 +24,6 @@ private:
     void productCodeLeft();
     void locateClicked();
     void confirmClicked();
-    bool masterGiven() const;
 
     AppContext& context_;
     Dataset* qFic_;

@@ -4,6 +4,7 @@
 #include "core/ZelmarError.h"
 #include "data/Dataset.h"
 #include "ledger/LedgerBalance.h"
+#include "ledger/LedgerCorrection.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
 #include "ui/BoxValues.h"
@@ -146,9 +147,10 @@ void TFormAltLan2::confirmClicked()
     // A row without its date would drop out of every balance to a date.
     if (!dateInBox(dateBox_, context_.dialogs, this))
         return;
-    const double entry = numberOrZero(entryBox_->text());
-    const double exit = numberOrZero(exitBox_->text());
-    if (rememberedEntry_ + rememberedExit_ + entry + exit == 0) {
+    if (!correctionRequested({.entryBefore = rememberedEntry_,
+                              .exitBefore = rememberedExit_,
+                              .entry = numberOrZero(entryBox_->text()),
+                              .exit = numberOrZero(exitBox_->text())})) {
         context_.dialogs.message(this, QStringLiteral("|   Alteração não Solicitada...    |"));
         return;
     }

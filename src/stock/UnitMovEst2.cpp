@@ -5,16 +5,14 @@
 #include "core/ZelmarError.h"
 #include "data/KitDatasets.h"
 #include "data/StockLookups.h"
-#include "data/SystemLog.h"
 #include "ledger/KitMovement.h"
 #include "ledger/LedgerBalance.h"
+#include "ledger/ProductMovement.h"
 #include "ledger/StockPosting.h"
-#include "ledger/SupplierLinks.h"
 #include "registers/UnitBusca.h"
 #include "registers/UnitBuscaFor.h"
 #include "registers/UnitLcProd.h"
 #include "stock/CostCentrePicker.h"
-#include "stock/MovementRequests.h"
 #include "stock/UnitNFEntrada.h"
 #include "stock/UnitNFSaida.h"
 #include "ui/AppContext.h"
@@ -44,7 +42,6 @@ namespace {
 
 const QString productNotFound = QStringLiteral("        Produto Nao Localizado          ");
 const QString directionPrompt = QStringLiteral("(0) Saida / (1) Entrada");
-const QString kitPrefix = QStringLiteral("/");
 constexpr int kPickerOpenWidth = 240;
 constexpr int kBoxWidth = 130;
 
@@ -69,8 +66,6 @@ void zeroUnlessWholeNumber(QLineEdit* box)
     if (!isWholeNumber(box->text()))
         box->setText(QStringLiteral("0"));
 }
-
-QString kitCodeOf(const QString& code) { return code.mid(kitPrefix.size()).trimmed(); }
 
 QToolButton* searchButton(QWidget* parent, const QString& name, const QString& hint, std::function<void()> onClick)
 {
@@ -265,8 +260,9 @@ bool TFormMovEst2::productCodeLeft()
     directionBox_->clear();
     const QString code = normaliseProductCode(productCodeBox_->text());
     productCodeBox_->setText(code);
+    const std::optional<QString> kitCode = kitCodeIn(code);
     bool found = false;
-    if (!code.startsWith(kitPrefix)) {
+    if (!kitCode) {
         if (code.isEmpty()) {
             giveFocus(returnButton_);
             return false;
@@ -285,7 +281,7 @@ bool TFormMovEst2::productCodeLeft()
             locationLabel_->setText(product->location);
             linkedSuppliersCombo_->addItems(linkedSupplierNames(context_.connection(), code));
         }
-    } else if (const auto kit = readKit(context_.connection(), kitCodeOf(code))) {
+    } else if (const auto kit = readKit(context_.connection(), *kitCode)) {
         found = true;
         productNameLabel_->setText(QStringLiteral("[KIT] ") + kit->name);
         costBox_->setText(formatNumber(QStringLiteral("0.0000"), kit->value));
@@ -438,13 +434,13 @@ void TFormMovEst2::confirmClicked()
 {
     const QString code = normaliseProductCode(productCodeBox_->text());
     productCodeBox_->setText(code);
-    if (code.startsWith(kitPrefix)) {
-        if (!readKit(context_.connection(), kitCodeOf(code))) {
+    if (const std::optional<QString> kitCode = kitCodeIn(code)) {
+        if (!readKit(context_.connection(), *kitCode)) {
             context_.dialogs.message(this, productNotFound);
             giveFocus(productCodeBox_);
             return;
         }
-        if (const std::optional<MovementInputs> inputs = readInputs(kitCodeOf(code)))
+        if (const std::optional<MovementInputs> inputs = readInputs(*kitCode))
             confirmKit(*inputs);
         return;
     }
@@ -458,58 +454,35 @@ void TFormMovEst2::confirmClicked()
         confirmProduct(*inputs);
 }
 
-std::optional<PostingResult> TFormMovEst2::post(const PostingRequest& request, const QString& what)
-{
-    try {
-        return StockPosting(context_.connection()).post(request);
-    } catch (const ZelmarError& error) {
-        tellWriteRefused(context_.dialogs, this, what, error);
-        return std::nullopt;
-    }
-}
-
-void TFormMovEst2::writeLog(const QString& text)
-{
-    // The row is posted by now: a log that refuses its line must not make the operator post it again.
-    try {
-        writeLogLine(context_.logon, text, context_.session.operatorName);
-    } catch (const ZelmarError& error) {
-        tellWriteRefused(context_.dialogs, this,
-                         QStringLiteral("A movimentação foi lançada, mas a linha do log não foi gravada: ") + text,
-                         error, RefusedWrite::Delete);
-    }
-}
-
 void TFormMovEst2::confirmProduct(const MovementInputs& inputs)
 {
-    const std::optional<PostingResult> result =
-        post(productMovement(inputs), QStringLiteral("A movimentação do produto %1 não foi lançada.").arg(inputs.code));
-    if (!result)
-        return;
-    writeLog(movementLogText(quantityText(inputs.direction, quantityBox_->text()), productNameLabel_->text()));
-    if (result->minimumWarning)
-        context_.dialogs.message(this, result->minimumWarning->message());
-    if (linksSupplier(inputs.direction))
-        linkSupplier(inputs);
-    readyForNext();
-}
-
-void TFormMovEst2::linkSupplier(const MovementInputs& inputs)
-{
-    // A movement without a known supplier links none.
-    const std::optional<QString> name =
-        inputs.supplier == 0 ? std::nullopt : supplierName(context_.connection(), inputs.supplier);
-    if (!name)
-        return;
+    ProductMovementOutcome outcome;
     try {
-        linkSupplierOnce(context_.connection(), inputs.supplier, *name, inputs.code, inputs.date);
+        StockPosting posting(context_.connection());
+        outcome = postProductMovement(posting, context_.logon, inputs,
+                                      {.quantity = quantityBox_->text(),
+                                       .name = productNameLabel_->text(),
+                                       .operatorName = context_.session.operatorName});
     } catch (const ZelmarError& error) {
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("A movimentação do produto %1 não foi lançada.").arg(inputs.code), error);
+        return;
+    }
+    // The row is posted by now: what came after it and was refused must not make the operator post it again.
+    if (outcome.logRefusal)
+        tellWriteRefused(context_.dialogs, this,
+                         QStringLiteral("A movimentação foi lançada, mas a linha do log não foi gravada: ")
+                             + outcome.logText,
+                         *outcome.logRefusal, RefusedWrite::Delete);
+    if (outcome.posting.minimumWarning)
+        context_.dialogs.message(this, outcome.posting.minimumWarning->message());
+    if (outcome.linkRefusal)
         tellWriteRefused(context_.dialogs, this,
                          QStringLiteral("A movimentação foi lançada, mas o fornecedor %1 não foi ligado ao produto %2.")
                              .arg(inputs.supplier)
                              .arg(inputs.code),
-                         error, RefusedWrite::Delete);
-    }
+                         *outcome.linkRefusal, RefusedWrite::Delete);
+    readyForNext();
 }
 
 void TFormMovEst2::confirmKit(const MovementInputs& inputs)

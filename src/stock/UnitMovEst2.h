@@ -17,8 +17,6 @@ namespace zelmar {
 struct AppContext;
 class DateEdit;
 struct MovementInputs;
-struct PostingRequest;
-struct PostingResult;
 
 // The stock movement window: one entry or exit of a product, or of a whole kit.
 // Posts one movement of one product, or of every component of a kit ("/" + kit code): the ledger rows through
@@ -50,10 +48,6 @@ private:
 
     void confirmProduct(const MovementInputs& inputs);
     void confirmKit(const MovementInputs& inputs);
-    // Posts one row; false, after saying why, when the database refused it.
-    std::optional<PostingResult> post(const PostingRequest& request, const QString& what);
-    void writeLog(const QString& text);
-    void linkSupplier(const MovementInputs& inputs);
     // Reads the boxes for a confirmation; nullopt, after saying why, when the date, the quantity, the cost or the
     // supplier cannot be stored as typed.
     std::optional<MovementInputs> readInputs(const QString& code);

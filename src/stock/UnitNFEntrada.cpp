@@ -4,12 +4,11 @@
 #include "core/RegisterCode.h"
 #include "data/PurchaseOrders.h"
 #include "data/StockLookups.h"
-#include "ledger/PurchaseRules.h"
-#include "ledger/StockPosting.h"
+#include "ledger/ListPosting.h"
+#include "ledger/OrderImport.h"
 #include "registers/UnitBuscaFor.h"
 #include "reports/preview/ReportPreview.h"
 #include "stock/EntryOrderLayout.h"
-#include "stock/ListPosting.h"
 #include "stock/PendingListPanel.h"
 #include "stock/UnitVerPedComp.h"
 #include "ui/AppContext.h"
@@ -38,13 +37,6 @@ int wholeNumberOrZero(QLineEdit* box)
     if (!number)
         box->setText(QStringLiteral("0"));
     return number.value_or(0);
-}
-
-// What importing an order says when some of its items were received before.
-QString receivedBeforeText(int received)
-{
-    return received == 1 ? QStringLiteral("1 item deste pedido já foi recebido")
-                         : QStringLiteral("%1 itens deste pedido já foram recebidos").arg(received);
 }
 
 } // namespace
@@ -156,22 +148,17 @@ void TFormNFEntrada::showOrdersClicked()
 
 void TFormNFEntrada::importOrderClicked()
 {
-    const int number = wholeNumberOrZero(orderNumberBox_);
-    const std::optional<int> supplier = orderSupplier(context_.connection(), number);
-    if (!supplier)
+    const std::optional<ImportedOrder> imported =
+        importOrder(context_.connection(), wholeNumberOrZero(orderNumberBox_));
+    if (!imported)
         return;
-    supplierBox_->setText(QString::number(*supplier));
-    orderNoteBox_->setText(QStringLiteral("Pedido n.") + QString::number(number));
-    for (const OrderItem& item : readOrderItems(context_.connection(), number))
-        panel_->appendLine({.code = item.code,
-                            .name = item.name,
-                            .quantity = item.quantity,
-                            .cost = receivedUnitCost(item.cost, item.ipi),
-                            .salePrice = std::nullopt,
-                            .order = ReceivedOrderItem{.order = number, .item = item.id}});
+    supplierBox_->setText(QString::number(imported->supplier));
+    orderNoteBox_->setText(imported->note);
+    for (const PendingLine& line : imported->lines)
+        panel_->appendLine(line);
     giveFocus(documentBox_);
-    if (const int received = receivedItemCount(context_.connection(), number); received > 0)
-        context_.dialogs.message(this, receivedBeforeText(received));
+    if (imported->receivedBefore > 0)
+        context_.dialogs.message(this, receivedBeforeText(imported->receivedBefore));
 }
 
 void TFormNFEntrada::printClicked()
@@ -194,17 +181,10 @@ void TFormNFEntrada::processClicked()
     const std::optional<QDate> date = postingDate(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    const QString document = documentBox_->text();
-    PostingRequest receipt;
-    receipt.kind = PostingKind::ReceiptLine;
-    receipt.date = *date;
-    receipt.history = receiptHistory(document, orderNoteBox_->text());
-    receipt.supplier = supplier;
-    receipt.document = codeNumber(document);
-    const ListPostingOutcome outcome = panel_->post(receipt, [](PostingRequest& request, const PendingLine& line) {
-        request.unitCost = line.cost;
-        request.salePrice = line.salePrice;
-    });
+    const ReceiptHeader header{
+        .date = *date, .document = documentBox_->text(), .observation = orderNoteBox_->text(), .supplier = supplier};
+    const ListPostingOutcome outcome =
+        panel_->post([&](const PendingLine& line) { return receiptLineRequest(header, line); });
     if (panel_->tellIfRefused(outcome))
         return;
     clearHeader();

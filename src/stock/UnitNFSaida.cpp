@@ -1,15 +1,13 @@
 #include "stock/UnitNFSaida.h"
 
-#include "core/DateText.h"
 #include "core/NumberFormat.h"
 #include "core/RegisterCode.h"
 #include "data/StockLookups.h"
-#include "ledger/StockPosting.h"
+#include "ledger/ListPosting.h"
 #include "registers/UnitBusca.h"
 #include "reports/preview/ReportPreview.h"
 #include "stock/CostCentrePicker.h"
 #include "stock/IssueOrderLayout.h"
-#include "stock/ListPosting.h"
 #include "stock/PendingListPanel.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
@@ -159,19 +157,16 @@ void TFormNFSaida::clientSearchClicked()
 
 void TFormNFSaida::printClicked()
 {
-    reports::IssueOrderTexts texts;
-    const int costCentre = costCentreCode(costCentreBox_);
-    texts.costCentreLine = QStringLiteral("C CUSTO: ") + costCentreBox_->text().trimmed() + QLatin1Char(' ')
-        + costCentreName(context_.connection(), costCentre).value_or(QString());
-    texts.observationLine = historyBox_->text() + QStringLiteral("  Doc:") + documentBox_->text()
-        + QStringLiteral(" Pedido:") + orderNumberBox_->text();
-    const QDateTime now = QDateTime::currentDateTime();
-    texts.dateLine = QStringLiteral("DATA:") + formatShortDate(now.date()) + QStringLiteral(" Hora:")
-        + now.time().toString(QStringLiteral("HH:mm:ss"));
-    if (const std::optional<QString> name = namedClient()) {
-        texts.clientLine = QStringLiteral("CLIENTE: ") + clientBox_->text().trimmed() + QLatin1Char(' ') + *name;
-        texts.secondSignature = *name;
-    }
+    const int costCentre = costCentreCode(costCentreBox_); // a box that holds no number shows "0" from here
+    const reports::IssueOrderTexts texts = reports::issueOrderTexts(
+        {.costCentre = costCentreBox_->text(),
+         .costCentreName = costCentreName(context_.connection(), costCentre).value_or(QString()),
+         .history = historyBox_->text(),
+         .document = documentBox_->text(),
+         .order = orderNumberBox_->text(),
+         .client = clientBox_->text(),
+         .clientName = namedClient(),
+         .printed = QDateTime::currentDateTime()});
     reports::previewReport(
         context_.dialogs,
         reports::issueOrderLayout(panel_->lines().rows(), companyAddress(context_.connection()), texts), this);
@@ -186,15 +181,13 @@ void TFormNFSaida::processClicked()
     const std::optional<QDate> date = postingDate(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    const QString document = documentBox_->text();
-    PostingRequest issue;
-    issue.kind = PostingKind::IssueLine;
-    issue.date = *date;
-    issue.history = issueHistory(document, historyBox_->text());
-    issue.client = clientCode.value_or(0);
-    issue.costCentre = costCentre;
-    issue.document = codeNumber(document);
-    const ListPostingOutcome outcome = panel_->post(issue);
+    const IssueHeader header{.date = *date,
+                             .document = documentBox_->text(),
+                             .history = historyBox_->text(),
+                             .costCentre = costCentre,
+                             .client = clientCode.value_or(0)};
+    const ListPostingOutcome outcome =
+        panel_->post([&](const PendingLine& line) { return issueLineRequest(header, line); });
     if (panel_->tellIfRefused(outcome))
         return;
     panel_->clearProduct();

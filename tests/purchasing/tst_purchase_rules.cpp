@@ -62,6 +62,51 @@ private slots:
         QFETCH(double, received);
         QCOMPARE(receivedUnitCost(cost, ipi), received);
     }
+
+    // What the item window's boxes must hold for an item to be written.
+    void orderItemValues_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // product, quantity, cost, ICMS, IPI
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<int>("icm");
+        QTest::addColumn<int>("ipi");
+        QTest::newRow("every box") << QStringList{" 12", "2,5", "10,40", "18", "5"} << true << "000012" << 2.5 << 10.4
+                                   << 18 << 5;
+        QTest::newRow("blank cost and rates are 0")
+            << QStringList{"ab1", "3", " ", "", " "} << true << "AB1" << 3.0 << 0.0 << 0 << 0;
+        QTest::newRow("rate at its limit")
+            << QStringList{"7", "1", "1", "-1000", "1000"} << true << "000007" << 1.0 << 1.0 << -1000 << 1000;
+        QTest::newRow("no product") << QStringList{"  ", "1", "1", "0", "0"} << false << "" << 0.0 << 0.0 << 0 << 0;
+        QTest::newRow("no quantity") << QStringList{"7", "", "1", "0", "0"} << false << "" << 0.0 << 0.0 << 0 << 0;
+        QTest::newRow("quantity no number")
+            << QStringList{"7", "2x", "1", "0", "0"} << false << "" << 0.0 << 0.0 << 0 << 0;
+        QTest::newRow("cost no number") << QStringList{"7", "1", "1,2,3", "0", "0"} << false << "" << 0.0 << 0.0 << 0
+                                        << 0;
+        QTest::newRow("fractional rate") << QStringList{"7", "1", "1", "12,5", "0"} << false << "" << 0.0 << 0.0 << 0
+                                         << 0;
+        QTest::newRow("rate past 1000") << QStringList{"7", "1", "1", "0", "1001"} << false << "" << 0.0 << 0.0 << 0
+                                        << 0;
+        QTest::newRow("infinite quantity")
+            << QStringList{"7", "1e999", "1", "0", "0"} << false << "" << 0.0 << 0.0 << 0 << 0;
+    }
+    void orderItemValues()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, accepted);
+        const std::optional<OrderItemValues> values =
+            zelmar::orderItemValues({boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]});
+        QCOMPARE(bool(values), accepted);
+        if (!values)
+            return;
+        QTEST(values->code, "code");
+        QTEST(values->quantity, "quantity");
+        QTEST(values->cost, "cost");
+        QTEST(values->icm, "icm");
+        QTEST(values->ipi, "ipi");
+    }
 };
 
 ZELMAR_TEST_MAIN(PurchaseRulesTest)

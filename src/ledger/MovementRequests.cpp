@@ -1,6 +1,13 @@
-#include "stock/MovementRequests.h"
+#include "ledger/MovementRequests.h"
 
 namespace zelmar {
+
+std::optional<QString> kitCodeIn(const QString& code)
+{
+    if (!code.startsWith(u'/'))
+        return std::nullopt;
+    return code.mid(1).trimmed();
+}
 
 bool isEntry(const QString& direction) { return direction != QStringLiteral("0"); }
 
@@ -38,6 +45,9 @@ KitMovement kitMovement(const MovementInputs& inputs, const QString& name, const
             .operatorName = operatorName};
 }
 
-QString quantityText(const QString& direction, const QString& quantity) { return quantityText(isEntry(direction), quantity); }
+QString quantityText(const QString& direction, const QString& quantity)
+{
+    return quantityText(isEntry(direction), quantity);
+}
 
 } // namespace zelmar

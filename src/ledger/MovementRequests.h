@@ -25,6 +25,9 @@ struct MovementInputs {
     int client = 0;
 };
 
+// The kit a movement's code names: "/" and the kit's code, which comes back trimmed; nullopt for a product's code.
+std::optional<QString> kitCodeIn(const QString& code);
+
 bool isEntry(const QString& direction);
 // Only a direction of exactly "1" links the supplier to the product.
 bool linksSupplier(const QString& direction);

@@ -1,4 +1,4 @@
-#include "stock/MovementRequests.h"
+#include "ledger/MovementRequests.h"
 #include "support/TestMain.h"
 
 using namespace zelmar;
@@ -74,6 +74,23 @@ private slots:
         QCOMPARE(kit.client, 45);
         QCOMPARE(kit.name, QString("[KIT] CAIPIRINHA"));
         QCOMPARE(kit.operatorName, QString("TESSINA"));
+    }
+
+    void kitCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<std::optional<QString>>("kit");
+        QTest::newRow("kit") << "/CAIP" << std::optional<QString>("CAIP");
+        QTest::newRow("kit code with blanks") << "/ CAIP " << std::optional<QString>("CAIP");
+        QTest::newRow("the slash alone") << "/" << std::optional<QString>("");
+        QTest::newRow("product") << "000012" << std::optional<QString>();
+        QTest::newRow("slash inside a product code") << "12/3" << std::optional<QString>();
+    }
+    void kitCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(std::optional<QString>, kit);
+        QCOMPARE(kitCodeIn(code), kit);
     }
 
     void logTexts_data()
