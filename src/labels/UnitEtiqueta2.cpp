@@ -109,9 +109,8 @@ bool TFormEtiqueta2::eventFilter(QObject* watched, QEvent* event)
 
 void TFormEtiqueta2::pickCodeInto(QLineEdit* box)
 {
-    const QString picked = pickProductCode(context_, this);
-    if (!picked.isEmpty())
-        box->setText(picked);
+    if (const std::optional<QString> picked = pickProduct(context_, this))
+        box->setText(*picked);
     giveFocus(box); // the pick shown ready for typing over, as a range box is when Enter reaches it
 }
 

@@ -130,10 +130,10 @@ void OrderItemWindow::productLeft()
 
 void OrderItemWindow::productSearchClicked()
 {
-    const QString picked = pickProductCode(context_, this);
-    if (picked.isEmpty())
+    const std::optional<QString> picked = pickProduct(context_, this);
+    if (!picked)
         return;
-    productBox_->setText(picked);
+    productBox_->setText(*picked);
     productLeft();
     giveFocus(quantityBox_);
 }

@@ -274,9 +274,7 @@ void TFormCompras::supplierSearchClicked()
 {
     if (!currentOrder())
         return;
-    TFormBuscaFor search(context_, this);
-    context_.dialogs.exec(search);
-    if (const std::optional<int> code = codeNumber(context_.session.selectedCode)) {
+    if (const std::optional<int> code = pickSupplier(context_, this)) {
         tabCompras_->setValue(QStringLiteral("FORNE"), *code);
         supplierBox_->setText(QString::number(*code));
         showSupplierName();
@@ -306,11 +304,10 @@ void TFormCompras::browseOrdersClicked()
 {
     if (!postHeader())
         return;
-    TFormVerPedComp picker(context_, this);
-    context_.dialogs.exec(picker);
+    const std::optional<int> picked = pickOrder(context_, this);
     tabCompras_->refresh();
-    if (const std::optional<int> number = codeNumber(context_.session.selectedCode))
-        tabCompras_->locate(kCodigo, *number);
+    if (picked)
+        tabCompras_->locate(kCodigo, *picked);
     showItems();
 }
 

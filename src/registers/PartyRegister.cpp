@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace zelmar {
 
 namespace {
@@ -218,10 +220,8 @@ void PartyRegister::deleteClicked()
 void PartyRegister::locateClicked()
 {
     dataset_->post();
-    const std::unique_ptr<QDialog> search = kind_.openSearch(context_, this);
-    context_.dialogs.exec(*search);
     // A row this register has not got was made at another workstation: only then is the table read again.
-    if (const std::optional<int> code = codeNumber(context_.session.selectedCode); code && !dataset_->locate(codigo, *code)) {
+    if (const std::optional<int> code = kind_.pick(context_, this); code && !dataset_->locate(codigo, *code)) {
         dataset_->refresh();
         dataset_->locate(codigo, *code);
     }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ui/BoxTable.h"
-
 #include "ui/Window.h"
+
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +34,7 @@ struct PartyRegisterKind {
     bool createdShowsCode;         // a row just created shows its code as "000000"; otherwise as typed
     bool deleteFocusesCode;
     QString createQuestion;
-    std::function<std::unique_ptr<QDialog>(AppContext&, QWidget*)> openSearch;
+    std::optional<int> (*pick)(AppContext&, QWidget*); // the search "Localizar" runs
 };
 
 // A register of people the stock deals with: the code box looks the row up or creates it, the other boxes

@@ -12,13 +12,12 @@
 
 namespace zelmar {
 
-PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent)
-    : Window(parent), context_(context)
+PartySearch::PartySearch(AppContext& context, const PartySearchKind& kind, QWidget* parent) : Window(parent)
 {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
 
-    dataset_ = kind.openRows(context_.connection(), this);
+    dataset_ = kind.openRows(context.connection(), this);
 
     QLabel* typedLabel = nullptr;
     const BoxTable digite(this, nullptr,
@@ -68,7 +67,9 @@ void PartySearch::done(int result)
 {
     // However the window closes, the row under the cursor is the pick.
     if (dataset_->isOpen()) {
-        context_.session.selectedCode = dataset_->isEmpty() ? QString() : dataset_->text(QStringLiteral("CODIGO"));
+        const QString codigo = QStringLiteral("CODIGO");
+        if (!dataset_->isEmpty() && !dataset_->isNull(codigo))
+            pick_ = dataset_->integer(codigo);
         dataset_->close();
     }
     QDialog::done(result);

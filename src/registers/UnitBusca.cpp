@@ -1,6 +1,8 @@
 #include "registers/UnitBusca.h"
 
 #include "data/RegisterDatasets.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
 
 namespace zelmar {
 
@@ -15,5 +17,12 @@ const PartySearchKind clientSearch{
 } // namespace
 
 TFormBusca::TFormBusca(AppContext& context, QWidget* parent) : PartySearch(context, clientSearch, parent) {}
+
+std::optional<int> pickClient(AppContext& context, QWidget* parent)
+{
+    TFormBusca search(context, parent);
+    context.dialogs.exec(search);
+    return search.pick();
+}
 
 } // namespace zelmar

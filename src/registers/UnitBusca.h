@@ -11,4 +11,7 @@ public:
     explicit TFormBusca(AppContext& context, QWidget* parent = nullptr);
 };
 
+// Runs the client search over `parent` and gives the code picked; none when the list was empty.
+std::optional<int> pickClient(AppContext& context, QWidget* parent);
+
 } // namespace zelmar

@@ -1,6 +1,8 @@
 #include "registers/UnitBuscaFor.h"
 
 #include "data/RegisterDatasets.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
 
 namespace zelmar {
 
@@ -15,5 +17,12 @@ const PartySearchKind supplierSearch{
 } // namespace
 
 TFormBuscaFor::TFormBuscaFor(AppContext& context, QWidget* parent) : PartySearch(context, supplierSearch, parent) {}
+
+std::optional<int> pickSupplier(AppContext& context, QWidget* parent)
+{
+    TFormBuscaFor search(context, parent);
+    context.dialogs.exec(search);
+    return search.pick();
+}
 
 } // namespace zelmar

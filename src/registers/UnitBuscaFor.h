@@ -11,4 +11,7 @@ public:
     explicit TFormBuscaFor(AppContext& context, QWidget* parent = nullptr);
 };
 
+// Runs the supplier search over `parent` and gives the code picked; none when the list was empty.
+std::optional<int> pickSupplier(AppContext& context, QWidget* parent);
+
 } // namespace zelmar

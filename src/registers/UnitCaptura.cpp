@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -36,19 +35,15 @@ QImage reducedPhoto(const QImage& picture, const QColor& background)
     return photo;
 }
 
-TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), tabFoto_(photosOfProduct(context.connection(), this))
+TFormCaptura::TFormCaptura(AppContext& context, const QString& productCode, QWidget* parent)
+    : Window(parent), context_(context), productCode_(productCode.trimmed()),
+      tabFoto_(photosOfProduct(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormCaptura"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(210, 188);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
-    // Not a box the operator sees: the register hands the product code over in it.
-    codeBox_ = new QLineEdit(this);
-    codeBox_->setObjectName(QStringLiteral("Edit1"));
-    codeBox_->hide();
 
     photoArea_ = new PictureArea(true, this);
     photoArea_->setObjectName(QStringLiteral("Image1"));
@@ -69,11 +64,10 @@ TFormCaptura::TFormCaptura(AppContext& context, QWidget* parent)
 
 void TFormCaptura::loadPhotoClicked()
 {
-    const QString code = codeBox_->text().trimmed();
-    const QString notStored = QStringLiteral("A foto do produto %1 não foi gravada.").arg(code);
+    const QString notStored = QStringLiteral("A foto do produto %1 não foi gravada.").arg(productCode_);
     // Whatever fails, the window closes; the operator is told the product may be left without a photo.
     try {
-        storePhoto(code);
+        storePhoto();
     } catch (const DatabaseError& error) {
         tellWriteRefused(context_.dialogs, this, notStored, error, RefusedWrite::Photo);
     } catch (const ZelmarError& error) {
@@ -82,9 +76,9 @@ void TFormCaptura::loadPhotoClicked()
     accept();
 }
 
-void TFormCaptura::storePhoto(const QString& code)
+void TFormCaptura::storePhoto()
 {
-    tabFoto_->setParam(QStringLiteral("CODIGO"), code);
+    tabFoto_->setParam(QStringLiteral("CODIGO"), productCode_);
     tabFoto_->open();
     while (!tabFoto_->isEmpty())
         tabFoto_->remove();
@@ -105,7 +99,7 @@ void TFormCaptura::storePhoto(const QString& code)
         throw ZelmarError(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(temporary));
 
     tabFoto_->append();
-    tabFoto_->setValue(QStringLiteral("CODIGO"), code);
+    tabFoto_->setValue(QStringLiteral("CODIGO"), productCode_);
     tabFoto_->setValue(QStringLiteral("FOTO"), stored.readAll());
     tabFoto_->post();
 }

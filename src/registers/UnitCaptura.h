@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/Window.h"
-#include <QImage>
 
-class QLineEdit;
+#include <QImage>
+#include <QString>
 
 namespace zelmar {
 
@@ -11,22 +11,19 @@ struct AppContext;
 class Dataset;
 class PictureArea;
 
-// Loads a picture file and stores it, reduced, as the product's one photo.
+// Loads a picture file and stores it, reduced, as the one photo of the product it is given.
 class TFormCaptura : public Window {
     Q_OBJECT
 public:
-    explicit TFormCaptura(AppContext& context, QWidget* parent = nullptr);
-
-    // The hidden code box the product register fills before showing the window.
-    QLineEdit* codeBox() const { return codeBox_; }
+    TFormCaptura(AppContext& context, const QString& productCode, QWidget* parent = nullptr);
 
 private:
     void loadPhotoClicked();
-    void storePhoto(const QString& code);
+    void storePhoto();
 
     AppContext& context_;
+    const QString productCode_;
     Dataset* tabFoto_;
-    QLineEdit* codeBox_;     // Edit1
     PictureArea* photoArea_; // Image1
 };
 

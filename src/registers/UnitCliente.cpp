@@ -35,9 +35,7 @@ const PartyRegisterKind clientRegister{
     .createdShowsCode = false,
     .deleteFocusesCode = true,
     .createQuestion = QStringLiteral("Cliente Nao Cadastrado"),
-    .openSearch = [](AppContext& context, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TFormBusca>(context, parent);
-    },
+    .pick = pickClient,
 };
 } // namespace
 

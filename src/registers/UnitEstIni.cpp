@@ -22,7 +22,8 @@
 
 namespace zelmar {
 
-TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent), context_(context)
+TFormEstIni::TFormEstIni(AppContext& context, const QString& productCode, const QDate& proposedDate, QWidget* parent)
+    : Window(parent), context_(context), productCode_(productCode), openingDate_(proposedDate)
 {
     setObjectName(QStringLiteral("FormEstIni"));
     setWindowTitle(QStringLiteral("Estoque Inicial"));
@@ -37,7 +38,7 @@ TFormEstIni::TFormEstIni(AppContext& context, QWidget* parent) : Window(parent),
                            .label = QStringLiteral("Estoque"),
                            .rules = {.dotToComma = true},
                            .keepIn = &quantityBox_}});
-    dateBox_->setDate(context_.session.initialStockDate);
+    dateBox_->setDate(openingDate_);
     quantityBox_->setText(QStringLiteral("0"));
     QPushButton* confirm = makeButton(
         this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Confirme"), .onClick = [this] {
@@ -61,7 +62,7 @@ void TFormEstIni::confirmClicked()
     const std::optional<QDate> date = dateInBox(dateBox_, context_.dialogs, this);
     if (!date)
         return;
-    context_.session.initialStockDate = *date;
+    openingDate_ = *date;
     // What the database refused stays typed, to be corrected and confirmed again.
     if (postQuantity() == Posting::Refused)
         return;
@@ -87,8 +88,8 @@ TFormEstIni::Posting TFormEstIni::postQuantity()
     }
     PostingRequest request;
     request.kind = PostingKind::InitialStock;
-    request.productCode = context_.session.selectedCode;
-    request.date = context_.session.initialStockDate;
+    request.productCode = productCode_;
+    request.date = openingDate_;
     request.quantity = *quantity;
     try {
         // The stock figure and its ledger row go in together or not at all.

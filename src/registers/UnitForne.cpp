@@ -40,9 +40,7 @@ const PartyRegisterKind supplierRegister{
     .createdShowsCode = true,
     .deleteFocusesCode = false,
     .createQuestion = QStringLiteral("Fornecedor Nao Cadastrado"),
-    .openSearch = [](AppContext& context, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TFormBuscaFor>(context, parent);
-    },
+    .pick = pickSupplier,
 };
 } // namespace
 

@@ -20,7 +20,7 @@
 namespace zelmar {
 
 TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), tabProd_(productsToSearch(context.connection(), this))
+    : Window(parent), tabProd_(productsToSearch(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormLcPro"));
     setWindowTitle(QStringLiteral("Localiza Produto pelo Nome"));
@@ -104,17 +104,18 @@ bool TFormLcPro::eventFilter(QObject* watched, QEvent* event)
 void TFormLcPro::done(int result)
 {
     if (tabProd_->isOpen()) {
-        context_.session.selectedCode = tabProd_->isEmpty() ? QString() : tabProd_->text(QStringLiteral("CODIGO"));
+        if (!tabProd_->isEmpty())
+            pick_ = tabProd_->text(QStringLiteral("CODIGO"));
         tabProd_->close();
     }
     QDialog::done(result);
 }
 
-QString pickProductCode(AppContext& context, QWidget* parent)
+std::optional<QString> pickProduct(AppContext& context, QWidget* parent)
 {
     TFormLcPro search(context, parent);
     context.dialogs.exec(search);
-    return context.session.selectedCode;
+    return search.pick();
 }
 
 } // namespace zelmar

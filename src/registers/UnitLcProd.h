@@ -2,6 +2,8 @@
 
 #include "ui/Window.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -11,14 +13,15 @@ class DatasetGridView;
 struct AppContext;
 class Dataset;
 
-// Finds a product by part of its name; the code under the cursor goes to the session's selected code
-// when the window closes, however it closes.
+// Finds a product by part of its name; however the window closes, the product under the cursor is the pick.
 class TFormLcPro : public Window {
     Q_OBJECT
 public:
     explicit TFormLcPro(AppContext& context, QWidget* parent = nullptr);
 
     void done(int result) override;
+    // The code picked once the window has closed; none while it is open or when the list was empty.
+    std::optional<QString> pick() const { return pick_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,14 +30,14 @@ private:
     void filterClicked();
     void showCurrent();
 
-    AppContext& context_;
     Dataset* tabProd_;
     QLineEdit* nameBox_;           // Edit1
     QLabel* currentProductLabel_;  // Label2
     DatasetGridView* productGrid_; // DBGrid1
+    std::optional<QString> pick_;
 };
 
-// Opens the product search over `parent` and gives the code the operator left on (empty for none).
-QString pickProductCode(AppContext& context, QWidget* parent);
+// Runs the product search over `parent` and gives the code picked; none when the list was empty.
+std::optional<QString> pickProduct(AppContext& context, QWidget* parent);
 
 } // namespace zelmar

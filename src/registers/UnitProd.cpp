@@ -188,7 +188,6 @@ TFormProd::TFormProd(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FormProd"));
     setWindowTitle(QStringLiteral(".:  Cadastro de Produto  :."));
 
-    context_.session.initialStockDate = QDate::currentDate();
     context_.connection().reopen();
 
     try {
@@ -685,12 +684,12 @@ bool TFormProd::hasNoStockFigure(const QString& code)
 
 bool TFormProd::openInitialStock(const QString& code)
 {
-    context_.session.selectedCode = code;
     // The opening stock is posted on its own; what was typed into the product is saved first.
     if (!postOrSayWhy())
         return false;
-    TFormEstIni initialStock(context_, this);
+    TFormEstIni initialStock(context_, code, initialStockDate_, this);
     context_.dialogs.exec(initialStock);
+    initialStockDate_ = initialStock.openingDate();
     if (!postOrSayWhy())
         return false;
     // The opening stock wrote the product's figures.
@@ -820,19 +819,18 @@ void TFormProd::searchByNameClicked()
     cloneButton_->setEnabled(false);
     // What was typed is saved first.
     tabProd_->post();
-    const QString picked = pickProductCode(context_, this);
     // A product this list has not got was made at another workstation: only then is the list read again.
-    if (!tabProd_->locate(QStringLiteral("CODIGO"), picked) && !picked.isEmpty()) {
+    if (const std::optional<QString> picked = pickProduct(context_, this);
+        picked && !tabProd_->locate(QStringLiteral("CODIGO"), *picked)) {
         tabProd_->refresh();
-        tabProd_->locate(QStringLiteral("CODIGO"), picked);
+        tabProd_->locate(QStringLiteral("CODIGO"), *picked);
     }
     showProduct();
 }
 
 void TFormProd::photoCaptureClicked()
 {
-    TFormCaptura capture(context_, this);
-    capture.codeBox()->setText(codeBox_->text());
+    TFormCaptura capture(context_, codeBox_->text(), this);
     context_.dialogs.exec(capture);
     showPhoto();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Window.h"
 
+#include <QDate>
 #include <QStringList>
 
 class QComboBox;
@@ -75,6 +76,8 @@ private:
     Dataset* tabFoto_;
     Dataset* tabTipos_;
     Dataset* tabForne_;
+    // Proposed to the initial stock; a date confirmed there is proposed to the next one while the register is open.
+    QDate initialStockDate_ = QDate::currentDate();
     bool newProduct_ = false;
     bool closing_ = false; // boxes left while the window goes away are not left by the operator
     // Reads already said to have failed for this product: the focus coming back after the error box must not

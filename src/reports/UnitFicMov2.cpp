@@ -112,11 +112,11 @@ void TFormFicMov2::productCodeLeft()
 
 void TFormFicMov2::productSearchClicked()
 {
-    const QString picked = pickProductCode(context_, this);
-    if (picked.isEmpty())
+    const std::optional<QString> picked = pickProduct(context_, this);
+    if (!picked)
         return;
-    if (const auto name = productName(context_.connection(), picked)) {
-        productCodeBox_->setText(picked);
+    if (const auto name = productName(context_.connection(), *picked)) {
+        productCodeBox_->setText(*picked);
         productNameBox_->setText(*name);
     }
     giveFocus(startDateBox_);

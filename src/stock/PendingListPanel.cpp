@@ -180,10 +180,10 @@ void PendingListPanel::costLeft()
 
 void PendingListPanel::productSearchClicked()
 {
-    const QString picked = pickProductCode(context_, &window_);
-    if (picked.isEmpty())
+    const std::optional<QString> picked = pickProduct(context_, &window_);
+    if (!picked)
         return;
-    productBox_->setText(picked);
+    productBox_->setText(*picked);
     productCodeLeft();
     giveFocus(quantityBox_);
 }

@@ -120,7 +120,7 @@ void TFormAltLan::productCodeLeft()
 
 void TFormAltLan::locateClicked()
 {
-    const QString picked = pickProductCode(context_, this).trimmed();
+    const QString picked = pickProduct(context_, this).value_or(QString()).trimmed();
     if (picked.isEmpty())
         return;
     productCodeBox_->setText(picked);

@@ -345,7 +345,7 @@ void TFormKit::itemCodeLeft()
 
 void TFormKit::productSearchClicked()
 {
-    itemCodeBox_->setText(pickProductCode(context_, this));
+    itemCodeBox_->setText(pickProduct(context_, this).value_or(QString()));
     itemCodeLeft();
     if (!itemNameBox_->text().isEmpty())
         giveFocus(itemQuantityBox_);

@@ -370,28 +370,22 @@ void TFormMovEst2::clientLeft()
 
 void TFormMovEst2::productSearchClicked()
 {
-    productCodeBox_->setText(pickProductCode(context_, this));
+    productCodeBox_->setText(pickProduct(context_, this).value_or(QString()));
     if (productCodeLeft())
         giveFocus(dateBox_);
 }
 
 void TFormMovEst2::supplierSearchClicked()
 {
-    {
-        TFormBuscaFor search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    supplierBox_->setText(context_.session.selectedCode);
+    const std::optional<int> picked = pickSupplier(context_, this);
+    supplierBox_->setText(picked ? QString::number(*picked) : QString());
     giveFocus(supplierBox_);
 }
 
 void TFormMovEst2::clientSearchClicked()
 {
-    {
-        TFormBusca search(context_, this);
-        context_.dialogs.exec(search);
-    }
-    clientBox_->setText(context_.session.selectedCode);
+    const std::optional<int> picked = pickClient(context_, this);
+    clientBox_->setText(picked ? QString::number(*picked) : QString());
     const std::optional<QString> name = clientName(context_.connection(), wholeNumber(clientBox_->text()));
     clientNameLabel_->setText(name.value_or(QString()));
     giveFocus(clientBox_); // the pick ready for typing over, as the supplier search leaves its box

@@ -130,18 +130,14 @@ void TFormNFEntrada::supplierLeft()
 
 void TFormNFEntrada::supplierSearchClicked()
 {
-    TFormBuscaFor search(context_, this);
-    context_.dialogs.exec(search);
-    if (!context_.session.selectedCode.isEmpty())
-        supplierBox_->setText(context_.session.selectedCode);
+    if (const std::optional<int> picked = pickSupplier(context_, this))
+        supplierBox_->setText(QString::number(*picked));
     giveFocus(supplierBox_); // the pick ready for typing over
 }
 
 void TFormNFEntrada::showOrdersClicked()
 {
-    TFormVerPedComp picker(context_, this);
-    context_.dialogs.exec(picker);
-    const std::optional<int> number = codeNumber(context_.session.selectedCode);
+    const std::optional<int> number = pickOrder(context_, this);
     if (number && orderSupplier(context_.connection(), *number))
         orderNumberBox_->setText(QString::number(*number));
 }

@@ -148,10 +148,8 @@ void TFormNFSaida::clientLeft()
 
 void TFormNFSaida::clientSearchClicked()
 {
-    TFormBusca search(context_, this);
-    context_.dialogs.exec(search);
-    if (!context_.session.selectedCode.isEmpty())
-        clientBox_->setText(context_.session.selectedCode);
+    if (const std::optional<int> picked = pickClient(context_, this))
+        clientBox_->setText(QString::number(*picked));
     giveFocus(clientBox_); // the pick ready for typing over
 }
 

@@ -4,6 +4,7 @@
 #include "data/PurchaseOrders.h"
 #include "ui/AppContext.h"
 #include "ui/DatasetGridView.h"
+#include "ui/Dialogs.h"
 #include "ui/WindowParts.h"
 
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ bool movesTheCursor(int key)
 } // namespace
 
 TFormVerPedComp::TFormVerPedComp(AppContext& context, QWidget* parent)
-    : Window(parent), context_(context), tabCompras_(ordersToPick(context.connection(), this))
+    : Window(parent), tabCompras_(ordersToPick(context.connection(), this))
 {
     setObjectName(QStringLiteral("FormVerPedComp"));
     setWindowTitle(QStringLiteral(".: Ver pedidos pentendes (Compras) :."));
@@ -73,11 +74,18 @@ bool TFormVerPedComp::eventFilter(QObject* watched, QEvent* event)
 void TFormVerPedComp::done(int result)
 {
     if (tabCompras_->isOpen()) {
-        context_.session.selectedCode =
-            tabCompras_->isEmpty() ? QString() : QString::number(tabCompras_->integer(QStringLiteral("CODIGO")));
+        if (!tabCompras_->isEmpty())
+            pick_ = tabCompras_->integer(QStringLiteral("CODIGO"));
         tabCompras_->close();
     }
     Window::done(result);
+}
+
+std::optional<int> pickOrder(AppContext& context, QWidget* parent)
+{
+    TFormVerPedComp picker(context, parent);
+    context.dialogs.exec(picker);
+    return picker.pick();
 }
 
 } // namespace zelmar

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 namespace zelmar {
@@ -19,8 +18,6 @@ struct Session {
     int authorisedRights = 0;
     QString authorisedMaster;
     QString companyName;
-    QString selectedCode;       // handed back by the search windows
-    QDate initialStockDate;     // the opening date the initial-stock window proposes
 };
 
 // What every window is given: the connection modules, the settings, the dialogs seam and the session.

@@ -134,7 +134,9 @@ private slots:
             << MakeWindow([](TestApp& app) { return std::make_unique<TFormSetupRede>(app.settings, app.dialogs); })
             << "BitBtn2";
         QTest::newRow("photo") << withContext<TFormAjuFoto>() << "BitBtn1";
-        QTest::newRow("photo capture") << withContext<TFormCaptura>() << "BitBtn2";
+        QTest::newRow("photo capture") << MakeWindow([](TestApp& app) {
+            return std::make_unique<TFormCaptura>(app.context, QStringLiteral("000001"));
+        }) << "BitBtn2";
         QTest::newRow("log report") << withContext<TFormLogs>() << "BitBtn1";
         QTest::newRow("preview") << MakeWindow([](TestApp& app) {
             reports::ReportLayout layout;

@@ -157,9 +157,7 @@ private slots:
             products.reject();
         } else {
             QVERIFY(waitFor(meeting, "B-showing"));
-            station.context.session.selectedCode = "000001";
-            station.context.session.initialStockDate = QDate::currentDate();
-            TFormEstIni opening(station.context);
+            TFormEstIni opening(station.context, "000001", QDate::currentDate());
             QVERIFY(showActive(opening));
             typeInto(box(opening, "Edit1"), "7");
             click(opening, "BitBtn1");

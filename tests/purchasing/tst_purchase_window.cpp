@@ -355,7 +355,6 @@ private slots:
             QVERIFY(!picker.isVisible());
         });
         click(window, "BitBtn2");
-        QCOMPARE(app.context.session.selectedCode, QString("8"));
         QCOMPARE(boxText(window, "DBEdit5"), QString("8"));
         QCOMPARE(labelText(window, "Label16"), QString("12,00"));
     }

@@ -180,7 +180,6 @@ private slots:
         });
         click(*window, "BitBtnLocalizar");
         QCOMPARE(app.dialogs.texts(ScriptedDialogs::Kind::Window), QStringList{searchWindow});
-        QCOMPARE(app.context.session.selectedCode, "3");
         QCOMPARE(boxText(*window, "Edit1"), "000003");
         QCOMPARE(boxText(*window, "DBEdit1"), "MEIO");
     }

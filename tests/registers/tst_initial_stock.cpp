@@ -15,7 +15,8 @@ namespace {
 const QString notANumber = QStringLiteral("    valor tem quer ser numerico      ");
 
 struct InitialStock {
-    explicit InitialStock(TestApp& app) : window(app.context) { }
+    // The register hands over the code as its box shows it, blanks and all.
+    explicit InitialStock(TestApp& app) : window(app.context, "000001 ", QDate(2024, 1, 31)) {}
     TFormEstIni window;
     DateEdit* date() { return box<DateEdit>(window, "MaskEdit1"); }
     QLineEdit* quantity() { return box(window, "Edit1"); }
@@ -34,8 +35,6 @@ private slots:
     {
         app_ = std::make_unique<TestApp>();
         addProduct(*app_, {{"CODIGO", "000001"}, {"MEDIO", 2.0}, {"CUSTO", 3.0}});
-        app_->context.session.selectedCode = "000001 ";
-        app_->context.session.initialStockDate = QDate(2024, 1, 31);
     }
     void cleanup() { app_.reset(); }
 
@@ -54,7 +53,7 @@ private slots:
         form.confirm();
 
         QVERIFY(!form.window.isVisible());
-        QCOMPARE(app.context.session.initialStockDate, QDate(2024, 3, 5));
+        QCOMPARE(form.window.openingDate(), QDate(2024, 3, 5));
         QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), 10.0);
         QCOMPARE(productColumn(app, "000001", "MEDIO").toDouble(), 2.0);
         QCOMPARE(productColumn(app, "000001", "CUSTO").toDouble(), 3.0);
@@ -93,7 +92,7 @@ private slots:
         QCOMPARE(ledgerRows(app), 0);
         form.window.close();
         QCOMPARE(ledgerRows(app), 1);
-        QCOMPARE(app.context.session.initialStockDate, QDate(2024, 1, 31));
+        QCOMPARE(form.window.openingDate(), QDate(2024, 1, 31));
     }
 
     void quantityBox_data()

@@ -31,10 +31,8 @@ private slots:
     {
         TestApp app;
         addProduct(app, {{"CODIGO", "000001"}});
-        app.context.session.selectedCode = "000001";
-        app.context.session.initialStockDate = QDate(2024, 1, 31);
         refuseLedgerRows(app);
-        TFormEstIni window(app.context);
+        TFormEstIni window(app.context, "000001", QDate(2024, 1, 31));
         QVERIFY(showActive(window));
         typeInto(box<DateEdit>(window, "MaskEdit1"), "050324");
         box(window, "Edit1")->setFocus();
@@ -69,9 +67,8 @@ private slots:
     {
         TestApp app;
         addProduct(app, {{"CODIGO", "000001"}});
-        app.context.session.selectedCode = "000001";
         refuseLedgerRows(app);
-        TFormEstIni window(app.context);
+        TFormEstIni window(app.context, "000001", QDate(2024, 1, 31));
         QVERIFY(showActive(window));
         typeInto(box(window, "Edit1"), "7");
         window.close();

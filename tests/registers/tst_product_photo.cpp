@@ -1,6 +1,8 @@
+#include "ProductRegisterForm.h"
 #include "data/Connection.h"
 #include "registers/UnitAjuFoto.h"
 #include "registers/UnitCaptura.h"
+#include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
@@ -35,9 +37,7 @@ void addPhoto(TestApp& app, int id, const QString& code)
 
 void storeFor(TestApp& app, const QString& code)
 {
-    TFormCaptura capture(app.context);
-    capture.codeBox()->setText(code);
-    QVERIFY(capture.codeBox()->isHidden());
+    TFormCaptura capture(app.context, code);
     capture.show();
     click(capture, "BitBtn1");
     QVERIFY(!capture.isVisible());
@@ -94,6 +94,30 @@ private slots:
         QCOMPARE(temporary.readAll(), stored);
     }
 
+    // The register hands the product it shows to the photo window, which stores the photo for that product.
+    void theRegisterHandsItsProductToThePhotoWindow()
+    {
+        TestApp app;
+        addProduct(app, {{"CODIGO", "000001"}, {"NOME", "A"}, {"ESTGERAL", 1.0}});
+        addProduct(app, {{"CODIGO", "000002"}, {"NOME", "B"}, {"ESTGERAL", 1.0}});
+        QTemporaryDir files;
+        app.dialogs.fileAnswers.push_back(writePicture(files, "BMP"));
+        ProductRegisterForm form(app);
+        QVERIFY(showActive(*form.window));
+        form.click("SpeedButton2");
+        QCOMPARE(form.code()->text(), QString("000002"));
+        app.dialogs.onWindow([](QDialog& capture) {
+            QVERIFY(showActive(capture));
+            click(capture, "BitBtn1");
+        });
+        form.click("BitBtn7");
+
+        QCOMPARE(app.dialogs.texts(Kind::Window), QStringList{"TFormCaptura"});
+        QVERIFY(app.dialogs.errors().isEmpty());
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM FOTOS").toInt(), 1);
+        QVERIFY(storedPhoto(app, "000002").startsWith("BM"));
+    }
+
     void cancellingRemovesThePhoto()
     {
         TestApp app;
@@ -121,8 +145,7 @@ private slots:
     {
         TestApp app;
         addPhoto(app, 1, "000001");
-        TFormCaptura capture(app.context);
-        capture.codeBox()->setText("000001");
+        TFormCaptura capture(app.context, "000001");
         capture.show();
         click(capture, "BitBtn2");
         QVERIFY(!capture.isVisible());

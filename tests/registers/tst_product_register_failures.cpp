@@ -114,8 +114,7 @@ private slots:
         picture.fill(Qt::red);
         QVERIFY(picture.save(files.filePath("picture.jpg"), "JPG"));
         app.dialogs.fileAnswers.push_back(files.filePath("picture.jpg"));
-        TFormCaptura capture(app.context);
-        capture.codeBox()->setText("000001");
+        TFormCaptura capture(app.context, "000001");
         capture.show();
         click(capture, "BitBtn1");
 

@@ -101,7 +101,6 @@ private slots:
         form.click("BitBtn1");
 
         QCOMPARE(windowsShown(app, "TFormEstIni"), int(quantities.size()));
-        QCOMPARE(app.context.session.selectedCode, QString("000005"));
         QCOMPARE(productColumn(app, "000005", "NOME").toString(), QString("PARAFUSO"));
         QCOMPARE(productColumn(app, "000005", "ESTGERAL"), recorded ? QVariant(10.0) : QVariant());
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '000005' AND HISTORICO = 'Estoque Inicial' "
@@ -111,6 +110,51 @@ private slots:
                      .toInt(), 1);
         QCOMPARE(form.code()->text(), QString("000005"));
         QVERIFY(!form.button("BitBtn5")->isEnabled());
+    }
+
+    // The register proposes today; a date confirmed in the initial stock is proposed to the next one while the
+    // register stays open, and a register opened again proposes today.
+    void aConfirmedOpeningDateIsProposedNext()
+    {
+        TestApp app;
+        for (const QString code : {"000001", "000002", "000003"})
+            addProduct(app, {{"CODIGO", code}, {"NOME", "P" + code}});
+        QStringList proposed;
+        const auto answerOn = [&](const QString& date, const QString& quantity) {
+            app.dialogs.onWindow([&proposed, date, quantity](QDialog& window) {
+                QVERIFY(showActive(window));
+                proposed << boxText(window, "MaskEdit1");
+                if (!date.isEmpty())
+                    typeInto(box(window, "MaskEdit1"), date);
+                typeInto(box(window, "Edit1"), quantity);
+                pressEnterOnFocus(); // to the button
+                pressEnterOnFocus(); // confirm
+            });
+        };
+        {
+            ProductRegisterForm form(app);
+            QVERIFY(showActive(*form.window));
+            answerOn("050324", "4");
+            form.click("BitBtn1");
+            form.click("SpeedButton2");
+            QCOMPARE(form.code()->text(), QString("000002"));
+            answerOn(QString(), "2");
+            form.click("BitBtn1");
+        }
+        ProductRegisterForm again(app);
+        QVERIFY(showActive(*again.window));
+        again.click("SpeedButton8");
+        QCOMPARE(again.code()->text(), QString("000003"));
+        answerOn(QString(), "1");
+        again.click("BitBtn1");
+
+        const QString today = QDate::currentDate().toString("dd/MM/yy");
+        QCOMPARE(proposed, (QStringList{today, "05/03/24", today}));
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE HISTORICO = 'Estoque Inicial' AND DATA = '2024-03-05' "
+                            "AND ((CODIGO = '000001' AND ENTRADA = 4) OR (CODIGO = '000002' AND ENTRADA = 2))")
+                     .toInt(),
+                 2);
+        QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE CODIGO = '000003'").toDate(), QDate::currentDate());
     }
 
     void confirmingWithoutStockFigureOffersTheInitialStock()

@@ -23,7 +23,7 @@ void addNamedProducts(TestApp& app)
         addProduct(app, {{"CODIGO", code}, {"NOME", name}});
 }
 
-QStringList listedCodes(TFormLcPro& search)
+QStringList listedCodes(const QWidget& search)
 {
     auto* grid = box<QTableView>(search, "DBGrid1");
     QStringList codes;
@@ -32,7 +32,7 @@ QStringList listedCodes(TFormLcPro& search)
     return codes;
 }
 
-QString shownProduct(TFormLcPro& search) { return box<QLabel>(search, "Label2")->text(); }
+QString shownProduct(const QWidget& search) { return box<QLabel>(search, "Label2")->text(); }
 
 } // namespace
 
@@ -77,35 +77,50 @@ private slots:
     {
         TestApp app;
         addNamedProducts(app);
-        app.context.session.selectedCode = "earlier";
-        TFormLcPro search(app.context);
-        QCOMPARE(search.windowTitle(), QString("Localiza Produto pelo Nome"));
-        QCOMPARE(shownProduct(search), QString("000001 - PARAFUSO 3/8"));
-        QVERIFY(showActive(search));
-        QCOMPARE(QApplication::focusWidget(), box(search, "Edit1"));
-        QCOMPARE(boxText(search, "Edit1"), QString(" "));
-        QCOMPARE(listedCodes(search).first(), QString("000008"));
-        search.close();
-        QCOMPARE(app.context.session.selectedCode, QString("000001"));
+        app.dialogs.onWindow([](QDialog& search) {
+            QCOMPARE(search.windowTitle(), QString("Localiza Produto pelo Nome"));
+            QCOMPARE(shownProduct(search), QString("000001 - PARAFUSO 3/8"));
+            QVERIFY(showActive(search));
+            QCOMPARE(QApplication::focusWidget(), box(search, "Edit1"));
+            QCOMPARE(boxText(search, "Edit1"), QString(" "));
+            QCOMPARE(listedCodes(search).first(), QString("000008"));
+            search.close();
+        });
+        QCOMPARE(pickProduct(app.context, nullptr), std::optional<QString>("000001"));
+        QCOMPARE(app.dialogs.texts(ScriptedDialogs::Kind::Window), QStringList{"TFormLcPro"});
     }
 
     void enterInTheGridClosesWithTheProductUnderTheCursor()
     {
         TestApp app;
         addNamedProducts(app);
-        TFormLcPro search(app.context);
-        QVERIFY(showActive(search));
-        QLineEdit* name = box(search, "Edit1");
-        typeInto(name, "TINTA");
-        // Enter in the search box moves to the grid without filtering.
-        pressEnterOnFocus();
-        QCOMPARE(QApplication::focusWidget(), box<QTableView>(search, "DBGrid1"));
-        QCOMPARE(listedCodes(search).size(), 10);
-        pressKeyOnFocus(Qt::Key_Down);
-        QCOMPARE(shownProduct(search), QString("000010 - TINTA 50 OFF"));
-        pressEnterOnFocus();
-        QVERIFY(!search.isVisible());
-        QCOMPARE(app.context.session.selectedCode, QString("000010"));
+        bool closed = false;
+        app.dialogs.onWindow([&](QDialog& search) {
+            QVERIFY(showActive(search));
+            QLineEdit* name = box(search, "Edit1");
+            typeInto(name, "TINTA");
+            // Enter in the search box moves to the grid without filtering.
+            pressEnterOnFocus();
+            QCOMPARE(QApplication::focusWidget(), box<QTableView>(search, "DBGrid1"));
+            QCOMPARE(listedCodes(search).size(), 10);
+            pressKeyOnFocus(Qt::Key_Down);
+            QCOMPARE(shownProduct(search), QString("000010 - TINTA 50 OFF"));
+            pressEnterOnFocus();
+            closed = !search.isVisible();
+        });
+        QCOMPARE(pickProduct(app.context, nullptr), std::optional<QString>("000010"));
+        QVERIFY(closed);
+    }
+
+    void withoutProductsNothingIsPicked()
+    {
+        TestApp app;
+        app.dialogs.onWindow([](QDialog& search) {
+            QVERIFY(showActive(search));
+            pressKeyOnFocus(Qt::Key_Escape);
+        });
+        QCOMPARE(pickProduct(app.context, nullptr), std::nullopt);
+        QVERIFY(app.dialogs.errors().isEmpty());
     }
 };
 

@@ -6,7 +6,8 @@
 
 #include <QTableView>
 
-#include <memory>
+#include <functional>
+#include <optional>
 
 using namespace zelmar;
 using namespace zelmar::test;
@@ -15,11 +16,11 @@ namespace {
 
 enum class Party { Client, Supplier };
 
-std::unique_ptr<PartySearch> openSearch(Party party, TestApp& app)
+// Runs the search as a window that wants a client or supplier does; `answer` is the operator at it.
+std::optional<int> pick(Party party, TestApp& app, std::function<void(QDialog&)> answer)
 {
-    if (party == Party::Client)
-        return std::make_unique<TFormBusca>(app.context);
-    return std::make_unique<TFormBuscaFor>(app.context);
+    app.dialogs.onWindow(std::move(answer));
+    return party == Party::Client ? pickClient(app.context, nullptr) : pickSupplier(app.context, nullptr);
 }
 
 // Code order and name order differ, and one name is in small letters.
@@ -32,10 +33,10 @@ void addNames(TestApp& app, Party party)
                  {{"ID", code}, {"C", code}, {"N", name}});
 }
 
-QString codeUnderCursor(PartySearch& search)
+int codeUnderCursor(const QDialog& search)
 {
     auto* grid = box<QTableView>(search, "DBGrid1");
-    return grid->model()->index(grid->currentIndex().row(), 0).data().toString();
+    return grid->model()->index(grid->currentIndex().row(), 0).data().toInt();
 }
 
 } // namespace
@@ -50,32 +51,36 @@ private slots:
     {
         QTest::addColumn<Party>("party");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("client in code order") << Party::Client << "jo" << "3";
-        QTest::newRow("supplier in name order") << Party::Supplier << "jo" << "4";
-        QTest::newRow("client, no name goes on") << Party::Client << "joz" << "3";
-        QTest::newRow("supplier, no name goes on") << Party::Supplier << "joz" << "4";
-        QTest::newRow("client, no name at all") << Party::Client << "x" << "1";
-        QTest::newRow("supplier, no name at all") << Party::Supplier << "x" << "5";
+        QTest::addColumn<int>("code");
+        QTest::newRow("client in code order") << Party::Client << "jo" << 3;
+        QTest::newRow("supplier in name order") << Party::Supplier << "jo" << 4;
+        QTest::newRow("client, no name goes on") << Party::Client << "joz" << 3;
+        QTest::newRow("supplier, no name goes on") << Party::Supplier << "joz" << 4;
+        QTest::newRow("client, no name at all") << Party::Client << "x" << 1;
+        QTest::newRow("supplier, no name at all") << Party::Supplier << "x" << 5;
     }
     void typingMovesToTheFirstMatchingName()
     {
         QFETCH(Party, party);
         QFETCH(QString, typed);
-        QFETCH(QString, code);
+        QFETCH(int, code);
         TestApp app;
         addNames(app, party);
-        auto search = openSearch(party, app);
-        QVERIFY(showActive(*search));
-        QLineEdit* digite = box(*search, "Edit1");
-        QCOMPARE(QApplication::focusWidget(), digite);
-        QCOMPARE(digite->text(), " ");
-        typeOnFocus(typed);
-        QCOMPARE(digite->text(), typed.toUpper());
-        QCOMPARE(codeUnderCursor(*search), code);
-        pressEnterOnFocus();
-        QCOMPARE(search->result(), int(QDialog::Accepted));
-        QCOMPARE(app.context.session.selectedCode, code);
+        bool closed = false;
+        const std::optional<int> picked = pick(party, app, [&](QDialog& search) {
+            QVERIFY(showActive(search));
+            QLineEdit* digite = box(search, "Edit1");
+            QCOMPARE(QApplication::focusWidget(), digite);
+            QCOMPARE(digite->text(), " ");
+            typeOnFocus(typed);
+            QCOMPARE(digite->text(), typed.toUpper());
+            QCOMPARE(codeUnderCursor(search), code);
+            pressEnterOnFocus();
+            closed = !search.isVisible() && search.result() == QDialog::Accepted;
+        });
+        QVERIFY(closed);
+        QVERIFY(picked);
+        QCOMPARE(*picked, code);
     }
 
     void closingHandsBackTheRowUnderTheCursor_data()
@@ -87,6 +92,8 @@ private slots:
         QTest::newRow("supplier, Enter in the grid") << Party::Supplier << "enter" << true;
         QTest::newRow("supplier, double click") << Party::Supplier << "double click" << true;
         QTest::newRow("client, double click") << Party::Client << "double click" << false;
+        QTest::newRow("client, Esc") << Party::Client << "esc" << true;
+        QTest::newRow("supplier, Esc") << Party::Supplier << "esc" << true;
     }
     void closingHandsBackTheRowUnderTheCursor()
     {
@@ -95,32 +102,52 @@ private slots:
         QFETCH(bool, closes);
         TestApp app;
         addNames(app, party);
-        app.context.session.selectedCode = "earlier pick";
-        auto search = openSearch(party, app);
-        QVERIFY(showActive(*search));
-        auto* grid = box<QTableView>(*search, "DBGrid1");
-        grid->setFocus();
-        pressKeyOnFocus(Qt::Key_Down);
-        const QString highlighted = codeUnderCursor(*search);
-        if (how == "enter") {
-            pressEnterOnFocus();
-        } else {
-            const QRect cell = grid->visualRect(grid->currentIndex());
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        }
-        QCOMPARE(search->isVisible(), !closes);
-        QCOMPARE(app.context.session.selectedCode, closes ? highlighted : "earlier pick");
+        int highlighted = 0;
+        bool visible = false;
+        bool pickedWhileOpen = false;
+        const std::optional<int> picked = pick(party, app, [&](QDialog& search) {
+            QVERIFY(showActive(search));
+            auto* grid = box<QTableView>(search, "DBGrid1");
+            grid->setFocus();
+            pressKeyOnFocus(Qt::Key_Down);
+            highlighted = codeUnderCursor(search);
+            if (how == "enter") {
+                pressEnterOnFocus();
+            } else if (how == "esc") {
+                pressKeyOnFocus(Qt::Key_Escape);
+            } else {
+                const QRect cell = grid->visualRect(grid->currentIndex());
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            visible = search.isVisible();
+            auto* partySearch = qobject_cast<PartySearch*>(&search);
+            QVERIFY(partySearch);
+            pickedWhileOpen = visible && partySearch->pick();
+        });
+        QCOMPARE(visible, !closes);
+        // Nothing is picked while the search is open; the row it closes on is, however it closes.
+        QVERIFY(!pickedWhileOpen);
+        QVERIFY(picked);
+        QCOMPARE(*picked, highlighted);
     }
 
+    void emptyTableHandsBackNoCode_data()
+    {
+        QTest::addColumn<Party>("party");
+        QTest::newRow("client") << Party::Client;
+        QTest::newRow("supplier") << Party::Supplier;
+    }
     void emptyTableHandsBackNoCode()
     {
+        QFETCH(Party, party);
         TestApp app;
-        app.context.session.selectedCode = "7";
-        TFormBuscaFor search(app.context);
-        QTest::keyClicks(box(search, "Edit1"), "A");
-        QTest::keyClick(box(search, "Edit1"), Qt::Key_Return);
-        QCOMPARE(app.context.session.selectedCode, QString());
+        const std::optional<int> picked = pick(party, app, [](QDialog& search) {
+            QVERIFY(showActive(search));
+            typeOnFocus("A");
+            pressEnterOnFocus();
+        });
+        QVERIFY(!picked);
         QVERIFY(app.dialogs.errors().isEmpty());
     }
 };

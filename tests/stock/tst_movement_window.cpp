@@ -359,7 +359,11 @@ private slots:
     {
         auto [app, window] = desk_.parts();
         typeHead("12", "", "0");
-        app.dialogs.onWindow([&](QDialog&) { app.context.session.selectedCode = "45"; });
+        app.dialogs.onWindow([](QDialog& search) {
+            QVERIFY(showActive(search));
+            typeOnFocus("jose");
+            pressEnterOnFocus();
+        });
         typeInto(window, "Edit5", "77");
         typeInto(window, "Edit3", "1");
         QCOMPARE(app.dialogs.messages(), QStringList{"        Cliente não Localizado          "});

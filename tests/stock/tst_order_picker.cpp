@@ -1,4 +1,4 @@
-// The purchase order picker hands the order under the cursor back through the session's selected code.
+// The purchase order picker gives the order under the cursor when it closes.
 #include "stock/UnitVerPedComp.h"
 #include "support/OrderRows.h"
 #include "support/TestDatabase.h"
@@ -35,39 +35,44 @@ private slots:
     {
         QTest::addColumn<int>("downs");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("first, Enter") << 0 << int(Qt::Key_Return) << "12";
-        QTest::newRow("second, a letter") << 1 << int(Qt::Key_X) << "3";
-        QTest::newRow("second, Esc") << 1 << int(Qt::Key_Escape) << "3";
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("first, Enter") << 0 << int(Qt::Key_Return) << 12;
+        QTest::newRow("second, a letter") << 1 << int(Qt::Key_X) << 3;
+        QTest::newRow("second, Esc") << 1 << int(Qt::Key_Escape) << 3;
     }
     void aKeyTakesTheOrderUnderTheCursor()
     {
         QFETCH(int, downs);
         QFETCH(int, key);
-        QFETCH(QString, chosen);
+        QFETCH(int, chosen);
         TestApp app;
         addOrder(app, 12, 1);
         addOrder(app, 3, 1);
-        TFormVerPedComp picker(app.context);
-        QVERIFY(showActive(picker));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("DBGrid1"));
-        for (int i = 0; i < downs; ++i)
-            pressKeyOnFocus(Qt::Key_Down);
-        QVERIFY(picker.isVisible());
-        pressKeyOnFocus(Qt::Key(key));
-        QVERIFY(!picker.isVisible());
-        QCOMPARE(app.context.session.selectedCode, chosen);
+        bool closedByTheKey = false;
+        app.dialogs.onWindow([&](QDialog& picker) {
+            QVERIFY(showActive(picker));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("DBGrid1"));
+            for (int i = 0; i < downs; ++i)
+                pressKeyOnFocus(Qt::Key_Down);
+            QVERIFY(picker.isVisible());
+            pressKeyOnFocus(Qt::Key(key));
+            closedByTheKey = !picker.isVisible();
+        });
+        QCOMPARE(pickOrder(app.context, nullptr), std::optional<int>(chosen));
+        QVERIFY(closedByTheKey);
     }
 
     void withoutOrdersNothingIsChosen()
     {
         TestApp app;
-        app.context.session.selectedCode = "000001";
-        TFormVerPedComp picker(app.context);
-        QVERIFY(showActive(picker));
-        click(picker, "BitBtn1");
-        QVERIFY(!picker.isVisible());
-        QCOMPARE(app.context.session.selectedCode, QString());
+        bool closed = false;
+        app.dialogs.onWindow([&](QDialog& picker) {
+            QVERIFY(showActive(picker));
+            click(picker, "BitBtn1");
+            closed = !picker.isVisible();
+        });
+        QCOMPARE(pickOrder(app.context, nullptr), std::nullopt);
+        QVERIFY(closed);
     }
 };
 
