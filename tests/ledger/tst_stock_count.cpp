@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("shortage") << QList<double>{7.5} << false << 0.0 << -2.5 << 7.5;
         QTest::newRow("two shelves add up") << QList<double>{4, 5} << false << 0.0 << -1.0 << 9.0;
         QTest::newRow("uncounted set to 0") << QList<double>{} << true << 0.0 << -10.0 << 0.0;
+        QTest::newRow("uncounted left as it is") << QList<double>{} << false << 0.0 << 0.0 << 10.0;
         QTest::newRow("an exit while counting is kept") << QList<double>{10} << false << -3.0 << 0.0 << 7.0;
         QTest::newRow("an entry while counting is kept") << QList<double>{8} << false << 4.0 << -2.0 << 12.0;
     }
@@ -168,8 +169,10 @@ private slots:
             QCOMPARE(app.scalar("SELECT DATA FROM ESTFIC WHERE HISTORICO = :H", {{"H", history}}).toDate(), kCountDate);
         }
         QCOMPARE(balanceToday(app, "000001"), balance);
-        // Every counted product's counter is realigned with the ledger, with a difference or without one.
-        QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), balance);
+        // Every counted product's counter is realigned with the ledger, with a difference or without one; a product
+        // not counted keeps its own.
+        const bool wasCounted = setToZero || !shelves.isEmpty();
+        QCOMPARE(productColumn(app, "000001", "ESTGERAL").toDouble(), wasCounted ? balance : 99.0);
         QCOMPARE(balanceToday(app, "000002"), 10.0);
         QCOMPARE(productColumn(app, "000002", "ESTGERAL").toDouble(), 10.0);
         QCOMPARE(productColumn(app, "000003", "ESTGERAL").toDouble(), 5.0); // another group: untouched
