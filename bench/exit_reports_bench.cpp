@@ -1,5 +1,5 @@
-// Times the row preparation of the movement and list reports (exits by cost centre, client and supplier;
-// product, price, minimum-stock, count, validity and address lists) against their floor: plain statements
+// Times the row preparation of the movement and list reports (exits by cost centre, client and supplier; the
+// entry and exit listings; product, price, minimum-stock, count, validity and address lists) against their floor: plain statements
 // written here that read the same rows and the product columns the report shows, read to the end in the same
 // run, on a generated shop (LargeShop.h) with cost centres, clients and supplier links added. The periods are
 // the generated ledger's last whole month and the whole ledger. Usage: exit_reports_bench [products] [ledger rows]
@@ -9,15 +9,16 @@
 #include "data/Connection.h"
 #include "data/UnitLogon.h"
 #include "ledger/LedgerBalance.h"
-#include "reports/AddressListRows.h"
-#include "reports/ClientExitRows.h"
-#include "reports/CostCentreExitRows.h"
-#include "reports/CountSheetRows.h"
-#include "reports/ExpiredValidityRows.h"
-#include "reports/GeneralListRows.h"
-#include "reports/MinimumStockRows.h"
-#include "reports/SalePriceRows.h"
-#include "reports/SupplierMovementRows.h"
+#include "reports/definitions/AddressListRows.h"
+#include "reports/definitions/ClientExitRows.h"
+#include "reports/definitions/CostCentreExitRows.h"
+#include "reports/definitions/CountSheetRows.h"
+#include "reports/definitions/ExpiredValidityRows.h"
+#include "reports/definitions/GeneralListRows.h"
+#include "reports/definitions/LedgerListingRows.h"
+#include "reports/definitions/MinimumStockRows.h"
+#include "reports/definitions/SalePriceRows.h"
+#include "reports/definitions/SupplierMovementRows.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -48,6 +49,14 @@ const QString kSupplierFloor = QStringLiteral(
     "SELECT P.CODIGO, MIN(P.NOME), MIN(P.UNIDADE), MIN(P.CLASSE), MIN(P.CUSTO), SUM(E.ENTRADA), SUM(E.SAIDA) "
     "FROM FORNEPROD L JOIN PRODUTOS P ON P.CODIGO = L.PROD "
     "LEFT JOIN ESTFIC E ON E.CODIGO = L.PROD AND E.DATA BETWEEN :INICIO AND :FIM WHERE L.FORNE = :FORNE GROUP BY P.CODIGO");
+// The period's rows of one side in the listing's order, each with its product's columns looked up as it goes.
+QString listingFloor(const char* side)
+{
+    return QStringLiteral("SELECT E.CODIGO, E.DATA, E.VALOR, E.%1, P.NOME, P.LOCACAO FROM ESTFIC E "
+                          "LEFT JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.DATA BETWEEN :INICIO AND :FIM AND E.%1 <> 0 "
+                          "ORDER BY E.DATA, E.NFISCAL, E.ID")
+        .arg(QLatin1String(side));
+}
 const QString kCountSheetFloor = QStringLiteral(
     "SELECT S.CODIGO, S.ENTRADAS, S.SAIDAS, P.REFERENCIA, P.NOME, P.COR, P.CLASSE, P.UNIDADE, P.LOCACAO, P.MINIMO, P.CUSTO "
     "FROM (SELECT CODIGO, SUM(ENTRADA) AS ENTRADAS, SUM(SAIDA) AS SAIDAS FROM ESTFIC WHERE DATA BETWEEN :INICIO AND :FIM "
@@ -170,6 +179,12 @@ int main(int argc, char** argv)
         compare("supplier: whole ledger", [&] {
             return readSupplierMovementRows(connection, first, last, 9, ValueBasis::Cost).size();
         }, connection, {kSupplierFloor}, with(longRange, QStringLiteral("FORNE"), 9));
+        compare("entry listing: one month", [&] {
+            return readLedgerListingRows(connection, {ListingSide::Entries, monthStart, monthEnd, std::nullopt}).size();
+        }, connection, {listingFloor("ENTRADA")}, oneMonth);
+        compare("exit listing: one month", [&] {
+            return readLedgerListingRows(connection, {ListingSide::Exits, monthStart, monthEnd, std::nullopt}).size();
+        }, connection, {listingFloor("SAIDA")}, oneMonth);
         compare("general list: all groups by name", [&] {
             return readGeneralListRows(connection, QStringLiteral("000000"), true).size();
         }, connection, {QStringLiteral("SELECT CODIGO, NOME, UNIDADE, CLASSE FROM PRODUTOS ORDER BY CLASSE, NOME, CODIGO")});

@@ -10,18 +10,18 @@
 #include "data/UnitLogon.h"
 #include "ledger/InventoryRebuild.h"
 #include "ledger/LedgerBalance.h"
-#include "reports/CompanyHeader.h"
-#include "reports/InventoryLayout.h"
-#include "reports/InventoryRows.h"
-#include "reports/MonthlyBalanceLayout.h"
-#include "reports/MonthlyBalanceRows.h"
-#include "reports/StockPositionLayout.h"
-#include "reports/StockPositionRows.h"
+#include "reports/definitions/CompanyHeader.h"
+#include "reports/definitions/InventoryLayout.h"
+#include "reports/definitions/InventoryRows.h"
+#include "reports/definitions/MonthlyBalanceLayout.h"
+#include "reports/definitions/MonthlyBalanceRows.h"
+#include "reports/definitions/StockPositionLayout.h"
+#include "reports/definitions/StockPositionRows.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportRenderer.h"
-#include "ui/Application.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -150,7 +150,7 @@ std::pair<FloorSums, FloorSums> chooseFloors(const QSqlDatabase& db, const Ledge
 
 int main(int argc, char** argv)
 {
-    Application app(argc, argv);
+    QGuiApplication app(argc, argv); // fonts for the rendering, no widgets
     return runOnLargeShop(argc, argv, 20000, [](const LargeShopRun& shop) {
         Connection& connection = shop.connection;
         const QSqlDatabase db = connection.database();

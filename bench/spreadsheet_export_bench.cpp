@@ -1,5 +1,6 @@
-// Times the product export with its ledger balances against its floor: one grouped pass over the ledger into a
-// hash, the products read in ID order, each joined in memory, and the same cells written straight to
+// Times the product export with its ledger balances against its floor: every code's balance into a hash by the
+// fastest of three raw means (a grouped pass under Firebird's own plan, one over a natural scan, the rows summed
+// here), the products read in ID order, each joined in memory, and the same cells written straight to
 // libxlsxwriter. The window is timed too, with its
 // progress bar (run with QT_QPA_PLATFORM=offscreen). Usage: spreadsheet_export_bench [products] [ledger rows]
 
@@ -9,8 +10,8 @@
 #include "data/Connection.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
-#include "reports/RegisterSheet.h"
 #include "reports/UnitExpExcel.h"
+#include "reports/definitions/RegisterSheet.h"
 #include "ui/AppContext.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -25,30 +26,70 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace zelmar;
 using namespace zelmar::bench;
 
 namespace {
 
-// Every code's ledger balance, by one sorting pass over the ledger.
-QHash<QString, double> ledgerBalances(const QSqlDatabase& db)
+using Balances = QHash<QString, double>;
+using BalanceReading = std::function<Balances(const QSqlDatabase&)>;
+
+// Every code's ledger balance by one grouped statement under `plan`.
+Balances groupedBalances(const QSqlDatabase& db, const QString& plan)
 {
-    QSqlQuery query = prepared(db, QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC GROUP BY CODIGO "
-                                                  "PLAN SORT (ESTFIC NATURAL)"));
+    QSqlQuery query = prepared(db, QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC GROUP BY CODIGO") + plan);
     check(query.exec(), query);
-    QHash<QString, double> balances;
+    Balances balances;
     while (query.next())
         balances.insert(query.value(0).toString(), query.value(1).toDouble() - query.value(2).toDouble());
     query.finish();
     return balances;
 }
 
-// The export's cells written with no layer between the driver and the writer; the number of products written.
-std::size_t rawExport(const QSqlDatabase& db, const reports::RegisterExport& exported, const QString& path)
+// The same summed here from the ledger rows read as they lie.
+Balances summedBalances(const QSqlDatabase& db)
 {
-    const QHash<QString, double> balances = ledgerBalances(db);
+    QSqlQuery query = prepared(db, QStringLiteral("SELECT CODIGO, ENTRADA, SAIDA FROM ESTFIC"));
+    query.setForwardOnly(true);
+    check(query.exec(), query);
+    Balances balances;
+    while (query.next())
+        balances[query.value(0).toString()] += query.value(1).toDouble() - query.value(2).toDouble();
+    query.finish();
+    return balances;
+}
+
+// The fastest way to the balances on this shop, each tried some rounds.
+BalanceReading fastestBalances(const QSqlDatabase& db)
+{
+    const std::vector<std::pair<const char*, BalanceReading>> ways{
+        {"grouped, Firebird's own plan", [](const QSqlDatabase& on) { return groupedBalances(on, QString()); }},
+        {"grouped, natural scan sorted",
+         [](const QSqlDatabase& on) { return groupedBalances(on, QStringLiteral(" PLAN SORT (ESTFIC NATURAL)")); }},
+        {"rows summed in a hash", summedBalances}};
+    BalanceReading fastest;
+    double fastestSeconds = 1e300;
+    for (const auto& [label, way] : ways) {
+        const double seconds = best(3, [&] { way(db); });
+        std::printf("balances of every code, %-30s %7.3f s\n", label, seconds);
+        if (seconds < fastestSeconds) {
+            fastestSeconds = seconds;
+            fastest = way;
+        }
+    }
+    return fastest;
+}
+
+// The export's cells written with no layer between the driver and the writer; the number of products written.
+std::size_t rawExport(const QSqlDatabase& db, const BalanceReading& readBalances, const reports::RegisterExport& exported,
+                      const QString& path)
+{
+    const Balances balances = readBalances(db);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     const QByteArray fileName = QFile::encodeName(path);
@@ -131,9 +172,10 @@ int main(int argc, char** argv)
         TFormExpExcel form(context);
         form.show();
         auto* exportProducts = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        const BalanceReading balances = fastestBalances(connection.database());
         for (int round = 0; round < 3; ++round) {
             floor = std::min(floor, best(1, [&] {
-                rows = rawExport(connection.database(), exported, folder.filePath(QStringLiteral("raw.xlsx")));
+                rows = rawExport(connection.database(), balances, exported, folder.filePath(QStringLiteral("raw.xlsx")));
             }));
             path = std::min(path, best(1, [&] {
                 reports::writeRegisterSheet(connection, exported, folder.filePath(QStringLiteral("export.xlsx")), [](int, int) {});

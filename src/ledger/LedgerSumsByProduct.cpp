@@ -41,4 +41,27 @@ std::vector<ProductLedgerSums> ledgerSumsByProduct(Connection& connection, const
     return result;
 }
 
+QString ledgerCodeKey(const QString& code)
+{
+    qsizetype length = code.size();
+    while (length > 0 && code.at(length - 1) == u' ')
+        --length;
+    return code.left(length);
+}
+
+QHash<QString, LedgerSums> fullLedgerSumsByCode(Connection& connection)
+{
+    // Grouping by the (CODIGO, DATA) index, Firebird's own choice, visits a scattered ledger page by page in random
+    // order; one natural scan sorted in memory reads each page once.
+    QSqlQuery query = connection.execute(QStringLiteral("SELECT CODIGO, SUM(ENTRADA), SUM(SAIDA) FROM ESTFIC "
+                                                        "WHERE CODIGO IS NOT NULL GROUP BY CODIGO PLAN SORT (ESTFIC NATURAL)"));
+    QHash<QString, LedgerSums> sums;
+    while (query.next())
+        sums.insert(ledgerCodeKey(query.value(0).toString()), {query.value(1).toDouble(), query.value(2).toDouble()});
+    if (query.lastError().isValid())
+        throw DatabaseError::from(query.lastError());
+    query.finish();
+    return sums;
+}
+
 } // namespace zelmar

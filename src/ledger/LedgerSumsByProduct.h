@@ -3,6 +3,7 @@
 #include "ledger/LedgerBalance.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -26,5 +27,12 @@ std::vector<ProductLedgerSums> ledgerSumsByProduct(Connection& connection, const
 // and sorts the period's rows by code: grouping on the (CODIGO, DATA) index, which Firebird picks for a GROUP BY
 // whatever the statistics, visits a ledger whose products are scattered page by page in random order.
 QString ledgerSumsByProductSql();
+
+// The full ledger sums of every code (all its rows, whatever their date) through one grouped pass that reads the
+// ledger in its natural order, keyed by the code as the database compares codes: without its trailing blanks.
+// Rows without a code are left out.
+QHash<QString, LedgerSums> fullLedgerSumsByCode(Connection& connection);
+// The key of `code` there.
+QString ledgerCodeKey(const QString& code);
 
 } // namespace zelmar

@@ -1,11 +1,11 @@
 #include "reports/LedgerListingWindow.h"
 
-#include "reports/CompanyHeader.h"
-#include "reports/LedgerListingLayout.h"
 #include "reports/PreparationProgress.h"
 #include "reports/ReportBoxes.h"
 #include "reports/ReportInputs.h"
 #include "reports/ReportRun.h"
+#include "reports/definitions/CompanyHeader.h"
+#include "reports/definitions/LedgerListingLayout.h"
 #include "ui/AppContext.h"
 #include "ui/DateEdit.h"
 #include "ui/Dialogs.h"

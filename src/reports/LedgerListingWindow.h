@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/LedgerListingRows.h"
+#include "reports/definitions/LedgerListingRows.h"
 #include "ui/Window.h"
 
 class QLineEdit;

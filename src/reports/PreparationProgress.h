@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/definitions/RowProgress.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -16,10 +18,6 @@ class Connection;
 }
 
 namespace zelmar::reports {
-
-// Told after row n (from 1) of count while a report prepares its rows, and (0, 0) while the preparation waits
-// for other workstations (the bar then runs busy); false stops the preparation.
-using RowProgress = std::function<bool(int recordNumber, int recordCount)>;
 
 // A long preparation in a report window: the progress bar follows the rows, the window repaints and answers
 // the operator, and while it lasts the window's close button, Esc and the window frame cancel the run instead

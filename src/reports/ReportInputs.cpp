@@ -75,8 +75,6 @@ void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& sep
 
 QString selectedGroup(const QComboBox* combo) { return combo->currentText().left(6); }
 
-bool isAllGroups(const QString& group) { return group == QLatin1String("000000"); }
-
 RadioGroup* makeOutputChoice(const QString& caption, QWidget* parent)
 {
     return new RadioGroup(caption, {QStringLiteral("Impressora"), QStringLiteral("Video/Impressora")}, 1, parent);
@@ -87,27 +85,6 @@ bool printsDirectly(const RadioGroup* outputChoice) { return outputChoice->itemI
 ReportOutput chosenOutput(const RadioGroup* outputChoice)
 {
     return printsDirectly(outputChoice) ? ReportOutput::Printer : ReportOutput::Preview;
-}
-
-ValueBasisTexts standardValueBasis()
-{
-    return {QStringLiteral("| Usar valores |"),
-            {QStringLiteral("Valor de custo"), QStringLiteral("Valor de venda"), QStringLiteral("Cusro medio")},
-            {QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Medio")}};
-}
-
-ValueBasisTexts stockPositionValueBasis()
-{
-    ValueBasisTexts texts = standardValueBasis();
-    texts.headings = {QStringLiteral("CUSTO"), QStringLiteral("VENDA"), QStringLiteral("Medio")};
-    return texts;
-}
-
-ValueBasisTexts clientValueBasis()
-{
-    return {QStringLiteral("| Selecione |"),
-            {QStringLiteral("Valor Custo"), QStringLiteral("Valor Venda"), QStringLiteral("Valor C Medio")},
-            {QStringLiteral("CUSTO"), QStringLiteral("VALOR"), QStringLiteral("MEDIO")}};
 }
 
 RadioGroup* makeValueBasis(const ValueBasisTexts& texts, int selected, QWidget* parent)
@@ -123,17 +100,6 @@ ValueBasis valueBasisOf(const RadioGroup* group)
     default: return ValueBasis::Cost;
     }
 }
-
-QString valueColumn(ValueBasis basis)
-{
-    switch (basis) {
-    case ValueBasis::Sale: return QStringLiteral("VALOR");
-    case ValueBasis::Average: return QStringLiteral("MEDIO");
-    default: return QStringLiteral("CUSTO");
-    }
-}
-
-QString valueHeading(const ValueBasisTexts& texts, ValueBasis basis) { return texts.headings.value(int(basis)); }
 
 RadioGroup* makePrintOrder(QWidget* parent)
 {
@@ -158,11 +124,5 @@ void showProgress(QProgressBar* bar, int recordNumber, int recordCount)
         bar->repaint();
     }
 }
-
-QString numberCell(const QString& pattern, double value) { return RightAlignNumber(pattern, 12, value).trimmed(); }
-
-QString quantityCell(double value) { return numberCell(QStringLiteral("##,##0.0"), value); }
-
-QString moneyCell(double value) { return numberCell(QStringLiteral("##,##0.00"), value); }
 
 } // namespace zelmar::reports

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "reports/ReportRun.h"
+#include "reports/definitions/ReportValues.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -50,27 +50,15 @@ std::optional<Period> readReportPeriod(DateEdit* first, DateEdit* second, Dialog
 // The group combo: "000000 - Todos" (or "000000-Todos") and one entry per group in code order.
 void fillGroupCombo(QComboBox* combo, Connection& connection, const QString& separator);
 QString selectedGroup(const QComboBox* combo); // the first six characters
-bool isAllGroups(const QString& group);
 
 // Output choice: "Impressora" prints at once, "Video/Impressora" (selected on opening) previews.
 RadioGroup* makeOutputChoice(const QString& caption, QWidget* parent);
 bool printsDirectly(const RadioGroup* outputChoice);
 ReportOutput chosenOutput(const RadioGroup* outputChoice);
 
-// Value basis: the product column that values quantities and the heading of the value column.
-enum class ValueBasis { Cost, Sale, Average };
-struct ValueBasisTexts {
-    QString caption;
-    QStringList items;
-    QStringList headings;
-};
-ValueBasisTexts standardValueBasis();      // "| Usar valores |", headings "Custo", "Venda", "Medio"
-ValueBasisTexts stockPositionValueBasis(); // the same items, headings "CUSTO", "VENDA", "Medio"
-ValueBasisTexts clientValueBasis();        // "| Selecione |", headings "CUSTO", "VALOR", "MEDIO"
+// The value basis chosen.
 RadioGroup* makeValueBasis(const ValueBasisTexts& texts, int selected, QWidget* parent);
 ValueBasis valueBasisOf(const RadioGroup* group);
-QString valueColumn(ValueBasis basis); // CUSTO, VALOR or MEDIO
-QString valueHeading(const ValueBasisTexts& texts, ValueBasis basis);
 
 // Print order: "Codigo" (selected) or "Alfabetica".
 RadioGroup* makePrintOrder(QWidget* parent);
@@ -79,10 +67,5 @@ bool ordersByName(const RadioGroup* printOrder);
 // Progress after row `recordNumber` (from 1) of `recordCount`; nullopt where the formula fails (one row).
 std::optional<int> progressValue(int recordNumber, int recordCount);
 void showProgress(QProgressBar* bar, int recordNumber, int recordCount);
-
-// Report cells: the formatted number padded to 12 characters and trimmed again.
-QString numberCell(const QString& pattern, double value);
-QString quantityCell(double value); // "##,##0.0"
-QString moneyCell(double value);    // "##,##0.00"
 
 } // namespace zelmar::reports

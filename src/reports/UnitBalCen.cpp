@@ -1,7 +1,7 @@
 #include "reports/UnitBalCen.h"
 
-#include "reports/CostCentreExitLayout.h"
-#include "reports/CostCentreExitRows.h"
+#include "reports/definitions/CostCentreExitLayout.h"
+#include "reports/definitions/CostCentreExitRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

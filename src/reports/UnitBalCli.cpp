@@ -1,7 +1,7 @@
 #include "reports/UnitBalCli.h"
 
-#include "reports/ClientExitLayout.h"
-#include "reports/ClientExitRows.h"
+#include "reports/definitions/ClientExitLayout.h"
+#include "reports/definitions/ClientExitRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "reports/UnitContar.h"
 
-#include "reports/CountSheetLayout.h"
-#include "reports/CountSheetRows.h"
+#include "reports/definitions/CountSheetLayout.h"
+#include "reports/definitions/CountSheetRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "reports/UnitDatValid.h"
 
-#include "reports/ExpiredValidityLayout.h"
-#include "reports/ExpiredValidityRows.h"
+#include "reports/definitions/ExpiredValidityLayout.h"
+#include "reports/definitions/ExpiredValidityRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

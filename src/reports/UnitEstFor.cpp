@@ -1,7 +1,7 @@
 #include "reports/UnitEstFor.h"
 
-#include "reports/SupplierMovementLayout.h"
-#include "reports/SupplierMovementRows.h"
+#include "reports/definitions/SupplierMovementLayout.h"
+#include "reports/definitions/SupplierMovementRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "reports/UnitEstMin.h"
 
-#include "reports/MinimumStockLayout.h"
-#include "reports/MinimumStockRows.h"
+#include "reports/definitions/MinimumStockLayout.h"
+#include "reports/definitions/MinimumStockRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "reports/UnitExpExcel.h"
 
-#include "reports/RegisterSheet.h"
 #include "reports/ReportInputs.h"
+#include "reports/definitions/RegisterSheet.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/RadioGroup.h"

@@ -1,7 +1,7 @@
 #include "reports/UnitListGeral.h"
 
-#include "reports/GeneralListLayout.h"
-#include "reports/GeneralListRows.h"
+#include "reports/definitions/GeneralListLayout.h"
+#include "reports/definitions/GeneralListRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "reports/UnitLogs.h"
 
-#include "reports/LogLayout.h"
-#include "reports/LogRows.h"
 #include "reports/ReportRun.h"
+#include "reports/definitions/LogLayout.h"
+#include "reports/definitions/LogRows.h"
 #include "ui/AppContext.h"
 #include "ui/WindowParts.h"
 

@@ -1,7 +1,7 @@
 #include "reports/UnitRelFor.h"
 
-#include "reports/AddressListLayout.h"
-#include "reports/AddressListRows.h"
+#include "reports/definitions/AddressListLayout.h"
+#include "reports/definitions/AddressListRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

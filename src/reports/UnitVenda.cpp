@@ -1,7 +1,7 @@
 #include "reports/UnitVenda.h"
 
-#include "reports/SalePriceLayout.h"
-#include "reports/SalePriceRows.h"
+#include "reports/definitions/SalePriceLayout.h"
+#include "reports/definitions/SalePriceRows.h"
 #include "ui/AppContext.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "stock/EntryOrderLayout.h"
 
 #include "core/NumberFormat.h"
-#include "stock/OrderSheet.h"
+#include "reports/definitions/OrderSheet.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
+#include "reports/definitions/OrderSheet.h"
 #include "reports/engine/GroupTotals.h"
-#include "stock/OrderSheet.h"
 
 #include <memory>
 

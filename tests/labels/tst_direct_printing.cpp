@@ -1,6 +1,6 @@
 #include "labels/LabelFixtures.h"
 #include "labels/UnitEtiqueta2.h"
-#include "reports/LogLayout.h"
+#include "reports/definitions/LogLayout.h"
 #include "reports/engine/ReportRenderer.h"
 #include "reports/preview/ReportPrinting.h"
 #include "support/EventLimit.h"

@@ -5,22 +5,22 @@
 // shows a number of about that size). For the tests that hold for any report: what it prints is never cut, and
 // no two texts of a band overlap.
 
-#include "reports/AddressListLayout.h"
-#include "reports/ClientExitLayout.h"
-#include "reports/CostCentreExitLayout.h"
-#include "reports/CountSheetLayout.h"
-#include "reports/ExpiredValidityLayout.h"
-#include "reports/GeneralListLayout.h"
-#include "reports/InventoryLayout.h"
-#include "reports/LedgerListingLayout.h"
-#include "reports/LogLayout.h"
-#include "reports/MinimumStockLayout.h"
-#include "reports/MonthlyBalanceLayout.h"
-#include "reports/MovementCardLayout.h"
-#include "reports/SalePriceLayout.h"
-#include "reports/StockCountReviewLayout.h"
-#include "reports/StockPositionLayout.h"
-#include "reports/SupplierMovementLayout.h"
+#include "reports/definitions/AddressListLayout.h"
+#include "reports/definitions/ClientExitLayout.h"
+#include "reports/definitions/CostCentreExitLayout.h"
+#include "reports/definitions/CountSheetLayout.h"
+#include "reports/definitions/ExpiredValidityLayout.h"
+#include "reports/definitions/GeneralListLayout.h"
+#include "reports/definitions/InventoryLayout.h"
+#include "reports/definitions/LedgerListingLayout.h"
+#include "reports/definitions/LogLayout.h"
+#include "reports/definitions/MinimumStockLayout.h"
+#include "reports/definitions/MonthlyBalanceLayout.h"
+#include "reports/definitions/MovementCardLayout.h"
+#include "reports/definitions/SalePriceLayout.h"
+#include "reports/definitions/StockCountReviewLayout.h"
+#include "reports/definitions/StockPositionLayout.h"
+#include "reports/definitions/SupplierMovementLayout.h"
 
 #include <QDate>
 #include <QDateTime>

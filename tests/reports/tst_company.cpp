@@ -1,5 +1,5 @@
 #include "registers/UnitEmpresa.h"
-#include "reports/CompanyHeader.h"
+#include "reports/definitions/CompanyHeader.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"

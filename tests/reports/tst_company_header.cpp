@@ -1,4 +1,4 @@
-#include "reports/CompanyHeader.h"
+#include "reports/definitions/CompanyHeader.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportRenderer.h"
 #include "support/TestDatabase.h"

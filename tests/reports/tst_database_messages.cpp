@@ -3,7 +3,7 @@
 // The "server" case runs through the private Firebird server ./test starts (ZELMAR_TEST_SERVER).
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
-#include "reports/RowQuery.h"
+#include "reports/definitions/RowQuery.h"
 #include "support/FailureText.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"

@@ -1,6 +1,6 @@
-#include "reports/ClientExitRows.h"
-#include "reports/CostCentreExitRows.h"
-#include "reports/SupplierMovementRows.h"
+#include "reports/definitions/ClientExitRows.h"
+#include "reports/definitions/CostCentreExitRows.h"
+#include "reports/definitions/SupplierMovementRows.h"
 #include "support/ListingFixtures.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,7 @@
-#include "reports/LedgerListingLayout.h"
-#include "reports/LedgerListingRows.h"
 #include "reports/LedgerListingWindow.h"
 #include "reports/ReportWindowFixtures.h"
+#include "reports/definitions/LedgerListingLayout.h"
+#include "reports/definitions/LedgerListingRows.h"
 #include "reports/engine/ReportRenderer.h"
 #include "support/TestMain.h"
 #include "support/WindowDriver.h"
@@ -84,6 +84,22 @@ private slots:
         const LedgerListingRequest request{ListingSide(side), QDate(2026, 3, 1), QDate(2026, 3, 31),
                                            invoice ? std::optional<int>(invoice) : std::nullopt};
         QCOMPARE(described(readLedgerListingRows(app.connection(), request)), expected);
+    }
+
+    // A row shows the product of exactly its code: one padded with blanks is another code, and of two products
+    // with the same code the first registered is shown, once.
+    void aRowShowsTheProductOfExactlyItsCode()
+    {
+        TestApp app;
+        addProduct(app, {.code = "ABC  ", .name = "PADDED", .location = "P1"});
+        addProduct(app, {.code = "DUP", .name = "FIRST", .location = "D1"});
+        addProduct(app, {.code = "DUP", .name = "SECOND", .location = "D2"});
+        addLedger(app, {.code = "ABC", .date = QDate(2026, 3, 2), .exit = 1.0});
+        addLedger(app, {.code = "DUP", .date = QDate(2026, 3, 3), .exit = 2.0});
+        addLedger(app, {.code = "ABC  ", .date = QDate(2026, 3, 4), .exit = 3.0});
+        const LedgerListingRequest request{ListingSide::Exits, QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt};
+        QCOMPARE(described(readLedgerListingRows(app.connection(), request)),
+                 (QStringList{"ABC 02/03  1x0", "DUP 03/03 D1 2x0", "ABC   04/03 P1 3x0"}));
     }
 
     void entryLayoutTotalsValueTimesQuantity()

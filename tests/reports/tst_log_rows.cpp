@@ -1,5 +1,5 @@
 #include "data/SystemLog.h"
-#include "reports/LogRows.h"
+#include "reports/definitions/LogRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 

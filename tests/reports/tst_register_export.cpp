@@ -1,6 +1,6 @@
-#include "reports/RegisterSheet.h"
 #include "reports/SheetCells.h"
 #include "reports/UnitExpExcel.h"
+#include "reports/definitions/RegisterSheet.h"
 #include "support/ProductRows.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
@@ -87,6 +87,32 @@ private slots:
         QCOMPARE(dataRows(rows), (QList<QStringList>{
                                      {QString("Cod:%1").arg(parafuso), "000001", "PARAFUSO", "AZUL", "#2.5", "UN", "#1.25", "#3", "F1", "A1", "REF-1", "#7"},
                                      {QString("Cod:%1").arg(porca), "ABC  ", "PORCA", "", "", "", "", "", "", "", "", "#0"}}));
+    }
+
+    // The balances are joined to the products in memory: a code matches as the database compares codes (trailing
+    // blanks do not count, leading ones do), rows of every date count, and ledger rows without a code belong to
+    // no product, neither to one without a code nor to one with an empty code.
+    void balancesMatchCodesAsTheDatabaseDoes()
+    {
+        TestApp& app = *app_;
+        addProduct(app, {{"CODIGO", "ABC"}, {"NOME", "PADDED ROWS"}});
+        addProduct(app, {{"CODIGO", "DEF  "}, {"NOME", "PADDED CODE"}});
+        addProduct(app, {{"CODIGO", " X"}, {"NOME", "LEADING BLANK"}});
+        addProduct(app, {{"NOME", "NO CODE"}});
+        addProduct(app, {{"CODIGO", ""}, {"NOME", "EMPTY CODE"}});
+        addLedgerRow(app, "ABC  ", QDate(2024, 1, 2), 10);
+        addLedgerRow(app, "ABC  ", QDate(2024, 1, 3), 0, 4);
+        app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA) VALUES (GEN_ID(ESTFIC, 1), 'ABC  ', NULL, 1)");
+        addLedgerRow(app, "DEF", QDate(2024, 1, 2), 2);
+        addLedgerRow(app, "X", QDate(2024, 1, 2), 5);
+        app.exec("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA) VALUES (GEN_ID(ESTFIC, 1), NULL, DATE '2024-01-02', 8)");
+        writeRegisterSheet(app.connection(), productsExport(), path_, [](int, int) {});
+
+        QStringList balances;
+        for (const QStringList& row : dataRows(sheetRows(path_)))
+            balances << row.value(2) + '=' + row.value(11);
+        QCOMPARE(balances, (QStringList{"PADDED ROWS=#7", "PADDED CODE=#2", "LEADING BLANK=#0", "NO CODE=#0",
+                                        "EMPTY CODE=#0"}));
     }
 
     void noRowsLeaveOnlyTheHeadings()

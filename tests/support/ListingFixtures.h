@@ -3,7 +3,7 @@
 // Small shops for the movement and list report tests: products, ledger rows, partners and links written
 // straight into a test database, and readers of the rendered pages.
 
-#include "reports/ListingParts.h"
+#include "reports/definitions/ListingParts.h"
 #include "reports/engine/ReportDocument.h"
 #include "support/TestDatabase.h"
 
