@@ -212,6 +212,25 @@ CREATE TABLE COMPPED (
 );
 CREATE INDEX IDX_COMPPED_CODPED ON COMPPED (CODPED);
 
+-- A supplier's own item code (an invoice's cProd) and the product of ours it stands for, learnt the first time
+-- an item of that supplier's invoice is linked by hand.
+CREATE TABLE FORNEITEM (
+  FORNE  INTEGER NOT NULL,
+  ITEM   VARCHAR(60) NOT NULL,
+  PROD   VARCHAR(14) NOT NULL,
+  CONSTRAINT PK_FORNEITEM PRIMARY KEY (FORNE, ITEM)
+);
+
+-- Each line of a supplier's electronic invoice received: its access key and item number, the date it was received
+-- on and the ledger row (ESTFIC.ID) that received it. The key lets no workstation receive a line twice.
+CREATE TABLE NFERECEBIDA (
+  CHAVE   VARCHAR(44) NOT NULL,
+  ITEM    INTEGER NOT NULL,
+  DATA    DATE NOT NULL,
+  ESTFIC  INTEGER NOT NULL,
+  CONSTRAINT PK_NFERECEBIDA PRIMARY KEY (CHAVE, ITEM)
+);
+
 CREATE TABLE KITMASTER (
   ID         INTEGER NOT NULL PRIMARY KEY,
   CODIGO     VARCHAR(10),

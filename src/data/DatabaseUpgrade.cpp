@@ -68,10 +68,11 @@ bool exists(Connection& connection, const CreatedObject& object)
     return connection.scalar(lookups.at(object.kind), {{QStringLiteral("NAME"), object.name}}).isValid();
 }
 
-// Tables this system added to the earlier system's; a database without one gets it as the schema declares it.
+// Tables this system added: a database without one gets it, as the schema declares it.
 bool isAddedTable(const CreatedObject& object)
 {
-    static const QStringList tables{QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEMITEM")};
+    static const QStringList tables{QStringLiteral("FORNEITEM"), QStringLiteral("NFERECEBIDA"),
+                                    QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEMITEM")};
     return object.kind == QLatin1String("TABLE") && tables.contains(object.name);
 }
 
@@ -208,13 +209,13 @@ QString addedLine(const CreatedObject& object)
     return QStringLiteral("gatilho %1 criado").arg(object.name);
 }
 
-// In schema order, so a trigger finds the generator it draws from and a generator the table it numbers.
+// In schema order, so a trigger finds the generator it draws from; of the tables, only the ones this system added.
 void addMissingObjects(Connection& connection, const QStringList& schema, QStringList& done)
 {
     for (const QString& statement : schema) {
         const CreatedObject object = createdObject(statement);
-        if (object.kind.isEmpty() || (object.kind == QLatin1String("TABLE") && !isAddedTable(object))
-            || exists(connection, object))
+        const bool created = object.kind == QLatin1String("TABLE") ? isAddedTable(object) : !object.kind.isEmpty();
+        if (!created || exists(connection, object))
             continue;
         connection.execute(statement);
         if (object.kind == QLatin1String("SEQUENCE"))

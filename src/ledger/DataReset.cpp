@@ -9,11 +9,16 @@ namespace zelmar {
 QStringList tablesEmptiedBy(ResetPart part)
 {
     switch (part) {
-    case ResetPart::Products: return {QStringLiteral("PRODUTOS"), QStringLiteral("ESTFIC")};
-    case ResetPart::Ledger: return {QStringLiteral("ESTFIC")};
+    // The received NF-e lines stand for ledger rows, and the supplier item links for products and suppliers: they
+    // go with what they stand for, so that a code used again inherits nothing.
+    case ResetPart::Products:
+        return {QStringLiteral("PRODUTOS"), QStringLiteral("ESTFIC"), QStringLiteral("NFERECEBIDA"),
+                QStringLiteral("FORNEITEM")};
+    case ResetPart::Ledger: return {QStringLiteral("ESTFIC"), QStringLiteral("NFERECEBIDA")};
     case ResetPart::Purchases: return {QStringLiteral("COMPRAS"), QStringLiteral("COMPPED")};
     case ResetPart::Clients: return {QStringLiteral("CLIENTES")};
-    case ResetPart::Suppliers: return {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNEPROD")};
+    case ResetPart::Suppliers:
+        return {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNEPROD"), QStringLiteral("FORNEITEM")};
     }
     return {};
 }

@@ -8,11 +8,11 @@ class Connection;
 
 // The registers the reset window can empty, in the order it offers them.
 enum class ResetPart {
-    Products,  // every product and, with them, the whole ledger
-    Ledger,    // the whole ledger; every product's general stock becomes 0
+    Products,  // every product and, with them, the whole ledger, the received NF-e lines and the item links
+    Ledger,    // the whole ledger and the received NF-e lines; every product's general stock becomes 0
     Purchases, // purchase orders and their items
     Clients,
-    Suppliers, // suppliers and their product links
+    Suppliers, // suppliers, their product links and their item links
 };
 
 // The tables a part empties, in the order they are emptied.

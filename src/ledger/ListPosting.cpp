@@ -2,6 +2,7 @@
 
 #include "core/RegisterCode.h"
 #include "core/TerminationSignals.h"
+#include "ledger/InvoiceReceipt.h"
 #include "ledger/OrderReceipt.h"
 #include "ledger/PostingRules.h"
 
@@ -50,6 +51,8 @@ ListPostingOutcome postListLines(StockPosting& posting, std::vector<PendingLine>
             const PostingRequest request = requestFor(line);
             if (line.order)
                 postReceivingOrderItem(posting, request, *line.order);
+            else if (line.invoice)
+                postReceivingInvoiceLine(posting, request, *line.invoice);
             else
                 posting.post(request);
         } catch (const ZelmarError& error) {

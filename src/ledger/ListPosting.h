@@ -51,8 +51,9 @@ struct ListPostingOutcome {
 
 // Posts the lines (a copy of the caller's list) in list order, each in its own posting, and calls `linePosted`
 // after each, so that the caller drops it from its list at once and processing again never posts it twice. A line
-// imported from a purchase order receives its order item in its posting (postReceivingOrderItem), so that no later
-// import lists it again. The first refusal stops the run, and so does a request to end the program, after the line
+// imported from a purchase order receives its order item in its posting (postReceivingOrderItem), and one imported
+// from an electronic invoice records its invoice line (postReceivingInvoiceLine), so that no later import lists it
+// again. The first refusal stops the run, and so does a request to end the program, after the line
 // under way.
 ListPostingOutcome postListLines(StockPosting& posting, std::vector<PendingLine> lines,
                                  const std::function<PostingRequest(const PendingLine&)>& requestFor,

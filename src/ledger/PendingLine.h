@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/InvoiceReceipt.h"
 #include "ledger/OrderReceipt.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct PendingLine {
     double cost = 0;                        // Valor, the unit cost
     std::optional<double> salePrice;        // Vendedor: the product's new sale price; none on lines taken from an order
     std::optional<ReceivedOrderItem> order; // the purchase order item the line was imported from
+    std::optional<ReceivedInvoiceLine> invoice = std::nullopt; // the electronic invoice line it was imported from
     double total() const { return quantity * cost; } // Tot
 };
 

@@ -9,6 +9,7 @@
 #include "registers/UnitBuscaFor.h"
 #include "reports/preview/ReportPreview.h"
 #include "stock/EntryOrderLayout.h"
+#include "stock/InvoiceImport.h"
 #include "stock/PendingListPanel.h"
 #include "stock/UnitVerPedComp.h"
 #include "ui/AppContext.h"
@@ -80,7 +81,10 @@ TFormNFEntrada::TFormNFEntrada(AppContext& context, QWidget* parent) : Window(pa
     const QList<QPushButton*> orderButtons =
         makeButtons(this,
                     {{QStringLiteral("BitBtn6"), QStringLiteral("Ver Pedidos"), [this] { showOrdersClicked(); }},
-                     {QStringLiteral("BitBtn5"), QStringLiteral("Importar Pedido"), [this] { importOrderClicked(); }}});
+                     {QStringLiteral("BitBtn5"), QStringLiteral("Importar Pedido"), [this] { importOrderClicked(); }},
+                     {QStringLiteral("BitBtnImportarNFe"), QStringLiteral("Importar &XML da NF-e"),
+                      [this] { importInvoiceClicked(); },
+                      QStringLiteral("Ler os itens da NF-e do fornecedor, do arquivo XML (Alt+X)")}});
     const QList<QPushButton*> buttons =
         makeButtons(this,
                     {{QStringLiteral("BitBtn7"), QStringLiteral("Imprimir Saida"), [this] { printClicked(); }},
@@ -155,6 +159,18 @@ void TFormNFEntrada::importOrderClicked()
     giveFocus(documentBox_);
     if (imported->receivedBefore > 0)
         context_.dialogs.message(this, receivedBeforeText(imported->receivedBefore));
+}
+
+void TFormNFEntrada::importInvoiceClicked()
+{
+    const std::optional<ImportedInvoice> invoice = importInvoice(context_, this, panel_->lines().rows());
+    if (!invoice)
+        return;
+    documentBox_->setText(invoice->number);
+    supplierBox_->setText(QString::number(invoice->supplier));
+    for (const PendingLine& line : invoice->lines)
+        panel_->appendLine(line);
+    giveFocus(dateBox_); // the date the goods came in, next
 }
 
 void TFormNFEntrada::printClicked()

@@ -16,7 +16,9 @@ class PendingListPanel;
 // and leaves the list once posted; a line the database refuses is said and stays in the list with the lines
 // after it. A line imported from an order receives its order item as it is posted, so an order imported again
 // brings only the items still waiting (the window says how many were received), and the order is deleted with
-// its last item. Closing the window posts nothing.
+// its last item. A supplier's electronic invoice (NF-e) is imported the same way: each of its lines is recorded as
+// received when it is posted, so an invoice imported again brings only the lines not yet received. Closing the
+// window posts nothing.
 class TFormNFEntrada : public Window {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ private:
     void supplierSearchClicked();
     void showOrdersClicked();
     void importOrderClicked();
+    void importInvoiceClicked();
     void printClicked();
     void processClicked();
     void clearHeader();

@@ -20,11 +20,13 @@ private slots:
     {
         QTest::addColumn<ResetPart>("part");
         QTest::addColumn<QStringList>("emptied");
-        QTest::newRow("products take the ledger along") << ResetPart::Products << QStringList{"PRODUTOS", "ESTFIC"};
-        QTest::newRow("ledger") << ResetPart::Ledger << QStringList{"ESTFIC"};
+        QTest::newRow("products take the ledger and the item links along")
+            << ResetPart::Products << QStringList{"PRODUTOS", "ESTFIC", "NFERECEBIDA", "FORNEITEM"};
+        QTest::newRow("ledger and the received NF-e lines") << ResetPart::Ledger << QStringList{"ESTFIC", "NFERECEBIDA"};
         QTest::newRow("purchases and their items") << ResetPart::Purchases << QStringList{"COMPRAS", "COMPPED"};
         QTest::newRow("clients") << ResetPart::Clients << QStringList{"CLIENTES"};
-        QTest::newRow("suppliers and their links") << ResetPart::Suppliers << QStringList{"FORNECEDOR", "FORNEPROD"};
+        QTest::newRow("suppliers and their links")
+            << ResetPart::Suppliers << QStringList{"FORNECEDOR", "FORNEPROD", "FORNEITEM"};
     }
 
     void partEmptiesItsTables()

@@ -73,6 +73,8 @@ private slots:
                  qPrintable(upgraded.join(u'\n')));
         QVERIFY(upgraded.contains(QStringLiteral("3 senha(s) de operador gravada(s) como hash")));
         QVERIFY(upgraded.contains(QStringLiteral("coluna COMPPED.RECEBIDO criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela FORNEITEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela NFERECEBIDA criada")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));

@@ -1,5 +1,6 @@
 // A receipt's or issue's list over a real database: each line's posting, the run stopping at the first refusal,
 // and a purchase order brought into a receipt's list.
+#include "data/InvoiceRecords.h"
 #include "data/PurchaseOrders.h"
 #include "ledger/ListPosting.h"
 #include "ledger/OrderImport.h"
@@ -77,25 +78,36 @@ private slots:
         QCOMPARE(request.client, receipt ? std::nullopt : std::optional<int>(9));
     }
 
-    // The line carrying an order item that waits no more is refused: the lines before it are posted and dropped,
-    // it and the lines after it are not.
+    // The line carrying an order item that waits no more, or an NF-e line received before, is refused: the lines
+    // before it are posted and dropped, it and the lines after it are not. Lines of an NF-e record theirs.
     void theRunStopsAtTheFirstRefusal_data()
     {
         QTest::addColumn<int>("refused"); // the line, counted from 1, that carries an item no longer waiting; 0 none
         QTest::addColumn<int>("posted");
-        QTest::newRow("every line posted") << 0 << 3;
-        QTest::newRow("first line refused") << 1 << 0;
-        QTest::newRow("middle line refused") << 2 << 1;
-        QTest::newRow("last line refused") << 3 << 2;
+        QTest::addColumn<bool>("fromInvoice"); // the lines come from an NF-e, not an order
+        QTest::newRow("every line posted") << 0 << 3 << false;
+        QTest::newRow("first line refused") << 1 << 0 << false;
+        QTest::newRow("middle line refused") << 2 << 1 << false;
+        QTest::newRow("last line refused") << 3 << 2 << false;
+        QTest::newRow("every NF-e line posted") << 0 << 3 << true;
+        QTest::newRow("NF-e line received before, first") << 1 << 0 << true;
+        QTest::newRow("NF-e line received before, middle") << 2 << 1 << true;
     }
     void theRunStopsAtTheFirstRefusal()
     {
         QFETCH(int, refused);
         QFETCH(int, posted);
+        QFETCH(bool, fromInvoice);
         TestShop app;
         addProducts(app);
         std::vector<PendingLine> lines{lineOf("000001", 1), lineOf("000002", 2), lineOf("000003", 3)};
-        if (refused > 0)
+        const QString key(44, u'3');
+        for (int n = 0; fromInvoice && n < 3; ++n)
+            lines[std::size_t(n)].invoice =
+                ReceivedInvoiceLine{.accessKey = key, .item = n + 1, .supplier = 5, .supplierItemCode = "A-1"};
+        if (refused > 0 && fromInvoice)
+            receiveInvoiceLine(app.connection(), key, refused, kDate, 0);
+        else if (refused > 0)
             lines[std::size_t(refused - 1)].order = ReceivedOrderItem{.order = 77, .item = 1};
         StockPosting posting(app.connection());
         int dropped = 0;
@@ -112,6 +124,7 @@ private slots:
         QCOMPARE(bool(outcome.refusal), refused > 0);
         QVERIFY(!outcome.interrupted);
         QCOMPARE(countOf(app, "SELECT COUNT(*) FROM ESTFIC"), posted);
+        QCOMPARE(countOf(app, "SELECT COUNT(*) FROM NFERECEBIDA"), fromInvoice ? posted + (refused > 0 ? 1 : 0) : 0);
         for (int n = 0; n < 3; ++n)
             QCOMPARE(app.scalar("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = :C", {{"C", lines[std::size_t(n)].code}})
                          .toDouble(),

@@ -46,9 +46,10 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QStringList>("emptied");
         QTest::newRow("only the ledger") << QStringList{"N", "S", "N", "N", "N"} << QList<bool>{true}
-                                         << QStringList{questions[1]} << QStringList{"ESTFIC"};
+                                         << QStringList{questions[1]} << QStringList{"ESTFIC", "NFERECEBIDA"};
         QTest::newRow("products empty the ledger too") << QStringList{"s", "N", "N", "N", "N"} << QList<bool>{true}
-                                                       << QStringList{questions[0]} << QStringList{"PRODUTOS", "ESTFIC"};
+                                                       << QStringList{questions[0]}
+                                                       << QStringList{"PRODUTOS", "ESTFIC", "NFERECEBIDA", "FORNEITEM"};
         QTest::newRow("everything") << QStringList{"S", "S", "S", "S", "S"} << QList<bool>{true, true, true, true, true}
                                     << questions << resetTables();
         QTest::newRow("No skips its register") << QStringList{"N", "N", "S", "S", "N"} << QList<bool>{false, true}
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(app.dialogs.messages(), QStringList{finished});
         QVERIFY(!window.isVisible());
         QCOMPARE(rowCounts(app), countsWithout(before, emptied));
-        const bool ledgerOnly = emptied == QStringList{"ESTFIC"};
+        const bool ledgerOnly = emptied == QStringList{"ESTFIC", "NFERECEBIDA"};
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM PRODUTOS WHERE ESTGERAL = 0").toInt(), ledgerOnly ? 2 : 0);
     }
 

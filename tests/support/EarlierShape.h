@@ -12,8 +12,8 @@
 namespace zelmar::test {
 
 // The earlier system's shape, made from a database of ours: the schema's indexes (other than the keys),
-// triggers, kit generators and stock counts taken away, the order items without RECEBIDO, the password column as narrow as it
-// was, the passwords in clear.
+// triggers, kit generators and stock counts taken away, the order items without RECEBIDO, no supplier item links
+// or received invoice lines, the password column as narrow as it was, the passwords in clear.
 inline void makeEarlierShape(Connection& connection)
 {
     static const QRegularExpression created(QStringLiteral("^CREATE (INDEX|TRIGGER|SEQUENCE) (\\w+)"));
@@ -30,6 +30,8 @@ inline void makeEarlierShape(Connection& connection)
     connection.execute(QStringLiteral("DROP TABLE CONTAGEMITEM"));
     connection.execute(QStringLiteral("DROP TABLE CONTAGEM"));
     connection.execute(QStringLiteral("ALTER TABLE COMPPED DROP RECEBIDO"));
+    connection.execute(QStringLiteral("DROP TABLE FORNEITEM"));
+    connection.execute(QStringLiteral("DROP TABLE NFERECEBIDA"));
     connection.execute(QStringLiteral("DELETE FROM TESSINA"));
     connection.execute(QStringLiteral("ALTER TABLE TESSINA DROP SENHA"));
     connection.execute(QStringLiteral("ALTER TABLE TESSINA ADD SENHA VARCHAR(10)"));

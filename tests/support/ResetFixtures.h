@@ -11,7 +11,8 @@ namespace zelmar::test {
 // Every table the reset may empty, and those it must leave alone.
 inline QStringList resetTables()
 {
-    return {"PRODUTOS", "ESTFIC", "COMPRAS", "COMPPED", "CLIENTES", "FORNECEDOR", "FORNEPROD"};
+    return {"PRODUTOS", "ESTFIC", "NFERECEBIDA", "FORNEITEM", "COMPRAS", "COMPPED", "CLIENTES", "FORNECEDOR",
+            "FORNEPROD"};
 }
 inline QStringList keptTables() { return {"FOTOS", "KITMASTER", "KITPROD", "TIPOS", "GENERO", "EMPRESA", "TESSINA", "LOGS"}; }
 
@@ -29,6 +30,8 @@ inline void seedShop(TestShop& app)
         app.exec("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (:ID, :ID, 'CLIENTE')", key);
         app.exec("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (:ID, :ID, 'FORNECEDOR')", key);
         app.exec("INSERT INTO FORNEPROD (ID, FORNE, PROD) VALUES (:ID, :ID, '000001')", key);
+        app.exec("INSERT INTO FORNEITEM (FORNE, ITEM, PROD) VALUES (:ID, 'A-1', '000001')", key);
+        app.exec("INSERT INTO NFERECEBIDA (CHAVE, ITEM, DATA, ESTFIC) VALUES ('K', :ID, '2024-01-02', 1)", key);
     }
     app.exec("INSERT INTO FOTOS (ID, CODIGO) VALUES (1, '000001')");
     app.exec("INSERT INTO KITMASTER (ID, CODIGO, NOME) VALUES (1, 'K1', 'KIT')");
