@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace zelmar {
 
 namespace {
@@ -136,6 +138,15 @@ void centreWindow(QWidget* window, QWidget* over)
         return;
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
+    // A window larger than the one it stands over stays on the screen, its caption and left side in sight.
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect screenArea = screen->availableGeometry();
+        frame.moveLeft(std::max(screenArea.left(), std::min(frame.left(), screenArea.right() + 1 - frame.width())));
+        frame.moveTop(std::max(screenArea.top(), std::min(frame.top(), screenArea.bottom() + 1 - frame.height())));
+    }
     window->move(frame.topLeft());
 }
 

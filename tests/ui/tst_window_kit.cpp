@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace zelmar;
@@ -127,11 +128,17 @@ private slots:
         Window window;
         int clicks = 0;
         int defaultClicks = 0;
-        const QList<QPushButton*> buttons = makeButtons(
-            &window, {{"BitBtnConfirma", "&Confirma", [&clicks] { ++clicks; }, "Grava o registro"},
-                      {"BitBtnPrimeiro", {}, {}, {}, QIcon(), false},
-                      {"BitBtnRetornar", "Retornar", [&defaultClicks] { ++defaultClicks; }, {}, QIcon(), true,
-                       ButtonEnter::Default}});
+        const QList<QPushButton*> buttons =
+            makeButtons(&window,
+                        {{"BitBtnConfirma", "&Confirma", [&clicks] { ++clicks; }, "Grava o registro"},
+                         {"BitBtnPrimeiro", {}, {}, {}, QIcon(), false},
+                         {"BitBtnRetornar",
+                          "Retornar",
+                          [&defaultClicks] { ++defaultClicks; },
+                          {},
+                          QIcon(),
+                          true,
+                          ButtonEnter::Default}});
         QCOMPARE(buttons.size(), 3);
         QCOMPARE(buttons[0]->objectName(), QString("BitBtnConfirma"));
         QCOMPARE(buttons[0]->text(), QString("&Confirma"));
@@ -174,6 +181,22 @@ private slots:
         QVERIFY2(window.width() > caption, qPrintable(QString::number(window.width())));
     }
 
+    // A window larger than the one it opens over is centred on it, but never leaves the screen: without a window
+    // manager to move it, its caption and first boxes would be out of reach.
+    void windowsOverASmallerOneStayOnTheScreen()
+    {
+        QWidget small;
+        small.setGeometry(0, 0, 200, 150);
+        showActive(small);
+        Window large(&small);
+        large.setFixedSize(600, 400);
+        showActive(large);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(
+            screen.contains(large.frameGeometry().topLeft()),
+            qPrintable(QStringLiteral("at %1,%2").arg(large.frameGeometry().left()).arg(large.frameGeometry().top())));
+    }
+
     void headingsAreBold()
     {
         QWidget window;
@@ -191,11 +214,21 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain box") << "plain" << "7" << "7";
-        QTest::newRow("box that has the focus already") << "focused" << "7" << "7";
-        QTest::newRow("date box") << "date" << "0502" << "05/02/24";
-        QTest::newRow("editable list") << "combo" << "7" << "7";
-        QTest::newRow("given back by its leave handler") << "refused" << "7" << "7";
+        QTest::newRow("plain box") << "plain"
+                                   << "7"
+                                   << "7";
+        QTest::newRow("box that has the focus already") << "focused"
+                                                        << "7"
+                                                        << "7";
+        QTest::newRow("date box") << "date"
+                                  << "0502"
+                                  << "05/02/24";
+        QTest::newRow("editable list") << "combo"
+                                       << "7"
+                                       << "7";
+        QTest::newRow("given back by its leave handler") << "refused"
+                                                         << "7"
+                                                         << "7";
     }
 
     void givenFocusIsTypedOver()
