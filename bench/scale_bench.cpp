@@ -1,11 +1,13 @@
 // Times the data paths of a large shop against their raw floors, measured in the same run, and prints
 // path / floor for each, on a generated shop (LargeShop.h). The product register and the product search are
-// measured as real windows (run with QT_QPA_PLATFORM=offscreen). Usage: scale_bench [products] [ledger rows] [xlsx cells]
+// measured as real windows (run with QT_QPA_PLATFORM=offscreen).
+// Usage: scale_bench [products] [ledger rows] [xlsx cells] [windows]: with "windows", only the windows' paths.
 
 #include "LargeShop.h"
 
 #include "core/Settings.h"
 #include "data/Connection.h"
+#include "data/DatabaseCreator.h"
 #include "data/Dataset.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
@@ -18,6 +20,7 @@
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -459,6 +463,31 @@ void readShownProduct(const QSqlDatabase& db, const QString& code)
     sums.next();
 }
 
+// The seconds `open` takes; what the returned window does on closing is not counted.
+template <typename Window>
+double timeToShow(AppContext& context, void (*show)(QWidget&))
+{
+    QElapsedTimer timer;
+    timer.start();
+    Window window(context);
+    show(window);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void showOnly(QWidget& window) { showActive(window); }
+
+// The resident memory of the process, in kB (Linux).
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 void execRaw(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
     QSqlQuery query = prepared(db, sql);
@@ -472,6 +501,10 @@ void execRaw(const QSqlDatabase& db, const QString& sql, const QVariantList& val
 
 constexpr int savedProducts = 20;
 
+// The grid's screen from a product on, in code order, by the code's index.
+const QString screenFrom =
+    QStringLiteral("SELECT FIRST 40 ID, CODIGO, NOME, VALOR, CLASSE FROM PRODUTOS WHERE CODIGO >= ? ORDER BY CODIGO");
+
 // The statements the register runs to save a new product and to delete it, for savedProducts products
 // coded from `next` on; the seconds each part took.
 std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
@@ -483,6 +516,7 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         const QString code = productCode(next++);
         QElapsedTimer timer;
         timer.start();
+        execRaw(db, QStringLiteral("SELECT ID FROM PRODUTOS WHERE CODIGO = ?"), {code}); // the code is looked up
         const int id = connection.drawId(QStringLiteral("PRODUTO"));
         execRaw(db, QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) VALUES (?, ?)"), {id, code});
         readShownProduct(db, code);
@@ -501,6 +535,7 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         execRaw(db, registerColumns + QStringLiteral(" WHERE ID = ?"), {id});
         readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
         readShownProduct(db, code);
+        execRaw(db, screenFrom, {code});
         save += timer.nsecsElapsed() / 1e9;
         timer.restart();
         if (!db.transaction())
@@ -509,6 +544,9 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = ?"), {id});
         db.commit();
         readShownProduct(db, productCode(0));
+        execRaw(db, registerColumns + QStringLiteral(" WHERE CODIGO = ?"), {productCode(0)});
+        // The rows that follow the deleted one, where the grid reads them (and meets what the delete left).
+        execRaw(db, screenFrom, {code});
         remove += timer.nsecsElapsed() / 1e9;
     }
     return {save, remove};
@@ -541,66 +579,101 @@ std::pair<double, double> saveAndDeleteInRegister(TFormProd& window, int& next)
     return {save, removal};
 }
 
-void benchWindows(AppContext& context, int products)
+// An empty shop beside the large one: the windows opened on it cost what they cost without products to read.
+struct EmptyShop {
+    TLOGON logon;
+    Settings settings;
+    YesDialogs dialogs;
+    Connection keeper;
+    std::unique_ptr<TTabela> tables;
+    std::unique_ptr<AppContext> context;
+
+    explicit EmptyShop(const QDir& folder)
+    {
+        const QString path = folder.filePath(QStringLiteral("empty.fdb"));
+        createDatabase(path, settings);
+        Connection& connection = logon.Logon();
+        connection.setDatabaseName(path);
+        connection.setPassword(settings.databasePassword());
+        connection.open();
+        // A second attachment keeps the database open while the window closes and opens its own, as the large
+        // shop's other attachments do.
+        keeper.setDatabaseName(path);
+        keeper.setPassword(settings.databasePassword());
+        keeper.open();
+        tables = std::make_unique<TTabela>(connection);
+        context = std::make_unique<AppContext>(AppContext{settings, dialogs, logon, *tables, Session{}});
+    }
+};
+
+// A window's first screen against its floor: the same window opened on the empty shop (its widgets, and its
+// statements finding nothing) and what the bare statements of the first screen cost more on the large shop
+// than on the empty one.
+template <typename Window>
+void benchOpening(const char* name, AppContext& context, AppContext& empty, const std::function<void(QSqlDatabase&)>& statements)
+{
+    QSqlDatabase db = context.connection().database();
+    QSqlDatabase emptyDb = empty.connection().database();
+    double path = 1e300;
+    double bare = 1e300;
+    double bareEmpty = 1e300;
+    double window = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        bare = std::min(bare, best(1, [&] { statements(db); }));
+        bareEmpty = std::min(bareEmpty, best(1, [&] { statements(emptyDb); }));
+        window = std::min(window, timeToShow<Window>(empty, showOnly));
+        path = std::min(path, timeToShow<Window>(context, showOnly));
+    }
+    report(name, path, window + std::max(0.0, bare - bareEmpty));
+    std::printf("  %-42s %9.4f s; bare statements %.4f s here, %.4f s on it\n", "the window on an empty shop", window,
+                bare, bareEmpty);
+}
+
+void benchWindows(AppContext& context, AppContext& empty)
 {
     Connection& connection = context.connection();
     QSqlDatabase db = connection.database();
-    // Opening: the window shown against what its first screen needs, read raw.
+    // Before any other window: what the heap grows by is the register's.
+    {
+        const long before = residentKilobytes();
+        TFormProd window(context);
+        showActive(window);
+        std::printf("%-44s %9ld kB\n", "memory an open register holds", residentKilobytes() - before);
+    }
+    // The register starts on a fresh attachment: that is the window's own cost, taken on the empty shop.
+    benchOpening<TFormProd>("open the product register window", context, empty, [](QSqlDatabase& shop) {
+        execRaw(shop, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
+        readRaw(shop, firstScreen(registerColumns, "CODIGO"));
+        readRaw(shop, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
+        readShownProduct(shop, productCode(0));
+    });
+    // The search opens in name order: its name box has the focus from the start.
+    benchOpening<TFormLcPro>("open the product search window", context, empty,
+                             [](QSqlDatabase& shop) { readRaw(shop, firstScreen(searchWindowColumns, "NOME")); });
+    const int products = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt();
     double floor = 1e300;
     double path = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        floor = std::min(floor, best(1, [&] {
-            // The register starts on a fresh attachment.
-            db.close();
-            if (!db.open())
-                throw std::runtime_error("the database did not open again");
-            execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
-            readRaw(db, firstScreen(registerColumns, "CODIGO"));
-            readRaw(db, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
-            readShownProduct(db, productCode(0));
-        }));
-        path = std::min(path, best(1, [&] {
-            TFormProd window(context);
-            showActive(window);
-        }));
-    }
-    report("open the product register window", path, floor);
 
-    floor = path = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        floor = std::min(floor, best(1, [&] { readRaw(db, firstScreen(searchWindowColumns, "NOME")); }));
-        path = std::min(path, best(1, [&] {
-            TFormLcPro window(context);
-            window.show();
-        }));
-    }
-    report("open the product search window", path, floor);
-
-    // Sorting and filtering as the search does them: on entering the name box, and on "Filtrar".
+    // Filtering as the search does it on "Filtrar": the first screen of the names that hold the text, in name
+    // order. The floor is the fastest of two plain plans: along the name's index, and the table read and sorted.
     TFormLcPro search(context);
-    search.show();
+    showActive(search);
     auto* nameBox = control<QLineEdit>(search, "Edit1");
     auto* filter = control<QPushButton>(search, "BitBtn1");
-    std::vector<QString> names;
-    const RawRows searchRows = readRaw(db, searchWindowColumns);
-    for (std::size_t row = 0; row < searchRows.count(); ++row)
-        names.push_back(searchRows.at(row, 2).toString());
-    floor = path = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        std::vector<QString> copy = names;
-        floor = std::min(floor, best(1, [&] { std::sort(copy.begin(), copy.end()); }));
-        path = std::min(path, best(1, [&] { sendFocus(nameBox, QEvent::FocusIn); }));
-    }
-    report("product search window: sort on entering", path, floor);
-    std::sort(names.begin(), names.end());
-    NameColumn shownNames = nameColumn(names);
     for (const QString& typed : {QStringLiteral("MESA CABO"), QStringLiteral(" ")}) {
         const QString trimmed = typed.trimmed();
-        // Many rounds, the path's and the floor's in turns: a blank filter takes about a millisecond.
+        const QString condition = trimmed.isEmpty() ? QStringLiteral("NOME IS NOT NULL")
+                                                    : QStringLiteral("POSITION(CAST(? AS VARCHAR(40)) IN NOME) > 0");
+        const QVariantList values = trimmed.isEmpty() ? QVariantList{} : QVariantList{trimmed};
+        const QString screen = QString(searchWindowColumns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
+                               + QStringLiteral(" WHERE ") + condition;
         double filterFloor = 1e300;
         double filterPath = 1e300;
-        for (int round = 0; round < 40; ++round) {
-            filterFloor = std::min(filterFloor, best(1, [&] { filterNames(shownNames, trimmed); }));
+        for (int round = 0; round < 10; ++round) {
+            for (const char* order : {" ORDER BY NOME", " ORDER BY NOME || ''"})
+                filterFloor = std::min(filterFloor, best(1, [&] { execRaw(db, screen + QLatin1String(order), values); }));
+            nameBox->setText(QStringLiteral("XYZ ") + QString::number(round)); // a list of none in between
+            filter->click();
             filterPath = std::min(filterPath, best(1, [&] {
                 nameBox->setText(typed);
                 filter->click();
@@ -615,6 +688,23 @@ void benchWindows(AppContext& context, int products)
     // round runs both, in turns first: what goes second also clears the first one's garbage in the database.
     TFormProd window(context);
     showActive(window);
+
+    // To the last product and back to the first with the picture buttons: the screen at that end and the shown
+    // product's details.
+    auto* toFirst = control<QPushButton>(window, "SpeedButton11");
+    auto* toLast = control<QPushButton>(window, "SpeedButton8");
+    const QString lastCode = connection.scalar(QStringLiteral("SELECT MAX(CODIGO) FROM PRODUTOS")).toString();
+    floor = path = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        floor = std::min(floor, best(1, [&] {
+            readRaw(db, firstScreen(registerColumns, "CODIGO DESC"));
+            readShownProduct(db, lastCode);
+        }));
+        path = std::min(path, best(1, [&] { toLast->click(); }));
+        toFirst->click();
+    }
+    report("register: to the last product", path, floor);
+
     int next = products + 5000;
     double saveFloor = 1e300;
     double deleteFloor = 1e300;
@@ -652,19 +742,31 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     const int xlsxCells = argc > 3 ? std::max(5, std::atoi(argv[3])) : 500000;
-    return runOnLargeShop(argc, argv, 100000, [xlsxCells](const LargeShopRun& shop) {
+    const bool onlyWindows = argc > 4 && QByteArray(argv[4]) == "windows";
+    return runOnLargeShop(argc, argv, 100000, [xlsxCells, onlyWindows](const LargeShopRun& shop) {
         Connection& connection = shop.connection;
-        benchOpen(connection, "open, the few columns a search grid shows", searchColumns, 3);
-        benchOpen(connection, "open, every product column", everyColumn, 2);
-        benchSortAndFilter(connection);
-        benchInsertAndDelete(connection, shop.products);
-        {
+        const auto windows = [&] {
             Settings settings;
             YesDialogs dialogs;
             TTabela tables(connection);
             AppContext context{settings, dialogs, shop.logon, tables, Session{}};
-            benchWindows(context, shop.products);
+            // As on the empty shop: the register's reconnect does not close the database.
+            Connection keeper;
+            keeper.setDatabaseName(connection.databaseName());
+            keeper.setPassword(connection.password());
+            keeper.open();
+            EmptyShop empty(shop.home);
+            benchWindows(context, *empty.context);
+        };
+        if (onlyWindows) {
+            windows();
+            return;
         }
+        benchOpen(connection, "open, the few columns a search grid shows", searchColumns, 3);
+        benchOpen(connection, "open, every product column", everyColumn, 2);
+        benchSortAndFilter(connection);
+        benchInsertAndDelete(connection, shop.products);
+        windows();
         benchBalances(connection, shop.products, ledgerSpan(connection).middle());
         benchXlsx(shop.home, xlsxCells);
     });

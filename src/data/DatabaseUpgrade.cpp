@@ -49,8 +49,9 @@ struct CreatedObject {
 
 CreatedObject createdObject(const QString& statement)
 {
-    static const QRegularExpression create(QStringLiteral("^CREATE\\s+(TABLE|SEQUENCE|INDEX|TRIGGER)\\s+(\\w+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE\\s+(?:(?:ASC|DESC)(?:ENDING)?\\s+)?(TABLE|SEQUENCE|INDEX|TRIGGER)\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto match = create.match(statement);
     if (!match.hasMatch())
         return {};

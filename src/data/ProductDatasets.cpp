@@ -1,6 +1,11 @@
 #include "data/ProductDatasets.h"
 
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
 #include "data/Dataset.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace zelmar {
 
@@ -20,13 +25,30 @@ const QString registerColumns = QStringLiteral(
     "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
 } // namespace
 
-Dataset* productsToEdit(Connection& connection, QObject* parent)
+Dataset* productToEdit(Connection& connection, QObject* parent)
 {
-    auto* products = new Dataset(connection, QStringLiteral("PRODUTOS"), parent);
-    products->setSql(registerColumns);
-    products->setGenerator(QStringLiteral("PRODUTO"));
-    products->setSort({QStringLiteral("CODIGO")});
-    return products;
+    auto* product = new Dataset(connection, QStringLiteral("PRODUTOS"), parent);
+    product->setSql(registerColumns + QStringLiteral(" WHERE ID = :ID"));
+    product->setGenerator(QStringLiteral("PRODUTO"));
+    return product;
+}
+
+std::optional<QVariantMap> productColumnsByCode(Connection& connection, const QString& code, const QStringList& columns)
+{
+    QSqlQuery row =
+        connection.execute(QStringLiteral("SELECT FIRST 1 %1 FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY CODIGO, ID")
+                               .arg(columns.join(QStringLiteral(", "))),
+                           {{QStringLiteral("CODIGO"), code}});
+    if (!row.next()) {
+        if (row.lastError().isValid())
+            throw DatabaseError::from(row.lastError());
+        return std::nullopt;
+    }
+    QVariantMap values;
+    for (int i = 0; i < columns.size(); ++i)
+        values[columns[i]] = row.value(i);
+    row.finish();
+    return values;
 }
 
 Dataset* supplierLinksOfProduct(Connection& connection, QObject* parent)
@@ -52,12 +74,6 @@ Dataset* suppliersToRead(Connection& connection, QObject* parent)
 {
     return readOnly(connection, QStringLiteral("FORNECEDOR"), QStringLiteral("SELECT ID, CODIGO, NOME FROM FORNECEDOR"),
                     parent);
-}
-
-Dataset* productsToSearch(Connection& connection, QObject* parent)
-{
-    return readOnly(connection, QStringLiteral("PRODUTOS"),
-                    QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS"), parent);
 }
 
 Dataset* allSupplierLinks(Connection& connection, QObject* parent)

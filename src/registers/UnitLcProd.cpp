@@ -1,15 +1,12 @@
 #include "registers/UnitLcProd.h"
 
-#include "data/Dataset.h"
-#include "data/ProductDatasets.h"
 #include "ui/AppContext.h"
 #include "ui/BoxTable.h"
-#include "ui/DatasetGridView.h"
 #include "ui/Dialogs.h"
 #include "ui/InputRules.h"
+#include "ui/ProductListView.h"
 #include "ui/WindowParts.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +16,10 @@
 
 namespace zelmar {
 
-TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
-    : Window(parent), tabProd_(productsToSearch(context.connection(), this))
+TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent) : Window(parent)
 {
     setObjectName(QStringLiteral("FormLcPro"));
     setWindowTitle(QStringLiteral("Localiza Produto pelo Nome"));
-    tabProd_->open();
 
     auto* panel = new QGroupBox(QStringLiteral("Busca"), this);
     QLabel* nameLabel = nullptr;
@@ -51,15 +46,18 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
     current->addWidget(makeLabel(this, QStringLiteral("Codigo/Nome"), QStringLiteral("Label1")));
     current->addWidget(currentProductLabel_, 1);
 
-    productGrid_ = new DatasetGridView(this);
+    productGrid_ = new ProductListView(this);
     productGrid_->setObjectName(QStringLiteral("DBGrid1"));
-    bindGrid(productGrid_, *tabProd_,
-             {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90, {}},
-              {QStringLiteral("NOME"), QStringLiteral("NOME"), 280, {}},
-              {QStringLiteral("REFERENCIA"), QStringLiteral("REFERENCIA"), 110, {}},
-              {QStringLiteral("COR"), QStringLiteral("COR"), 90, {}}});
-    productGrid_->installEventFilter(this);
-    productGrid_->viewport()->installEventFilter(this);
+    products_ = bindProductList(productGrid_, context.connection(),
+                                {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 90, {}},
+                                 {QStringLiteral("NOME"), QStringLiteral("NOME"), 280, {}},
+                                 {QStringLiteral("REFERENCIA"), QStringLiteral("REFERENCIA"), 110, {}},
+                                 {QStringLiteral("COR"), QStringLiteral("COR"), 90, {}}});
+    // The name box has the focus from the start, so the list is in name order at once, on the first product
+    // in the table's order.
+    products_->startOnFirst(ProductOrder::ByCode, {ProductOrder::ByName, std::nullopt});
+    // A click, a key or the list filtered again shows the product under the cursor.
+    connect(products_, &ProductListModel::cursorMoved, this, &TFormLcPro::showCurrent);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -68,7 +66,7 @@ TFormLcPro::TFormLcPro(AppContext& context, QWidget* parent)
     resize(640, 420);
 
     chainEnter({nameBox_, productGrid_});
-    onFocusIn(nameBox_, [this] { tabProd_->setSort({QStringLiteral("NOME")}); });
+    onFocusIn(nameBox_, [this] { products_->setQuery({ProductOrder::ByName, products_->query().nameContains}); });
     onEnterKey(productGrid_, [this] { accept(); });
     setEscapeCloses(true);
     showCurrent();
@@ -79,35 +77,23 @@ void TFormLcPro::filterClicked()
     const QString typed = nameBox_->text().trimmed();
     // Only products with a name are listed; the text is matched as it stands, no character of it being a
     // wildcard, so no text makes the filter fail.
-    tabProd_->setContainsFilter(QStringLiteral("NOME"), typed);
+    products_->setQuery({ProductOrder::ByName, typed});
     giveFocus(productGrid_);
     showCurrent();
 }
 
 void TFormLcPro::showCurrent()
 {
-    currentProductLabel_->setText(tabProd_->isEmpty() ? QString()
-                                                      : tabProd_->text(QStringLiteral("CODIGO")) + QStringLiteral(" - ")
-                                          + tabProd_->text(QStringLiteral("NOME")));
-}
-
-bool TFormLcPro::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    const bool gridKey = watched == productGrid_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease);
-    const bool gridClick = watched == productGrid_->viewport() && type == QEvent::MouseButtonRelease;
-    if (gridKey || gridClick)
-        showCurrent();
-    return QDialog::eventFilter(watched, event);
+    currentProductLabel_->setText(products_->isEmpty() ? QString()
+                                                       : products_->currentValue(QStringLiteral("CODIGO")).toString()
+                                          + QStringLiteral(" - ")
+                                          + products_->currentValue(QStringLiteral("NOME")).toString());
 }
 
 void TFormLcPro::done(int result)
 {
-    if (tabProd_->isOpen()) {
-        if (!tabProd_->isEmpty())
-            pick_ = tabProd_->text(QStringLiteral("CODIGO"));
-        tabProd_->close();
-    }
+    if (!products_->isEmpty())
+        pick_ = products_->currentValue(QStringLiteral("CODIGO")).toString();
     QDialog::done(result);
 }
 

@@ -9,11 +9,12 @@ class QLineEdit;
 
 namespace zelmar {
 
-class DatasetGridView;
 struct AppContext;
-class Dataset;
+class ProductListModel;
+class ProductListView;
 
 // Finds a product by part of its name; however the window closes, the product under the cursor is the pick.
+// The list is read a screenful at a time.
 class TFormLcPro : public Window {
     Q_OBJECT
 public:
@@ -23,17 +24,14 @@ public:
     // The code picked once the window has closed; none while it is open or when the list was empty.
     std::optional<QString> pick() const { return pick_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void filterClicked();
     void showCurrent();
 
-    Dataset* tabProd_;
     QLineEdit* nameBox_;           // Edit1
     QLabel* currentProductLabel_;  // Label2
-    DatasetGridView* productGrid_; // DBGrid1
+    ProductListView* productGrid_; // DBGrid1
+    ProductListModel* products_;   // its list
     std::optional<QString> pick_;
 };
 

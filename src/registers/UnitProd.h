@@ -1,27 +1,20 @@
 #pragma once
 
+#include "registers/ProductRegisterLayout.h"
 #include "ui/Window.h"
 
 #include <QDate>
 #include <QStringList>
 
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace zelmar {
 
-class DatasetGridView;
 struct AppContext;
 class Dataset;
-class PictureArea;
 class ZelmarError;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
-// and see the average cost, the margin over cost and the stock balance from the ledger.
+// and see the average cost, the margin over cost and the stock balance from the ledger. The window holds the
+// product it shows; its grid reads the products a screenful at a time.
 class TFormProd : public Window {
     Q_OBJECT
 public:
@@ -34,9 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* buildFrame();
-    void buildWindow(QGroupBox* frame);
-    void buildButtons(QGridLayout* frameGrid);
+    ProductRegisterActions actions();
     void connectBoxes();
 
     void codeEntered();
@@ -51,8 +42,10 @@ private:
     void supplierPickerLeft();
     void photoCaptureClicked();
     void photoHelpClicked();
-    void navigate(void (Dataset::*step)());
+    void navigate(void (ProductListModel::*step)());
 
+    // The product under the grid's cursor becomes the one the boxes show.
+    void openListedProduct();
     void showProduct();
     void showAverage();
     void showMargin();
@@ -61,9 +54,8 @@ private:
     void fillSuppliers();
     void fillGroups();
     void showBalance();
-    void tellReadFailed(const QString& what, const ZelmarError& error);
+    void tellReadFailed(const QString& what, const QString& databaseText);
     void normaliseCodeBox();
-    // False when the product could not be saved first (the operator was told why).
     bool openInitialStock(const QString& code);
     bool postOrSayWhy();
     bool hasNoStockFigure(const QString& code);
@@ -71,11 +63,12 @@ private:
     QString currentCode() const;
 
     AppContext& context_;
-    Dataset* tabProd_;
+    Dataset* tabProd_; // the product shown
     Dataset* tabForProd_;
     Dataset* tabFoto_;
     Dataset* tabTipos_;
     Dataset* tabForne_;
+    ProductRegisterControls controls_;
     // Proposed to the initial stock; a date confirmed there is proposed to the next one while the register is open.
     QDate initialStockDate_ = QDate::currentDate();
     bool newProduct_ = false;
@@ -84,23 +77,6 @@ private:
     // bring the same box again.
     QString readFailuresOf_;
     QStringList toldReadFailures_;
-
-    QLineEdit* codeBox_ = nullptr;              // Edit1
-    QLineEdit* referenceBox_ = nullptr;         // DBEdit15
-    QLineEdit* nameBox_ = nullptr;              // DBEdit2
-    QLineEdit* unitBox_ = nullptr;              // DBEdit4
-    QLineEdit* notesBox_ = nullptr;             // DBEdit3
-    QComboBox* groupCombo_ = nullptr;           // DBComboBox1
-    QComboBox* supplierCombo_ = nullptr;        // ComboBox2
-    QLabel* averageLabel_ = nullptr;            // LabelMedio
-    QLabel* marginLabel_ = nullptr;             // LabelMargem
-    QLabel* balanceLabel_ = nullptr;            // LabelEstoque
-    QLabel* countLabel_ = nullptr;              // LabelCount
-    DatasetGridView* productGrid_ = nullptr;    // DBGrid1
-    DatasetGridView* supplierPicker_ = nullptr; // DBGrid2
-    PictureArea* photoArea_ = nullptr;          // Imagem_Produto
-    QPushButton* cloneButton_ = nullptr;        // BitBtn5
-    QPushButton* confirmButton_ = nullptr;      // BitBtn1
 };
 
 } // namespace zelmar

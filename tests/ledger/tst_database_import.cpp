@@ -76,6 +76,10 @@ private slots:
         QVERIFY(upgraded.contains(QStringLiteral("tabela FORNEITEM criada")));
         QVERIFY(upgraded.contains(QStringLiteral("tabela NFERECEBIDA criada")));
         QVERIFY(upgraded.contains(QStringLiteral("índice IDX_ESTFIC_CODIGO_TRIM criado")));
+        // The indexes the product register and search page on, a descending one among them.
+        for (const char* index : {"IDX_PRODUTOS_CODIGO_ID", "IDX_PRODUTOS_CODIGO_ID_DESC", "IDX_PRODUTOS_NOME_ID",
+                                  "IDX_PRODUTOS_NOME_ID_DESC"})
+            QVERIFY2(upgraded.contains(QStringLiteral("índice %1 criado").arg(QLatin1String(index))), index);
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
         QVERIFY(upgraded.contains(QStringLiteral("tabela CONTAGEM criada")));
@@ -97,6 +101,11 @@ private slots:
                      .toInt(),
                  0);
         QCOMPARE(passwordWidth(connection), 128);
+        QCOMPARE(connection
+                     .scalar(QStringLiteral("SELECT RDB$INDEX_TYPE FROM RDB$INDICES "
+                                            "WHERE RDB$INDEX_NAME = 'IDX_PRODUTOS_NOME_ID_DESC'"))
+                     .toInt(),
+                 1);
         QVERIFY(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM COMPPED WHERE RECEBIDO IS NULL")).isValid());
 
         // Everything a new database has, and the data as it was.

@@ -16,7 +16,7 @@ namespace zelmar::test {
 // or received invoice lines, the password column as narrow as it was, the passwords in clear.
 inline void makeEarlierShape(Connection& connection)
 {
-    static const QRegularExpression created(QStringLiteral("^CREATE (INDEX|TRIGGER|SEQUENCE) (\\w+)"));
+    static const QRegularExpression created(QStringLiteral("^CREATE (?:DESCENDING )?(INDEX|TRIGGER|SEQUENCE) (\\w+)"));
     QStringList drops;
     for (const QString& statement : schemaStatements()) {
         const auto match = created.match(statement);
