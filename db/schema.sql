@@ -281,6 +281,32 @@ CREATE TABLE GERAID (
   UNICA  INTEGER
 );
 
+-- Constraints named, so that a database that gets these tables from the upgrade names their indexes alike.
+-- A stock count. ABERTA holds the count's group while it is open ("000000": every product) and is emptied when
+-- its adjustments are posted, so that a group has one open count at a time; VERSAO moves with every quantity
+-- counted, so that a posting sees whether the count changed after it was reviewed.
+CREATE TABLE CONTAGEM (
+  ID        INTEGER NOT NULL CONSTRAINT PK_CONTAGEM PRIMARY KEY,
+  DATA      DATE,
+  CLASSE    VARCHAR(6),
+  ABERTA    VARCHAR(6) CONSTRAINT UQ_CONTAGEM_ABERTA UNIQUE,
+  ABERTURA  TIMESTAMP,
+  OPERADOR  VARCHAR(15),
+  VERSAO    INTEGER,
+  LANCADA   TIMESTAMP
+);
+
+-- One product of a count. ESPERADO: its ledger balance to the count's date when the count was opened;
+-- CONTADO: the quantity counted, empty while the product is not counted.
+CREATE TABLE CONTAGEMITEM (
+  ID        INTEGER NOT NULL CONSTRAINT PK_CONTAGEMITEM PRIMARY KEY,
+  CONTAGEM  INTEGER NOT NULL,
+  CODIGO    VARCHAR(14),
+  ESPERADO  DOUBLE PRECISION,
+  CONTADO   DOUBLE PRECISION,
+  CONSTRAINT UQ_CONTAGEMITEM_CODIGO UNIQUE (CONTAGEM, CODIGO)
+);
+
 CREATE SEQUENCE PRODUTO;
 CREATE SEQUENCE ESTFIC;
 CREATE SEQUENCE CLIENTE;
@@ -293,6 +319,8 @@ CREATE SEQUENCE FOTO;
 CREATE SEQUENCE COMPRAS;
 CREATE SEQUENCE PEDCOMPRAS;
 CREATE SEQUENCE LOGS;
+CREATE SEQUENCE CONTAGEM;
+CREATE SEQUENCE CONTAGEMITEM;
 
 -- Kits are posted without an ID; the database numbers them from generators of their own.
 CREATE SEQUENCE KITMASTER_ID;

@@ -31,6 +31,7 @@
 #include "stock/UnitLimpa.h"
 #include "reports/UnitBalCen.h"
 #include "reports/UnitBalCli.h"
+#include "reports/UnitContagem.h"
 #include "reports/UnitContar.h"
 #include "reports/UnitDatValid.h"
 #include "reports/UnitEstFor.h"
@@ -105,6 +106,7 @@ const std::vector<MainCommand>& mainCommands()
         {QStringLiteral("TFormInve"), Gate::None, {}, opens<TFormInve>()},
         {QStringLiteral("TFormEstMin"), Gate::None, {}, opens<TFormEstMin>()},
         {QStringLiteral("TFormContar"), Gate::None, {}, opens<TFormContar>()},
+        {QStringLiteral("TFormContagem"), Gate::Right, Right::StockMovements, opens<TFormContagem>()},
         {QStringLiteral("TFormDatValid"), Gate::None, {}, opens<TFormDatValid>()},
         {QStringLiteral("TFormProd"), Gate::Right, Right::Products, opens<TFormProd>()},
         {QStringLiteral("TFormForne"), Gate::Right, Right::Registers, opens<TFormForne>()},
@@ -173,6 +175,7 @@ const std::vector<MainMenu>& mainMenus()
           {QStringLiteral("&O-Inventário"), QStringLiteral("TFormInve")},
           {QStringLiteral("&P-Estoque Minimo"), QStringLiteral("TFormEstMin")},
           {QStringLiteral("&Q-Contar Estoque"), QStringLiteral("TFormContar")},
+          {QStringLiteral("&S-Contagem e Ajuste de Estoque"), QStringLiteral("TFormContagem")},
           {QStringLiteral("&R-Relatório validade produtos"), QStringLiteral("TFormDatValid")}}},
         {QStringLiteral("&3-Cadastros"),
          {{QStringLiteral("&A-Cadastro de Produtos"), QStringLiteral("TFormProd")},

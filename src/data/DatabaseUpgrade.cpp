@@ -33,6 +33,8 @@ const std::map<QString, QString>& tableOfGenerator()
         {QStringLiteral("COMPRAS"), QStringLiteral("COMPRAS")},
         {QStringLiteral("PEDCOMPRAS"), QStringLiteral("COMPPED")},
         {QStringLiteral("LOGS"), QStringLiteral("LOGS")},
+        {QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEM")},
+        {QStringLiteral("CONTAGEMITEM"), QStringLiteral("CONTAGEMITEM")},
         {QStringLiteral("KITMASTER_ID"), QStringLiteral("KITMASTER")},
         {QStringLiteral("KITPROD_ID"), QStringLiteral("KITPROD")},
     };
@@ -70,7 +72,8 @@ bool exists(Connection& connection, const CreatedObject& object)
 // Tables this system added: a database without one gets it, as the schema declares it.
 bool isAddedTable(const CreatedObject& object)
 {
-    static const QStringList tables{QStringLiteral("FORNEITEM"), QStringLiteral("NFERECEBIDA")};
+    static const QStringList tables{QStringLiteral("FORNEITEM"), QStringLiteral("NFERECEBIDA"),
+                                    QStringLiteral("CONTAGEM"), QStringLiteral("CONTAGEMITEM")};
     return object.kind == QLatin1String("TABLE") && tables.contains(object.name);
 }
 

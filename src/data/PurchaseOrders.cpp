@@ -1,16 +1,13 @@
 #include "data/PurchaseOrders.h"
 
 #include "core/ZelmarError.h"
+#include "data/ConflictRetry.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/Dataset.h"
 
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
-
-#include <algorithm>
 
 namespace zelmar {
 
@@ -70,18 +67,8 @@ Dataset* ordersToPick(Connection& connection, QObject* parent)
 
 int drawOrderNumber(Connection& connection)
 {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return drawOnce(connection);
-        } catch (const DatabaseError& error) {
-            // Another workstation drew a number meanwhile: draw again after its commit.
-            if (!error.isUpdateConflict() || attempt >= kNumberAttempts)
-                throw;
-        }
-        // A drawer that keeps losing waits a random moment, so that it arrives while nobody holds the row.
-        if (attempt > 1)
-            QThread::msleep(QRandomGenerator::global()->bounded(1 + 5 * std::min(attempt, 6)));
-    }
+    // Another workstation drew a number meanwhile: draw again after its commit.
+    return retryingConflicts(kNumberAttempts, [&](int) { return drawOnce(connection); });
 }
 
 int appendNewOrder(Connection& connection, Dataset& orders)

@@ -11,6 +11,7 @@ namespace {
 constexpr auto Add = StockChange::Add;
 constexpr auto Subtract = StockChange::Subtract;
 constexpr auto Set = StockChange::Set;
+constexpr auto Realign = StockChange::Realign;
 constexpr auto Unchanged = StockChange::None;
 constexpr auto ToDate = StockFigure::BalanceToDateOneDecimal;
 constexpr auto AsComputed = StockFigure::BalanceToDate;
@@ -28,6 +29,8 @@ const PostingRules kitExitRules {false, Unchanged, false,  false, false, true,  
 const PostingRules receiptRules {true,  Add,       true,   true,  true,  false,  Full,       UnitCost};
 const PostingRules issueRules   {false, Subtract,  false,  false, false, false,  NoFigure,   NoValue};
 const PostingRules initialRules {true,  Set,       false,  false, false, false,  NoFigure,   NoValue};
+const PostingRules countEntryRules{true, Realign,  false,  false, false, false,  AsComputed, UnitCost};
+const PostingRules countExitRules{false, Realign,  false,  false, false, false,  AsComputed, UnitCost};
 
 QString plainNumberText(double value) { return formatNumber(QStringLiteral("0.##########"), value); }
 
@@ -43,6 +46,8 @@ const PostingRules& postingRules(PostingKind kind)
     case PostingKind::ReceiptLine: return receiptRules;
     case PostingKind::IssueLine: return issueRules;
     case PostingKind::InitialStock: return initialRules;
+    case PostingKind::CountEntry: return countEntryRules;
+    case PostingKind::CountExit: return countExitRules;
     }
     Q_UNREACHABLE();
 }

@@ -15,9 +15,12 @@ enum class PostingKind {
     ReceiptLine,  // one line of a goods receipt
     IssueLine,    // one line of a goods issue
     InitialStock, // the opening quantity of a product
+    CountEntry,   // a stock count's surplus of one product
+    CountExit,    // a stock count's shortage of one product
 };
 
-enum class StockChange { None, Add, Subtract, Set };
+// Realign: ESTGERAL becomes the ledger balance to date with the posted row, whatever it held before.
+enum class StockChange { None, Add, Subtract, Set, Realign };
 // Which stock figure S a posting needs (for the average cost or the minimum warning), and how it is rounded.
 // A kit component's figure is its balance to date as computed: no window shows it, so nothing rounds it.
 enum class StockFigure { None, BalanceToDate, BalanceToDateOneDecimal, FullBalanceThreeDecimals };

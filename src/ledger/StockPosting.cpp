@@ -1,16 +1,13 @@
 #include "ledger/StockPosting.h"
 
+#include "data/ConflictRetry.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "ledger/LedgerBalance.h"
 
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
-
-#include <algorithm>
 
 namespace zelmar {
 
@@ -90,6 +87,8 @@ QVariantMap counterChanges(const PostingRules& rules, const PostingRequest& requ
     case StockChange::Add: changes[QStringLiteral("ESTGERAL")] = product.stock.toDouble() + q; break;
     case StockChange::Subtract: changes[QStringLiteral("ESTGERAL")] = product.stock.toDouble() - q; break;
     case StockChange::Set: changes[QStringLiteral("ESTGERAL")] = q; break;
+    // The figure is the balance to date before this row, read under the lock.
+    case StockChange::Realign: changes[QStringLiteral("ESTGERAL")] = figure.value_or(0.0) + (rules.entry ? q : -q); break;
     case StockChange::None: break;
     }
     if (rules.averageCost)
@@ -140,32 +139,22 @@ std::vector<PostingResult> StockPosting::postTogether(const std::vector<PostingR
                                                       const WrittenWithPostings& alsoWrite)
 {
     std::vector<int> ledgerIds;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction transaction(connection_);
-            // Drawn inside the posting's transaction (the generator moves on whatever happens to it), once:
-            // a posting that starts again keeps its numbers.
-            while (ledgerIds.size() < requests.size())
-                ledgerIds.push_back(connection_.drawId(QStringLiteral("EstFic")));
-            std::vector<PostingResult> results;
-            for (std::size_t i = 0; i < requests.size(); ++i)
-                results.push_back(postOnce(requests[i], ledgerIds[i]));
-            if (alsoWrite)
-                alsoWrite(results);
-            transaction.commit();
-            for (PostingResult& result : results)
-                result.attempts = attempt;
-            return results;
-        } catch (const DatabaseError& error) {
-            if (!error.isUpdateConflict() || attempt >= maxAttempts_)
-                throw;
-        }
-        // The first retry races the other posting at once. A posting that keeps losing starts again after a
-        // random pause: a waiter whose snapshot is older than the holder's commit always conflicts, so it
-        // wins only by arriving while nobody holds the row, and random arrivals find those moments.
-        if (attempt > 1)
-            QThread::msleep(QRandomGenerator::global()->bounded(1 + 5 * std::min(attempt, 6)));
-    }
+    return retryingConflicts(maxAttempts_, [&](int attempt) {
+        Transaction transaction(connection_);
+        // Drawn inside the posting's transaction (the generator moves on whatever happens to it), once:
+        // a posting that starts again keeps its numbers.
+        while (ledgerIds.size() < requests.size())
+            ledgerIds.push_back(connection_.drawId(QStringLiteral("EstFic")));
+        std::vector<PostingResult> results;
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            results.push_back(postOnce(requests[i], ledgerIds[i]));
+        if (alsoWrite)
+            alsoWrite(results);
+        transaction.commit();
+        for (PostingResult& result : results)
+            result.attempts = attempt;
+        return results;
+    });
 }
 
 PostingResult StockPosting::postOnce(const PostingRequest& request, int ledgerId)

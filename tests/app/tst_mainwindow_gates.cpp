@@ -34,6 +34,7 @@ const GatedCommand kGatedCommands[] = {
     {"TFormAltLan", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormEntrada", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormRelSai", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
+    {"TFormContagem", "Movimenta Estoque (Entrada/saida)", "CheckBox2"},
     {"TFormImpRap", "Imprimir Balnço do Estoque", "CheckBox3"},
     {"TFormBalMen", "Imprimir Balnço do Estoque", "CheckBox3"},
     {"TFormEstFor", "Imprimir Balnço do Estoque", "CheckBox3"},
@@ -86,6 +87,11 @@ private slots:
                                                       << true << true;
         QTest::newRow("ledger correction, authoriser without bit 2") << "OPER" << "&C-Altera Lançamento" << "TFormAltLan"
                                                                      << "BAL" << true << false;
+        const QString count = "&S-Contagem e Ajuste de Estoque";
+        QTest::newRow("stock count with own right") << "TESSINA" << count << "TFormContagem" << "" << false << true;
+        QTest::newRow("stock count authorised") << "OPER" << count << "TFormContagem" << "TESSINA" << true << true;
+        QTest::newRow("stock count, authoriser without bit 2") << "OPER" << count << "TFormContagem" << "BAL" << true
+                                                               << false;
         QTest::newRow("reset asks whatever the rights") << "TESSINA" << reset << "TFormLimpa" << "" << true << false;
         QTest::newRow("reset authorised with bit 1") << "OPER" << reset << "TFormLimpa" << "PROD" << true << true;
         QTest::newRow("reset authoriser without bit 1") << "TESSINA" << reset << "TFormLimpa" << "CHEFE" << true << false;

@@ -46,7 +46,8 @@ private slots:
                                           "&H-Etiquetas Cod Barra (Grandes)", "&Z-Etiquetas Cod Barra (Pequenas)",
                                           "&R-Tabela de Venda", "-", "&J-Relatorio de Entrada", "&L-Relatorio de Saida",
                                           "-", "&M-Listagem de Fornecedor", "&N-Listagem de Clientes", "&O-Inventário",
-                                          "&P-Estoque Minimo", "&Q-Contar Estoque", "&R-Relatório validade produtos"};
+                                          "&P-Estoque Minimo", "&Q-Contar Estoque", "&S-Contagem e Ajuste de Estoque",
+                                          "&R-Relatório validade produtos"};
         QTest::newRow("3") << 2 << "&3-Cadastros"
                            << QStringList{"&A-Cadastro de Produtos", "&B-Cadastro de Fornecedor", "&C-Cadastro de Cliente",
                                           "&D-Cadastro da Empresa", "-", "&E-Cadastro de Familia / Grupos",

@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!hash.contains("5273"));
         QVERIFY(verifyPassword(hash, " 5273 "));
         QVERIFY(!verifyPassword(hash, "5274"));
-        QCOMPARE(app.scalar("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0").toInt(), 14);
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0").toInt(), 16);
     }
 };
 

@@ -82,6 +82,9 @@ private slots:
             QVERIFY2(upgraded.contains(QStringLiteral("índice %1 criado").arg(QLatin1String(index))), index);
         QVERIFY(upgraded.contains(QStringLiteral("gerador KITMASTER_ID criado")));
         QVERIFY(upgraded.contains(QStringLiteral("gatilho KITPROD_BI criado")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela CONTAGEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("tabela CONTAGEMITEM criada")));
+        QVERIFY(upgraded.contains(QStringLiteral("gerador CONTAGEM criado")));
 
         Connection connection;
         openDatabase(connection, target);

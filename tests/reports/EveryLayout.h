@@ -18,6 +18,7 @@
 #include "reports/definitions/MonthlyBalanceLayout.h"
 #include "reports/definitions/MovementCardLayout.h"
 #include "reports/definitions/SalePriceLayout.h"
+#include "reports/definitions/StockCountReviewLayout.h"
 #include "reports/definitions/StockPositionLayout.h"
 #include "reports/definitions/SupplierMovementLayout.h"
 
@@ -130,6 +131,14 @@ inline std::vector<NamedLayout> everyReportLayout()
         {"sale price table", [=](double v) { return salePriceLayout(listed(v), groups, header); }},
         {"minimum stock", [=](double v) { return minimumStockLayout(listed(v), header); }},
         {"count sheet", [=](double v) { return countSheetLayout(listed(v), header); }},
+        {"stock count review",
+         [=](double v) {
+             const StockCount count{{7, day, group, true, 3},
+                                    {{"000123", "PARAFUSO SEXTAVADO ACO INOX 3/8", group, 0, v, 1.0, {}},
+                                     {"000124", "PARAFUSO SEXTAVADO ACO INOX 1/2", group, v, v - 1, {}, v}}};
+             return stockCountReviewLayout(count, {{1, QStringLiteral("FERRAGENS E UTILIDADES DOMESTICAS")}}, company,
+                                           header.printedAt);
+         }},
         {"expired validity", [=](double v) { return expiredValidityLayout(listed(v), header); }},
         {"client addresses",
          [=](double) {

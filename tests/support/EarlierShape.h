@@ -12,8 +12,8 @@
 namespace zelmar::test {
 
 // The earlier system's shape, made from a database of ours: the schema's indexes (other than the keys),
-// triggers and kit generators taken away, the order items without RECEBIDO, no supplier item links or received
-// invoice lines, the password column as narrow as it was, the passwords in clear.
+// triggers, kit generators and stock counts taken away, the order items without RECEBIDO, no supplier item links
+// or received invoice lines, the password column as narrow as it was, the passwords in clear.
 inline void makeEarlierShape(Connection& connection)
 {
     static const QRegularExpression created(QStringLiteral("^CREATE (?:DESCENDING )?(INDEX|TRIGGER|SEQUENCE) (\\w+)"));
@@ -21,11 +21,14 @@ inline void makeEarlierShape(Connection& connection)
     for (const QString& statement : schemaStatements()) {
         const auto match = created.match(statement);
         if (match.hasMatch()
-            && (match.captured(1) != QLatin1String("SEQUENCE") || match.captured(2).startsWith(QLatin1String("KIT"))))
+            && (match.captured(1) != QLatin1String("SEQUENCE") || match.captured(2).startsWith(QLatin1String("KIT"))
+                || match.captured(2).startsWith(QLatin1String("CONTAGEM"))))
             drops.prepend(QStringLiteral("DROP %1 %2").arg(match.captured(1), match.captured(2)));
     }
     for (const QString& drop : drops)
         connection.execute(drop);
+    connection.execute(QStringLiteral("DROP TABLE CONTAGEMITEM"));
+    connection.execute(QStringLiteral("DROP TABLE CONTAGEM"));
     connection.execute(QStringLiteral("ALTER TABLE COMPPED DROP RECEBIDO"));
     connection.execute(QStringLiteral("DROP TABLE FORNEITEM"));
     connection.execute(QStringLiteral("DROP TABLE NFERECEBIDA"));
