@@ -1,11 +1,13 @@
 #include "core/DateText.h"
 #include "core/Routines.h"
 #include "core/ZelmarError.h"
+#include "support/FailureText.h"
 #include "support/TestMain.h"
 
 #include <QObject>
 
 using namespace zelmar;
+using zelmar::test::failureOf;
 
 namespace {
 
@@ -18,17 +20,6 @@ public:
 private:
     QLocale saved_;
 };
-
-template <typename Call>
-QString errorMessageOf(Call call)
-{
-    try {
-        call();
-    } catch (const ZelmarError& error) {
-        return error.text();
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -120,8 +111,8 @@ void TestRoutines::dateToQueryTextRefusesNonDates()
 {
     QFETCH(QString, text);
     const QString expected = u'\'' + text + QStringLiteral("' não é uma data válida");
-    QCOMPARE(errorMessageOf([&] { DateToQueryText(text); }), expected);
-    QCOMPARE(errorMessageOf([&] { DateToQueryTextSep(text); }), expected);
+    QCOMPARE(failureOf([&] { DateToQueryText(text); }), expected);
+    QCOMPARE(failureOf([&] { DateToQueryTextSep(text); }), expected);
 }
 
 void TestRoutines::isDateText_data()

@@ -2,6 +2,7 @@
 #include "core/ZelmarError.h"
 #include "labels/BarcodeReading.h"
 #include "reports/engine/Ean13.h"
+#include "support/FailureText.h"
 #include "support/TestMain.h"
 
 #include <QImage>
@@ -49,17 +50,6 @@ QImage drawnSymbol(const QString& digits)
         DrawEan13(digits, painter);
     }
     return image;
-}
-
-template <typename Call>
-QString errorMessageOf(Call call)
-{
-    try {
-        call();
-    } catch (const ZelmarError& error) {
-        return error.text();
-    }
-    return QString();
 }
 
 } // namespace
@@ -176,14 +166,14 @@ void TestEan13::ean13RefusesBadText()
 {
     QFETCH(QString, digits);
     const QString expected = u'\'' + digits + QStringLiteral("' is not a valid integer value");
-    QCOMPARE(errorMessageOf([&] { ean13Modules(digits); }), expected);
+    QCOMPARE(failureOf([&] { ean13Modules(digits); }), expected);
 
     QImage image(130, 100, QImage::Format_RGB32);
     image.fill(untouched);
     const QImage before = image;
     {
         QPainter painter(&image);
-        QCOMPARE(errorMessageOf([&] { DrawEan13(digits, painter); }), expected);
+        QCOMPARE(failureOf([&] { DrawEan13(digits, painter); }), expected);
     }
     QCOMPARE(image, before);
 }
