@@ -3,9 +3,28 @@
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <algorithm>
 
 namespace zelmar {
+
+void setUpRecordList(QTableView& view)
+{
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.verticalHeader()->setDefaultSectionSize(20);
+    view.verticalHeader()->hide();
+}
+
+void setColumnWidths(QTableView& view, const QList<GridColumn>& columns)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0)
+            view.setColumnWidth(i, columns[i].width);
+}
 
 DatasetGridModel::DatasetGridModel(Dataset& dataset, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataset_(&dataset), columns_(std::move(columns)), rows_(dataset.count())
@@ -147,12 +166,12 @@ void DatasetGridModel::moveRow(int from, int to)
 
 void DatasetGridModel::changeRow(int position) { changeRows(position - first_, position - first_); }
 
-int DatasetGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !dataset_ ? 0 : rows_;
-}
+int DatasetGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !dataset_ ? 0 : rows_; }
 
-int DatasetGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int DatasetGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QString DatasetGridModel::displayText(int row, int column) const
 {

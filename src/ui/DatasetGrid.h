@@ -7,14 +7,23 @@
 
 #include <climits>
 
+class QTableView;
+
 namespace zelmar {
 
 struct GridColumn {
     QString field;
     QString title;
-    int width = 0;           // pixels; 0 leaves the view's default
-    QString pattern = {};    // number pattern for numeric fields
+    int width = 0;        // pixels; 0 leaves the view's default
+    QString pattern = {}; // number pattern for numeric fields
 };
+
+// Gives each column of the view the width its entry names.
+void setColumnWidths(QTableView& view, const QList<GridColumn>& columns);
+// What every list of records shows alike: whole rows picked one at a time, nothing edited in place, rows of one
+// height and no row numbers (they say nothing of a register's rows, and a header sized from its labels is
+// measured again after every insert or delete; the current row shows by its highlight).
+void setUpRecordList(QTableView& view);
 
 // A dataset's rows as a table model; reads values without moving the cursor. A row the dataset writes,
 // adds or drops is inserted, moved or removed alone, so a list is not laid out again.

@@ -8,16 +8,7 @@
 
 namespace zelmar {
 
-DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent)
-{
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->setDefaultSectionSize(20);
-    // No row numbers: they say nothing of a register's rows, and a header sized from its labels is measured
-    // again after every insert or delete. The current row shows by its highlight.
-    verticalHeader()->hide();
-}
+DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent) { setUpRecordList(*this); }
 
 void DatasetGridView::setDatasetModel(DatasetGridModel* model)
 {
@@ -156,9 +147,7 @@ DatasetGridModel* bindGrid(DatasetGridView* view, Dataset& dataset, const QList<
 {
     auto* model = new DatasetGridModel(dataset, columns, view);
     view->setDatasetModel(model);
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].width > 0)
-            view->setColumnWidth(i, columns[i].width);
+    setColumnWidths(*view, columns);
     return model;
 }
 

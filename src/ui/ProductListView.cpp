@@ -12,11 +12,7 @@ namespace zelmar {
 
 ProductListView::ProductListView(QWidget* parent) : QTableView(parent)
 {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->setDefaultSectionSize(20);
-    verticalHeader()->hide();
+    setUpRecordList(*this);
     // Always shown: a bar that came and went with the list's length would change the rows that fit.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &ProductListView::scrollBarAction);
@@ -164,9 +160,7 @@ ProductListModel* bindProductList(ProductListView* view, Connection& connection,
 {
     auto* model = new ProductListModel(connection, columns, view);
     view->setListModel(model);
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].width > 0)
-            view->setColumnWidth(i, columns[i].width);
+    setColumnWidths(*view, columns);
     return model;
 }
 
