@@ -37,7 +37,8 @@ ProductListModel::ProductListModel(Connection& connection, QList<GridColumn> col
 ProductListModel::~ProductListModel()
 {
     ++generation_; // what the sampling still says is of no list
-    sampling_.reset();
+    dropSampling();
+    stopping_.clear(); // waits for their ends: they call back into the model
 }
 
 int ProductListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -232,7 +233,7 @@ void ProductListModel::setQuery(ProductListQuery query, bool always)
     ++generation_;
     sample_.reset();
     count_.reset();
-    sampling_.reset();
+    dropSampling();
     if (kept && readKept)
         kept = pages_.withId(kept->id());
     placeOrReadFirst(kept, cursorRow_ >= 0 ? cursorRow_ : 0);
@@ -508,7 +509,7 @@ void ProductListModel::countOrSample()
 {
     if (atStart_ && atEnd_) { // every key is in the window
         ++generation_;
-        sampling_.reset();
+        dropSampling();
         sample_ = ProductKeySample{qint64(rows_.size()), {}};
         for (const ProductListRow& row : rows_)
             sample_->keys.push_back(row.key);
@@ -539,6 +540,15 @@ void ProductListModel::takeSample(const Connection& connection)
                 Qt::QueuedConnection);
         }
     });
+}
+
+void ProductListModel::dropSampling()
+{
+    std::erase_if(stopping_, [](const std::unique_ptr<ReadAside>& read) { return read->finished(); });
+    if (!sampling_)
+        return;
+    sampling_->cancel();
+    stopping_.push_back(std::move(sampling_));
 }
 
 void ProductListModel::sampleTaken(int generation, const ProductKeySample& sample)

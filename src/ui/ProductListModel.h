@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zelmar {
 
@@ -117,6 +118,9 @@ private:
     void countOrSample();
     void recount();
     void takeSample(const Connection& connection);
+    // Stops the sampling under way without waiting for it: the operator does not wait for a read whose answer
+    // is of no use any more.
+    void dropSampling();
     void sampleTaken(int generation, const ProductKeySample& sample);
 
     Connection& connection_;
@@ -134,6 +138,7 @@ private:
     std::optional<ProductKeySample> sample_;
     int generation_ = 0; // of the list: a sample of an earlier list is dropped
     std::unique_ptr<ReadAside> sampling_;
+    std::vector<std::unique_ptr<ReadAside>> stopping_; // dropped samplings until they end
 };
 
 } // namespace zelmar

@@ -221,6 +221,24 @@ private slots:
         QVERIFY(list.grid->currentIndex().row() == 0);
     }
 
+    // A list asked for while the one before is still being counted: its count is its own, the earlier count
+    // being stopped and never shown; a list left while counted goes away at once.
+    void aListAskedForWhileCountedGetsItsOwnCount()
+    {
+        ListGrid list;
+        QVERIFY(list.counted());
+        list.model->setQuery({ProductOrder::ByName, QStringLiteral("MESA")});
+        QVERIFY(!list.model->count().has_value()); // being counted aside
+        list.model->setQuery({ProductOrder::ByName, QStringLiteral("PRODUTO")});
+        QVERIFY(list.counted());
+        QCOMPARE(*list.model->count(), qint64(productCount - productCount / 10));
+        list.model->setQuery({ProductOrder::ByName, QStringLiteral("MESA")});
+        QVERIFY(list.counted());
+        QCOMPARE(*list.model->count(), qint64(productCount / 10));
+        list.model->setQuery({ProductOrder::ByCode, QStringLiteral("PRODUTO")});
+        QVERIFY(!list.model->count().has_value());
+    }
+
     // A list by name of the names holding a text: the cursor stays on its product while the list holds it.
     void aFilteredListByNameKeepsItsCursor()
     {
