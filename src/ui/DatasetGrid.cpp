@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/NumberFormat.h"
+#include "ui/TitleHeader.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -12,6 +13,7 @@ namespace zelmar {
 
 void setUpRecordList(QTableView& view)
 {
+    view.setHorizontalHeader(new TitleHeader(&view));
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);

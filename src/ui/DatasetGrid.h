@@ -22,7 +22,8 @@ struct GridColumn {
 void setColumnWidths(QTableView& view, const QList<GridColumn>& columns);
 // What every list of records shows alike: whole rows picked one at a time, nothing edited in place, rows of one
 // height and no row numbers (they say nothing of a register's rows, and a header sized from its labels is
-// measured again after every insert or delete; the current row shows by its highlight).
+// measured again after every insert or delete; the current row shows by its highlight), column titles measured
+// once (TitleHeader).
 void setUpRecordList(QTableView& view);
 
 // A dataset's rows as a table model; reads values without moving the cursor. A row the dataset writes,
