@@ -23,7 +23,7 @@
 namespace zelmar {
 
 TFormEstIni::TFormEstIni(AppContext& context, const QString& productCode, const QDate& proposedDate, QWidget* parent)
-    : Window(parent), context_(context), productCode_(productCode), openingDate_(proposedDate)
+    : Window(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormEstIni"));
     setWindowTitle(QStringLiteral("Estoque Inicial"));
@@ -38,8 +38,6 @@ TFormEstIni::TFormEstIni(AppContext& context, const QString& productCode, const 
                            .label = QStringLiteral("Estoque"),
                            .rules = {.dotToComma = true},
                            .keepIn = &quantityBox_}});
-    dateBox_->setDate(openingDate_);
-    quantityBox_->setText(QStringLiteral("0"));
     QPushButton* confirm = makeButton(
         this, {.objectName = QStringLiteral("BitBtn1"), .caption = QStringLiteral("&Confirme"), .onClick = [this] {
                    confirmClicked();
@@ -54,6 +52,16 @@ TFormEstIni::TFormEstIni(AppContext& context, const QString& productCode, const 
     layout->addLayout(form);
     layout->addWidget(confirm, 0, Qt::AlignHCenter);
 
+    offerFor(productCode, proposedDate);
+}
+
+void TFormEstIni::offerFor(const QString& productCode, const QDate& proposedDate)
+{
+    productCode_ = productCode;
+    openingDate_ = proposedDate;
+    posted_ = false;
+    dateBox_->setDate(openingDate_);
+    quantityBox_->setText(QStringLiteral("0"));
     giveFocus(quantityBox_);
 }
 

@@ -20,6 +20,9 @@ class TFormEstIni : public Window {
 public:
     TFormEstIni(AppContext& context, const QString& productCode, const QDate& proposedDate, QWidget* parent = nullptr);
 
+    // The window offered again, for another product: a register keeps one for the products it adds.
+    void offerFor(const QString& productCode, const QDate& proposedDate);
+
     void done(int result) override;
     // The date the stock is recorded on: the proposed one until a date is confirmed.
     QDate openingDate() const { return openingDate_; }
@@ -31,7 +34,7 @@ private:
     Posting postQuantity();
 
     AppContext& context_;
-    const QString productCode_;
+    QString productCode_;
     QDate openingDate_;
     DateEdit* dateBox_;      // MaskEdit1
     QLineEdit* quantityBox_; // Edit1

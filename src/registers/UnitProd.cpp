@@ -404,9 +404,12 @@ bool TFormProd::openInitialStock(const QString& code)
     // The opening stock is posted on its own; what was typed into the product is saved first.
     if (!postOrSayWhy())
         return false;
-    TFormEstIni initialStock(context_, code, initialStockDate_, this);
-    context_.dialogs.exec(initialStock);
-    initialStockDate_ = initialStock.openingDate();
+    if (initialStock_)
+        initialStock_->offerFor(code, initialStockDate_);
+    else
+        initialStock_ = new TFormEstIni(context_, code, initialStockDate_, this);
+    context_.dialogs.exec(*initialStock_);
+    initialStockDate_ = initialStock_->openingDate();
     if (!postOrSayWhy())
         return false;
     // The opening stock wrote the product's figures.

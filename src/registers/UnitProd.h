@@ -10,6 +10,7 @@ namespace zelmar {
 
 struct AppContext;
 class Dataset;
+class TFormEstIni;
 class ZelmarError;
 
 // The product register: find, create, edit, clone and delete products, attach suppliers and a photo,
@@ -71,6 +72,7 @@ private:
     ProductRegisterControls controls_;
     // Proposed to the initial stock; a date confirmed there is proposed to the next one while the register is open.
     QDate initialStockDate_ = QDate::currentDate();
+    TFormEstIni* initialStock_ = nullptr; // made once, a child of the window: offered for each new product
     bool newProduct_ = false;
     bool closing_ = false; // boxes left while the window goes away are not left by the operator
     // Reads already said to have failed for this product: the focus coming back after the error box must not

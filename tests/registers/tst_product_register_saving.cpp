@@ -112,6 +112,36 @@ private slots:
         QVERIFY(!form.button("BitBtn5")->isEnabled());
     }
 
+    // The one initial-stock window of a register, offered for each new product: the operator types the quantity
+    // over the "0" it shows, wherever the last product left it, and Enter confirms it for this product alone.
+    void eachNewProductTypesItsOwnOpeningStock()
+    {
+        TestApp app;
+        ProductRegisterForm form(app);
+        for (const auto& [code, quantity] : {std::pair{"7", "12"}, std::pair{"8", "3"}}) {
+            QVERIFY(showActive(*form.window)); // back from the initial stock
+            app.dialogs.answerYes();
+            form.enterCode(code);
+            form.type("DBEdit2", QStringLiteral("produto %1").arg(code));
+            app.dialogs.onWindow([quantity](QDialog& window) {
+                QVERIFY(showActive(window));
+                QCOMPARE(boxText(window, "Edit1"), QString("0"));
+                typeOnFocus(quantity);
+                pressEnterOnFocus(); // to the button
+                pressEnterOnFocus(); // confirm
+            });
+            form.click("BitBtn1");
+        }
+        QCOMPARE(windowsShown(app, "TFormEstIni"), 2);
+        QCOMPARE(productColumn(app, "000007", "ESTGERAL").toDouble(), 12.0);
+        QCOMPARE(productColumn(app, "000008", "ESTGERAL").toDouble(), 3.0);
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC WHERE HISTORICO = 'Estoque Inicial' "
+                            "AND ((CODIGO = '000007' AND ENTRADA = 12) OR (CODIGO = '000008' AND ENTRADA = 3))")
+                     .toInt(),
+                 2);
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM ESTFIC").toInt(), 2);
+    }
+
     // The register proposes today; a date confirmed in the initial stock is proposed to the next one while the
     // register stays open, and a register opened again proposes today.
     void aConfirmedOpeningDateIsProposedNext()
