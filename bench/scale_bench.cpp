@@ -16,6 +16,7 @@
 #include "registers/UnitLcProd.h"
 #include "registers/UnitProd.h"
 #include "reports/engine/XlsxExport.h"
+#include "sample/SampleShop.h"
 #include "ui/AppContext.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -579,8 +581,11 @@ std::pair<double, double> saveAndDeleteInRegister(TFormProd& window, int& next)
     return {save, removal};
 }
 
-// An empty shop beside the large one: the windows opened on it cost what they cost without products to read.
-struct EmptyShop {
+// A small shop beside the large one, its products fewer than a window shows: a window opened on it does all the
+// work it does at any size (its widgets, its attachment, its statements, the rows and the product it shows), so
+// what it costs more on the large shop is what the table's size costs.
+struct SmallShop {
+    static constexpr int products = 8;
     TLOGON logon;
     Settings settings;
     YesDialogs dialogs;
@@ -588,13 +593,18 @@ struct EmptyShop {
     std::unique_ptr<TTabela> tables;
     std::unique_ptr<AppContext> context;
 
-    explicit EmptyShop(const QDir& folder)
+    explicit SmallShop(const QDir& folder)
     {
-        const QString path = folder.filePath(QStringLiteral("empty.fdb"));
+        const QString path = folder.filePath(QStringLiteral("small.fdb"));
         createDatabase(path, settings);
         Connection& connection = logon.Logon();
         connection.setDatabaseName(path);
         connection.setPassword(settings.databasePassword());
+        connection.open();
+        generateSampleShop(connection, {.products = products, .ledgerRows = 10 * products, .scatter = true});
+        // Forced writes off, as on the large shop (the generation switches them on again when it ends).
+        connection.close();
+        switchForcedWritesOff(path);
         connection.open();
         // A second attachment keeps the database open while the window closes and opens its own, as the large
         // shop's other attachments do.
@@ -606,30 +616,40 @@ struct EmptyShop {
     }
 };
 
-// A window's first screen against its floor: the same window opened on the empty shop (its widgets, and its
-// statements finding nothing) and what the bare statements of the first screen cost more on the large shop
-// than on the empty one.
-template <typename Window>
-void benchOpening(const char* name, AppContext& context, AppContext& empty, const std::function<void(QSqlDatabase&)>& statements)
+// What a path costs against its floor: the same work on the small shop plus what the bare statements of that
+// work cost more on the large shop than on the small one. `work` runs the path on a shop's context and
+// `statements` the bare statements on its database; each returns its seconds.
+void reportAgainstSmallShop(const char* name, AppContext& context, AppContext& small,
+                            const std::function<double(AppContext&)>& work,
+                            const std::function<double(QSqlDatabase&)>& statements, int rounds = 5)
 {
     QSqlDatabase db = context.connection().database();
-    QSqlDatabase emptyDb = empty.connection().database();
+    QSqlDatabase smallDb = small.connection().database();
     double path = 1e300;
     double bare = 1e300;
-    double bareEmpty = 1e300;
-    double window = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        bare = std::min(bare, best(1, [&] { statements(db); }));
-        bareEmpty = std::min(bareEmpty, best(1, [&] { statements(emptyDb); }));
-        window = std::min(window, timeToShow<Window>(empty, showOnly));
-        path = std::min(path, timeToShow<Window>(context, showOnly));
+    double bareSmall = 1e300;
+    double onSmall = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        bare = std::min(bare, statements(db));
+        bareSmall = std::min(bareSmall, statements(smallDb));
+        onSmall = std::min(onSmall, work(small));
+        path = std::min(path, work(context));
     }
-    report(name, path, window + std::max(0.0, bare - bareEmpty));
-    std::printf("  %-42s %9.4f s; bare statements %.4f s here, %.4f s on it\n", "the window on an empty shop", window,
-                bare, bareEmpty);
+    report(name, path, onSmall + std::max(0.0, bare - bareSmall));
+    std::printf("  %-42s %9.4f s; bare statements %.4f s here, %.4f s on it\n", "the same on the small shop", onSmall,
+                bare, bareSmall);
 }
 
-void benchWindows(AppContext& context, AppContext& empty)
+// A window's first screen against its floor.
+template <typename Window>
+void benchOpening(const char* name, AppContext& context, AppContext& small, const std::function<void(QSqlDatabase&)>& statements)
+{
+    reportAgainstSmallShop(
+        name, context, small, [](AppContext& shop) { return timeToShow<Window>(shop, showOnly); },
+        [&](QSqlDatabase& shop) { return best(1, [&] { statements(shop); }); });
+}
+
+void benchWindows(AppContext& context, AppContext& small)
 {
     Connection& connection = context.connection();
     QSqlDatabase db = connection.database();
@@ -640,26 +660,46 @@ void benchWindows(AppContext& context, AppContext& empty)
         showActive(window);
         std::printf("%-44s %9ld kB\n", "memory an open register holds", residentKilobytes() - before);
     }
-    // The register starts on a fresh attachment: that is the window's own cost, taken on the empty shop.
-    benchOpening<TFormProd>("open the product register window", context, empty, [](QSqlDatabase& shop) {
+    // The register starts on a fresh attachment: that is the window's own cost, taken on the small shop.
+    benchOpening<TFormProd>("open the product register window", context, small, [](QSqlDatabase& shop) {
         execRaw(shop, QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO IS NULL"));
         readRaw(shop, firstScreen(registerColumns, "CODIGO"));
         readRaw(shop, QStringLiteral("SELECT ID, CODIGO, NOME FROM TIPOS"));
         readShownProduct(shop, productCode(0));
     });
-    // The search opens in name order: its name box has the focus from the start.
-    benchOpening<TFormLcPro>("open the product search window", context, empty,
-                             [](QSqlDatabase& shop) { readRaw(shop, firstScreen(searchWindowColumns, "NOME")); });
+    // The search opens in name order, its name box having the focus from the start, on the first product in
+    // code order: the first by the code's index, then the screen from its name on.
+    benchOpening<TFormLcPro>("open the product search window", context, small, [](QSqlDatabase& shop) {
+        QSqlQuery first = prepared(shop, firstScreen(searchWindowColumns, "CODIGO").replace(
+                                             QStringLiteral("FIRST 40"), QStringLiteral("FIRST 1")));
+        check(first.exec(), first);
+        first.next();
+        const QVariantList from{first.value(QStringLiteral("NOME"))};
+        first.finish();
+        execRaw(shop, QString(searchWindowColumns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
+                          + QStringLiteral(" WHERE NOME >= ? ORDER BY NOME"),
+                from);
+    });
     const int products = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt();
     double floor = 1e300;
     double path = 1e300;
 
     // Filtering as the search does it on "Filtrar": the first screen of the names that hold the text, in name
-    // order. The floor is the fastest of two plain plans: along the name's index, and the table read and sorted.
-    TFormLcPro search(context);
-    showActive(search);
-    auto* nameBox = control<QLineEdit>(search, "Edit1");
-    auto* filter = control<QPushButton>(search, "BitBtn1");
+    // order, after the list of the names holding "A" (a long list, still being counted). The bare statements are
+    // the faster of two plain plans: along the name's index, and the table read and sorted.
+    struct OpenSearch {
+        std::unique_ptr<TFormLcPro> window;
+        QLineEdit* nameBox = nullptr;
+        QPushButton* filter = nullptr;
+    };
+    std::map<const AppContext*, OpenSearch> searches;
+    for (AppContext* shop : {&context, &small}) {
+        OpenSearch& search = searches[shop];
+        search.window = std::make_unique<TFormLcPro>(*shop);
+        showActive(*search.window);
+        search.nameBox = control<QLineEdit>(*search.window, "Edit1");
+        search.filter = control<QPushButton>(*search.window, "BitBtn1");
+    }
     for (const QString& typed : {QStringLiteral("MESA CABO"), QStringLiteral(" ")}) {
         const QString trimmed = typed.trimmed();
         const QString condition = trimmed.isEmpty() ? QStringLiteral("NOME IS NOT NULL")
@@ -667,22 +707,27 @@ void benchWindows(AppContext& context, AppContext& empty)
         const QVariantList values = trimmed.isEmpty() ? QVariantList{} : QVariantList{trimmed};
         const QString screen = QString(searchWindowColumns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
                                + QStringLiteral(" WHERE ") + condition;
-        double filterFloor = 1e300;
-        double filterPath = 1e300;
-        for (int round = 0; round < 10; ++round) {
-            for (const char* order : {" ORDER BY NOME", " ORDER BY NOME || ''"})
-                filterFloor = std::min(filterFloor, best(1, [&] { execRaw(db, screen + QLatin1String(order), values); }));
-            nameBox->setText(QStringLiteral("XYZ ") + QString::number(round)); // a list of none in between
-            filter->click();
-            filterPath = std::min(filterPath, best(1, [&] {
-                nameBox->setText(typed);
-                filter->click();
-            }));
-        }
         const QByteArray label = "product search window: filter '" + typed.toUtf8() + "'";
-        report(label.constData(), filterPath, filterFloor);
+        reportAgainstSmallShop(
+            label.constData(), context, small,
+            [&](AppContext& shop) {
+                const OpenSearch& search = searches.at(&shop);
+                search.nameBox->setText(QStringLiteral("A")); // another list in between
+                search.filter->click();
+                return best(1, [&] {
+                    search.nameBox->setText(typed);
+                    search.filter->click();
+                });
+            },
+            [&](QSqlDatabase& shop) {
+                double fastest = 1e300;
+                for (const char* order : {" ORDER BY NOME", " ORDER BY NOME || ''"})
+                    fastest = std::min(fastest, best(1, [&] { execRaw(shop, screen + QLatin1String(order), values); }));
+                return fastest;
+            },
+            10);
     }
-    search.close();
+    searches.clear();
 
     // Saving a new product and deleting it through the register, against the statements they run. Each
     // round runs both, in turns first: what goes second also clears the first one's garbage in the database.
@@ -750,13 +795,13 @@ int main(int argc, char** argv)
             YesDialogs dialogs;
             TTabela tables(connection);
             AppContext context{settings, dialogs, shop.logon, tables, Session{}};
-            // As on the empty shop: the register's reconnect does not close the database.
+            // As on the small shop: the register's reconnect does not close the database.
             Connection keeper;
             keeper.setDatabaseName(connection.databaseName());
             keeper.setPassword(connection.password());
             keeper.open();
-            EmptyShop empty(shop.home);
-            benchWindows(context, *empty.context);
+            SmallShop small(shop.home);
+            benchWindows(context, *small.context);
         };
         if (onlyWindows) {
             windows();
