@@ -6,6 +6,9 @@ namespace zelmar {
 
 TitleHeader::TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
+    // As a table view's own header.
+    setSectionsClickable(true);
+    setHighlightSections(true);
     connect(this, &QHeaderView::sectionCountChanged, this, &TitleHeader::measureAgain);
 }
 
