@@ -508,8 +508,9 @@ const QString screenFrom =
     QStringLiteral("SELECT FIRST 40 ID, CODIGO, NOME, VALOR, CLASSE FROM PRODUTOS WHERE CODIGO >= ? ORDER BY CODIGO");
 
 // The statements the register runs to save a new product and to delete it, for savedProducts products
-// coded from `next` on; the seconds each part took.
-std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
+// coded from `next` on (after the shop's last code, so that the register shows `shownAfterDelete`, the product
+// before them, once one is deleted); the seconds each part took.
+std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next, const QString& shownAfterDelete)
 {
     QSqlDatabase db = connection.database();
     double save = 0;
@@ -545,8 +546,8 @@ std::pair<double, double> saveAndDeleteRaw(Connection& connection, int& next)
         execRaw(db, QStringLiteral("DELETE FROM ESTFIC WHERE TRIM(CODIGO) = (SELECT TRIM(CODIGO) FROM PRODUTOS WHERE ID = ?)"), {id});
         execRaw(db, QStringLiteral("DELETE FROM PRODUTOS WHERE ID = ?"), {id});
         db.commit();
-        readShownProduct(db, productCode(0));
-        execRaw(db, registerColumns + QStringLiteral(" WHERE CODIGO = ?"), {productCode(0)});
+        readShownProduct(db, shownAfterDelete);
+        execRaw(db, registerColumns + QStringLiteral(" WHERE CODIGO = ?"), {shownAfterDelete});
         // The rows that follow the deleted one, where the grid reads them (and meets what the delete left).
         execRaw(db, screenFrom, {code});
         remove += timer.nsecsElapsed() / 1e9;
@@ -757,7 +758,7 @@ void benchWindows(AppContext& context, AppContext& small)
     double deletePath = 1e300;
     for (int round = 0; round < 4; ++round) {
         const auto floorRound = [&] {
-            const auto [save, remove] = saveAndDeleteRaw(connection, next);
+            const auto [save, remove] = saveAndDeleteRaw(connection, next, lastCode);
             saveFloor = std::min(saveFloor, save);
             deleteFloor = std::min(deleteFloor, remove);
         };
@@ -774,7 +775,8 @@ void benchWindows(AppContext& context, AppContext& small)
             floorRound();
         }
     }
-    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt() != products)
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt() != products
+        || control<QLineEdit>(window, "Edit1")->text().trimmed() != lastCode.trimmed())
         throw std::runtime_error("the register did not save and delete as expected");
     report("save a new product in the register (x20)", savePath, saveFloor);
     report("delete a product in the register (x20)", deletePath, deleteFloor);
