@@ -222,7 +222,7 @@ private slots:
     }
 
     // A list asked for while the one before is still being counted: its count is its own, the earlier count
-    // being stopped and never shown; a list left while counted goes away at once.
+    // being stopped and never shown; the grid may close while a count is still under way.
     void aListAskedForWhileCountedGetsItsOwnCount()
     {
         ListGrid list;
