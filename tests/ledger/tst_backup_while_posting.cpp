@@ -1,5 +1,6 @@
 // A backup taken through the Firebird server while another process posts stock movements.
 // ./test starts a private server and names it in ZELMAR_TEST_SERVER ("127.0.0.1/3051").
+#include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/CounterCheck.h"
 #include "data/DatabaseBackup.h"

@@ -51,13 +51,6 @@ QList<double> counters(TestShop& app)
     return values;
 }
 
-void openOn(Connection& connection, const QString& database)
-{
-    connection.setDatabaseName(database);
-    connection.setPassword(Settings().databasePassword());
-    connection.open();
-}
-
 PostingRequest entryOfFive()
 {
     PostingRequest request;
@@ -173,7 +166,7 @@ private slots:
         std::unique_ptr<QThread> other(QThread::create([&] {
             try {
                 Connection second;
-                openOn(second, app.connection().databaseName());
+                openDatabase(second, app.connection().databaseName());
                 Transaction transaction(second);
                 second.execute(lockProductSql(), {{"CODIGO", "000002"}}).finish();
                 second.execute("INSERT INTO ESTFIC (ID, CODIGO, DATA, SAIDA) "
@@ -235,7 +228,7 @@ private slots:
             other.reset(QThread::create([&] {
                 try {
                     Connection second;
-                    openOn(second, app.connection().databaseName());
+                    openDatabase(second, app.connection().databaseName());
                     postingAttachment = attachmentOf(second);
                     attached.release();
                     posted = StockPosting(second).post(entryOfFive());
@@ -248,8 +241,8 @@ private slots:
             other->start();
             if (!attached.tryAcquire(1, kWaitLimitMs))
                 return;
-            sawItWaiting = waitUntilWaitingForRow(app.connection().databaseName(), Settings().databasePassword(),
-                                                  postingAttachment, QStringLiteral("PRODUTOS"))
+            sawItWaiting =
+                waitUntilWaitingForRow(app.connection().databaseName(), postingAttachment, QStringLiteral("PRODUTOS"))
                 && !postingEnded;
             postedBeforeTheCommit = postingEnded;
         };
@@ -280,7 +273,7 @@ private slots:
         const QString database = home.database("rebuild.fdb");
         createDatabase(database, Settings());
         Connection connection;
-        openOn(connection, database);
+        openDatabase(connection, database);
         connection.inTransaction([&] {
             for (int i = 0; i < kLoadProducts; ++i)
                 connection.executeReused(
@@ -360,7 +353,7 @@ private slots:
         if (job.size() != 3)
             QSKIP("runs only as a child process of tenRebuildsUnderThreePostingWorkstations");
         Connection connection;
-        openOn(connection, job[0]);
+        openDatabase(connection, job[0]);
         StockPosting posting(connection);
         int posted = 0;
         while (!QFile::exists(job[2])) {

@@ -291,20 +291,17 @@ private slots:
         addShop(app);
         const NfeInvoice invoice = nfeFixtureInvoice(QStringLiteral("one-item.xml"));
         const QString database = app.connection().databaseName();
-        const QString password = app.settings.databasePassword();
         const qint64 posting = attachmentOf(app.connection());
 
         QSemaphore held;
         bool postingWaited = false;
         QThread* other = QThread::create([&] {
             Connection second;
-            second.setDatabaseName(database);
-            second.setPassword(password);
-            second.open();
+            openDatabase(second, database);
             Transaction transaction(second);
             receiveInvoiceLine(second, invoice.accessKey, 1, QDate(2026, 12, 20), 0);
             held.release();
-            postingWaited = waitUntilWaitingForRow(database, password, posting, QStringLiteral("NFERECEBIDA"));
+            postingWaited = waitUntilWaitingForRow(database, posting, QStringLiteral("NFERECEBIDA"));
             transaction.commit();
         });
         other->start();

@@ -5,6 +5,7 @@
 #include "data/DatabaseCreator.h"
 #include "ledger/LedgerBalance.h"
 #include "ledger/StockPosting.h"
+#include "support/Attachments.h"
 #include "support/TestMain.h"
 #include "support/TestServer.h"
 
@@ -12,7 +13,7 @@
 #include <QTemporaryDir>
 
 using namespace zelmar;
-using zelmar::test::ServerHome;
+using namespace zelmar::test;
 
 namespace {
 
@@ -21,13 +22,6 @@ const int postingsEachWay = 500;
 const QString productCode = QStringLiteral("000001");
 
 double entryQuantity(const QString& tag) { return tag == QLatin1String("A") ? 2.0 : 3.0; }
-
-void openConnection(Connection& connection, const QString& database)
-{
-    connection.setDatabaseName(database);
-    connection.setPassword(Settings().databasePassword());
-    connection.open();
-}
 
 } // namespace
 
@@ -44,7 +38,7 @@ private slots:
         createDatabase(database, Settings());
 
         Connection connection;
-        openConnection(connection, database);
+        openDatabase(connection, database);
         connection.execute(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, MEDIO) "
                                           "VALUES (1, :CODIGO, 'PARAFUSO', 0, 0)"),
                            {{QStringLiteral("CODIGO"), productCode}});
@@ -87,7 +81,7 @@ private slots:
             QSKIP("runs only as a child process of twoProcessesLoseAndDoubleNothing");
         const QString tag = job[1];
         Connection connection;
-        openConnection(connection, job[0]);
+        openDatabase(connection, job[0]);
         StockPosting posting(connection);
         int attempts = 0;
         int mostAttempts = 0;

@@ -289,20 +289,17 @@ private slots:
         TestShop app;
         addProduct(app, "000001", {10, 1.0, 1.0, {}, 0});
         const QString database = app.connection().databaseName();
-        const QString password = app.settings.databasePassword();
         const qint64 posting = attachmentOf(app.connection());
 
         QSemaphore locked;
         bool postingWaited = false;
         QThread* other = QThread::create([&] {
             Connection second;
-            second.setDatabaseName(database);
-            second.setPassword(password);
-            second.open();
+            openDatabase(second, database);
             Transaction transaction(second);
             second.execute("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE CODIGO = '000001'");
             locked.release();
-            postingWaited = waitUntilWaitingForRow(database, password, posting, "PRODUTOS");
+            postingWaited = waitUntilWaitingForRow(database, posting, "PRODUTOS");
             transaction.commit();
         });
         other->start();

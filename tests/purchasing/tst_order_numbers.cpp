@@ -1,9 +1,9 @@
 // Order numbers come from the company row: each draw writes the next number before an order takes it, and two
 // workstations drawing at the same time never get the same one.
-#include "core/Settings.h"
 #include "core/ZelmarError.h"
 #include "data/Connection.h"
 #include "data/PurchaseOrders.h"
+#include "support/Attachments.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
@@ -40,7 +40,6 @@ private slots:
     {
         TestApp app;
         const QString database = app.database.path();
-        const QString password = app.settings.databasePassword();
         constexpr int drawsEach = 40;
         std::vector<int> drawn[2];
         QString failures[2];
@@ -49,9 +48,7 @@ private slots:
             workers.emplace_back(QThread::create([&, worker] {
                 try {
                     Connection connection;
-                    connection.setDatabaseName(database);
-                    connection.setPassword(password);
-                    connection.open();
+                    openDatabase(connection, database);
                     for (int i = 0; i < drawsEach; ++i)
                         drawn[worker].push_back(drawOrderNumber(connection));
                     connection.close();

@@ -9,6 +9,7 @@
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "stock/UnitNFEntrada.h"
+#include "support/Attachments.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 #include "support/TestServer.h"
@@ -36,13 +37,6 @@ constexpr double kQuantity = 4;
 constexpr int kWaitLimitMs = 120000;
 
 QString productCode(int i) { return QString("%1").arg(i + 1, 6, 10, QChar('0')); }
-
-void openOn(Connection& connection, const QString& database)
-{
-    connection.setDatabaseName(database);
-    connection.setPassword(Settings().databasePassword());
-    connection.open();
-}
 
 // The products and a purchase order with a line for each.
 void writeShopWithOrder(Connection& connection)
@@ -91,7 +85,7 @@ private slots:
         const QString database = onServer ? home.database("termination.fdb") : file;
         createDatabase(database, Settings());
         Connection connection;
-        openOn(connection, database);
+        openDatabase(connection, database);
         writeShopWithOrder(connection);
         if (!onServer)
             connection.close();
@@ -128,7 +122,7 @@ private slots:
 
         // It stopped in the list, and every line is posted whole or not at all, none twice.
         if (!onServer)
-            openOn(connection, database);
+            openDatabase(connection, database);
         const int posted = ledgerRows(connection);
         QVERIFY2(posted < kLines && (posted >= 20 || !onServer), qPrintable(QString::number(posted)));
         QCOMPARE(connection.scalar("SELECT COUNT(DISTINCT CODIGO) FROM ESTFIC").toInt(), posted);
@@ -162,7 +156,7 @@ private slots:
         TLOGON logon;
         TTabela tables(logon.Logon());
         AppContext context{settings, dialogs, logon, tables, Session{}};
-        openOn(logon.Logon(), database);
+        openDatabase(logon.Logon(), database);
 
         TFormNFEntrada window(context);
         QVERIFY(showActive(window));

@@ -1,5 +1,6 @@
 #include "support/Attachments.h"
 
+#include "core/Settings.h"
 #include "data/Connection.h"
 #include "support/EventLimit.h"
 
@@ -8,18 +9,22 @@
 
 namespace zelmar::test {
 
+void openDatabase(Connection& connection, const QString& database)
+{
+    connection.setDatabaseName(database);
+    connection.setPassword(Settings().databasePassword());
+    connection.open();
+}
+
 qint64 attachmentOf(Connection& connection)
 {
     return connection.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
 }
 
-bool waitUntilWaitingForRow(const QString& database, const QString& password, qint64 attachment,
-                            const QString& table)
+bool waitUntilWaitingForRow(const QString& database, qint64 attachment, const QString& table)
 {
     Connection monitor;
-    monitor.setDatabaseName(database);
-    monitor.setPassword(password);
-    monitor.open();
+    openDatabase(monitor, database);
     // MON$STATE 1: the statement is running, here waiting for the lock on the held row.
     const QString running = QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A "
                                            "AND MON$STATE = 1 AND MON$SQL_TEXT CONTAINING :T");

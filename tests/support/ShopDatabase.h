@@ -2,22 +2,15 @@
 
 // A small shop's database for the backup, restore and import tests: products, their ledger through the posting
 // service, and the way to read the database back.
-#include "core/Settings.h"
 #include "data/Connection.h"
 #include "ledger/StockPosting.h"
+#include "support/Attachments.h"
 
 #include <QDate>
 #include <QFile>
 #include <QStringList>
 
 namespace zelmar::test {
-
-inline void openDatabase(Connection& connection, const QString& database)
-{
-    connection.setDatabaseName(database);
-    connection.setPassword(Settings().databasePassword());
-    connection.open();
-}
 
 inline void addProduct(Connection& connection, int id, const QString& code, const QString& name)
 {
