@@ -439,11 +439,16 @@ const QString registerColumns = QStringLiteral(
     "LOCACAO, GARANTIA, VALIDADE, NUMERO, CUSTO, VALOR, MEMO, MEDIO, ESTGERAL, FORNECEDOR FROM PRODUTOS");
 const QString searchWindowColumns = QStringLiteral("SELECT ID, CODIGO, NOME, REFERENCIA, COR FROM PRODUTOS");
 
+// The first `count` rows of a statement over products, its condition and order to follow.
+QString firstRows(const QString& columns, int count)
+{
+    return QString(columns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST %1 ").arg(count));
+}
+
 // A window's first screen of products: the rows it shows first, in its order, through the column's index.
 QString firstScreen(const QString& columns, const char* order)
 {
-    return QString(columns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
-           + QStringLiteral(" ORDER BY ") + QLatin1String(order);
+    return firstRows(columns, 40) + QStringLiteral(" ORDER BY ") + QLatin1String(order);
 }
 
 // What the register reads to show one product besides the product row: its suppliers, its photo, its balance.
@@ -671,15 +676,12 @@ void benchWindows(AppContext& context, AppContext& small)
     // The search opens in name order, its name box having the focus from the start, on the first product in
     // code order: the first by the code's index, then the screen from its name on.
     benchOpening<TFormLcPro>("open the product search window", context, small, [](QSqlDatabase& shop) {
-        QSqlQuery first = prepared(shop, firstScreen(searchWindowColumns, "CODIGO").replace(
-                                             QStringLiteral("FIRST 40"), QStringLiteral("FIRST 1")));
+        QSqlQuery first = prepared(shop, firstRows(searchWindowColumns, 1) + QStringLiteral(" ORDER BY CODIGO"));
         check(first.exec(), first);
         first.next();
         const QVariantList from{first.value(QStringLiteral("NOME"))};
         first.finish();
-        execRaw(shop, QString(searchWindowColumns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
-                          + QStringLiteral(" WHERE NOME >= ? ORDER BY NOME"),
-                from);
+        execRaw(shop, firstRows(searchWindowColumns, 40) + QStringLiteral(" WHERE NOME >= ? ORDER BY NOME"), from);
     });
     const int products = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM PRODUTOS")).toInt();
     double floor = 1e300;
@@ -706,8 +708,7 @@ void benchWindows(AppContext& context, AppContext& small)
         const QString condition = trimmed.isEmpty() ? QStringLiteral("NOME IS NOT NULL")
                                                     : QStringLiteral("POSITION(CAST(? AS VARCHAR(40)) IN NOME) > 0");
         const QVariantList values = trimmed.isEmpty() ? QVariantList{} : QVariantList{trimmed};
-        const QString screen = QString(searchWindowColumns).replace(QStringLiteral("SELECT "), QStringLiteral("SELECT FIRST 40 "))
-                               + QStringLiteral(" WHERE ") + condition;
+        const QString screen = firstRows(searchWindowColumns, 40) + QStringLiteral(" WHERE ") + condition;
         const QByteArray label = "product search window: filter '" + typed.toUtf8() + "'";
         reportAgainstSmallShop(
             label.constData(), context, small,
