@@ -19,13 +19,17 @@ namespace {
 const char* const workerVariable = "ZELMAR_COUNT_WORKER"; // "<database>|<what>" in a child process
 constexpr int kRounds = 60;
 
-// Both products in group 000001.
-void addCountedShop(Connection& connection)
+// A new shop on the test server with both its products in group 000001, open on `connection`; its path.
+QString createCountedShop(const ServerHome& home, Connection& connection)
 {
+    const QString database = home.database(QStringLiteral("contagem.fdb"));
+    createDatabase(database, Settings());
+    openDatabase(connection, database);
     for (int i = 1; i <= 2; ++i)
         connection.execute(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CLASSE, ESTGERAL, MEDIO) "
                                           "VALUES (:ID, :CODIGO, 'PRODUTO', '000001', 0, 1)"),
                            {{QStringLiteral("ID"), i}, {QStringLiteral("CODIGO"), QStringLiteral("00000%1").arg(i)}});
+    return database;
 }
 
 // Runs this test executable's `function` as a worker on the database with `what` to do; its output lines.
@@ -61,11 +65,8 @@ private slots:
         SKIP_WITHOUT_TEST_SERVER();
         const ServerHome home;
         QVERIFY(home.isValid());
-        const QString database = home.database(QStringLiteral("contagem.fdb"));
-        createDatabase(database, Settings());
         Connection connection;
-        openDatabase(connection, database);
-        addCountedShop(connection);
+        const QString database = createCountedShop(home, connection);
         const int number =
             openStockCount(connection, QStringLiteral("000001"), QDate::currentDate(), QStringLiteral("MARIA"));
 
@@ -88,11 +89,8 @@ private slots:
         SKIP_WITHOUT_TEST_SERVER();
         const ServerHome home;
         QVERIFY(home.isValid());
-        const QString database = home.database(QStringLiteral("contagem.fdb"));
-        createDatabase(database, Settings());
         Connection connection;
-        openDatabase(connection, database);
-        addCountedShop(connection);
+        const QString database = createCountedShop(home, connection);
         connection.close();
 
         // One workstation counts every product, the other group 000001, over and over.
